@@ -1,0 +1,197 @@
+// One design and the settings it is computed with. Every subsystem reads and
+// writes these members directly; whoever changes the model brings the derived
+// data up to date itself. Arrays are 1-based with element 0 empty unless a
+// comment says otherwise (vectors sized count + 1).
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/records.h"
+
+namespace plankora {
+
+// Preferences and the unit system (read from prf at start-up).
+struct Settings {
+  int NumStations = 100;          // the working station count from prf
+  int NumPrintStations = 1000;
+  double StitchLength = 4;
+  double StitchMarkLength = 0.25;
+  int NumButtocks = 3;
+  int PuzzleJointGapExponent = 7;
+
+  double LengthFactor = 1.0;
+  std::string LengthUnit = "\"";
+  double WeightFactor = 1.0;
+  std::string WeightUnit = " lbs";
+  double AreaFactor = 1.0;
+  std::string AreaUnit;
+  double VolumeFactor = 1.0;
+  std::string VolumeUnit;
+  double CapacityFactor = 1.0;
+  std::string CapacityUnit;
+  double SurfaceFactor = 1.0;
+  std::string SurfaceUnit;
+  double ArealWeightFactor = 1.0;
+  std::string ArealWeightUnit;
+
+  bool IsMetric() const { return LengthFactor != 1.0; }
+};
+
+// The imported kayak's block (a "1.5" design file carries it).
+struct YakBlock {
+  int IsYakBased = 0;
+  double YakXScale = 0;
+  int NumSectionControls = 0;
+  std::vector<SectionControl> SectionControls;  // 0..NumSectionControls, used from 1
+  int NumYakTableRows = 0;
+  std::vector<SectionControl> YakTableRows;
+  int NumYakIntegers = 0;
+  std::vector<int> YakIntegers;                 // 0..NumYakIntegers
+  int NumYakLayoutPoints = 0;
+  std::vector<Point3D> YakLayoutPoints;         // 0..NumYakLayoutPoints
+  std::string YakText1, YakText2, YakText3;
+  int YakHeaderNumber = 0;
+  std::array<int, 14> YakHeaderIntegers{};
+  std::array<double, 4> YakDoubles{};
+  double YakLengthMM = 0;
+  double YakLength = 0;
+  double YakWaterline = 0;
+  std::array<Point3D, 5> YakProfile1{}, YakProfile2{}, YakProfile3{}, YakDeckCurve2{}, YakDeckCurve{};
+  std::array<Point3D, 11> YakSheerCurve{};
+  std::array<Point3D, 14> YakHullCurve{};
+  std::array<Point3D, 8> YakSheerZCurve{};
+  int NumYakSpans = 0;
+  std::array<YakSpan, 4> YakSpans{};            // 1..3
+  double YakDeck2HandleLength = 0, YakDeckHandleLength = 0;
+  double YakSpanHandle1 = 0, YakSpanHandle2 = 0, YakSpanHandle3 = 0;
+};
+
+struct Design {
+  // --- the model -----------------------------------------------------------
+  int NumVertices = 0;
+  std::vector<Vertex> Vertices{1};
+  int NumSegments = 0;
+  std::vector<Segment> Segments{1};
+  int NumChines = 0;
+  std::vector<Chine> Chines{1};
+  int NumPanels = 0;
+  int NumDeckPanels = 0;
+  std::vector<Panel> Panels{1};
+  // PanelEnds[row][p], rows 1..2, columns 1..NumPanels.
+  std::array<std::vector<int>, 3> PanelEnds{};
+
+  double LengthScale = 0;
+  double LengthScaleSquared = 0;
+  double LengthScaleCubed = 0;
+  int DesignOpen = 0;
+  int DesignModified = 0;
+  std::string CurrentFileName;
+  std::string FileVersion;
+  std::string ProgramVersion = "1.4.1";
+  int NumStations = 100;
+  int GunnelChine = 0;
+  std::array<int, 3> EndVertices{};          // 1 bow, 2 stern
+  std::array<double, 3> PaddlerWeights{};    // 1..2, pounds
+  double CargoWeight = 0;
+  double MaterialWeightPerSquareFoot = 0;
+  double WaterLevel = 0;                     // inches
+  double StitchLength = 4;
+  double ReservedDesignValue = 0;
+  int CompartmentsEnabled = 0;
+  int RebuildPlates = -1;
+
+  // Cockpits (fixed four, 1..NumCockpits).
+  int NumCockpits = 0;
+  std::array<Cockpit, 4> Cockpits{};
+
+  // Floaters.
+  int NumFloaters = 0;
+  std::vector<Floater> Floaters{1};
+
+  // Transoms (vertex lists are 0-based).
+  int HasBowTransom = 0, HasSternTransom = 0;
+  int BowTransomId = 0, SternTransomId = 1;
+  Point3D BowTransomTop, SternTransomTop;
+  Point3D BowTransomHandle, SternTransomHandle;
+  int NumBowTransomVertices = 0, NumSternTransomVertices = 0;
+  std::vector<int> BowTransomVertices, SternTransomVertices;
+  Point2D BowTransomSheetPos, SternTransomSheetPos;
+  std::vector<Point2D> BowTransomShape, SternTransomShape;
+
+  // Bulkheads (0..NumBulkheads; the arrays may be longer than the count).
+  int NumBulkheads = 0;
+  std::vector<Station> Bulkheads{1};
+  std::vector<Point2D> BulkheadHandles{1};
+  std::vector<Point2D> BulkheadSheetPositions{1};
+
+  // Seats and flotation compartments.
+  int NumSeats = 0;
+  std::vector<Fitting> Seats{1};
+  int CurrentSeat = 0;
+  Fitting BowCompartment, SternCompartment;
+  int HasBowCompartment = 0, HasSternCompartment = 0;
+
+  // Puzzle joints and plates.
+  int NumJoints = 0;
+  std::vector<PuzzleJoint> PuzzleJoints{1};
+  std::vector<int> PanelJointCounts{0};
+  std::vector<std::string> PanelJointLists{""};
+  int NumPlates = 0;
+  std::vector<Plate> Plates{1}, MirrorPlates{1};
+
+  // Places on the plans sheet (not stored in design files).
+  std::vector<float> PanelSheetXs{0}, PanelSheetYs{0};
+  Point2D SideViewSheetPos, TopViewSheetPos, BottomViewSheetPos, WaterlineSheetPos, ProfileSheetPos;
+
+  // The imported kayak.
+  YakBlock Yak;
+
+  // --- derived geometry ----------------------------------------------------
+  std::vector<Station> Stations;             // 0..NumStations
+  Station CurrentStationSection;
+  int CurrentStation = 0;
+  Point3D HullMin, HullMax;
+  int HasDeckPanels = 0;
+  int NumButtockSamples = 300;
+  std::vector<std::vector<Point3D>> DeckButtocks, HullButtocks;  // [buttock][sample]
+
+  // --- hydrostatic results (inches, square and cubic inches, pounds) -------
+  struct Hydrostatics {
+    double WetVolume = 0, WettedSurface = 0, TotalSurface = 0, TotalVolume = 0;
+    double WaterplaneArea = 0, Ax = 0;
+    double WaterlineStart = 0, WaterlineEnd = 0, LWL = 0, MidshipX = 0, BWL = 0;
+    double HullTop = 0, HullBottom = 0, HullHeight = 0;
+    double Draft = 0, LCBPosition = 0, LCB = 0, LCBFraction = 0, LCF = 0, LCFFraction = 0;
+    double VolumeToLCB = 0, AreaToLCF = 0;
+    double Cb = 0, Cm = 0, Cp = 0, Cwp = 0;
+    double LengthToBeamRatio = 0, WSAToVolumeRatio = 0, TheoreticalTopSpeed = 0;
+    double Displacement = 0, TargetDisplacement = 0, BoatWeight = 0;
+    double EntryMeasuredFrom = 36, ExitMeasuredFrom = 36;
+    double EntryHalfWidth = 0, ExitHalfWidth = 0, EntryHalfAngle = 0, ExitHalfAngle = 0;
+    int NumWaterlineSamples = 1000;
+    std::vector<double> TopWaterline, BottomWaterline;  // 0..NumWaterlineSamples
+  } Hydro;
+  double BOA = 0;  // beam over all, kept by the view drawers
+
+  // --- selection and editing state -----------------------------------------
+  int SelectedVertex = -1;
+  int DraggedVertex = -1;
+  int SelectedBulkhead = -1;
+  int IsReplayingUndo = 0;
+  int IsHighQuality = 0;
+  int SavedNumStations = 0;
+
+  // --- view options ----------------------------------------------------------
+  bool ShowWaterline = true;
+  bool ShowButtocks = false;
+  bool ShowPanelNumbers = false;
+  bool Wireframe = false;
+  double CurveStep = 0.1;
+
+  // The settings the design is computed with.
+  Settings Prefs;
+};
+
+}  // namespace plankora

@@ -192,6 +192,13 @@ struct Design {
 
   // The settings the design is computed with.
   Settings Prefs;
+
+  // Further state, one block per subsystem so that additions do not collide.
+  // --- model and design files -------------------------------------------------
+  // --- geometry -------------------------------------------------------------
+  // --- hydrostatics and the Data window --------------------------------------
+  // --- views ----------------------------------------------------------------
+  // --- shell ----------------------------------------------------------------
 };
 
 }  // namespace plankora

@@ -291,10 +291,15 @@ void ReadPanels(Items& in, Design& d, const Layout& l) {
     for (int p = 1; p <= n; ++p) d.Panels[static_cast<size_t>(p)].IsHull = p <= 2 ? 0 : 1;
   }
   // A panel end of 0 (unset) names the empty element 0; any other id must exist.
-  for (int p = 1; p <= n; ++p)
-    for (int e = 1; e <= 2; ++e)
-      CheckId(d.PanelEnds[static_cast<size_t>(e)][static_cast<size_t>(p)], 0, d.NumVertices,
-              "panel " + std::to_string(p) + ": end vertex");
+  try {
+    for (int p = 1; p <= n; ++p)
+      for (int e = 1; e <= 2; ++e)
+        CheckId(d.PanelEnds[static_cast<size_t>(e)][static_cast<size_t>(p)], 0, d.NumVertices,
+                "panel " + std::to_string(p) + ": end vertex");
+  } catch (const DamagedFile& e) {
+    if (l.PanelRoles) throw;
+    Damaged("the design does not fit the hull layout of its version: " + e.Reason);
+  }
 }
 
 void ReadLoads(Items& in, Design& d) {

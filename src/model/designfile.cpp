@@ -570,8 +570,10 @@ void ReadCurve(Items& in, Point3D* points, int count) {
 
 void ReadYakBlock(Items& in, Design& d) {
   YakBlock& y = d.Yak;
-  y.IsYakBased = in.F();
-  if (y.IsYakBased == 0) return;
+  if (in.F() == 0) {
+    y.IsYakBased = 0;
+    return;
+  }
   YakBlock b = y;  // filled aside, so a refused block leaves nothing half read
   b.IsYakBased = -1;
   b.NumYakIntegers = in.Count("kayak integers", 1);

@@ -197,6 +197,12 @@ struct Design {
   // --- model and design files -------------------------------------------------
   // --- geometry -------------------------------------------------------------
   // --- hydrostatics and the Data window --------------------------------------
+  // Model window of the volume-distribution graph (X from 0 to the length,
+  // Y from -2 to a quarter of it, inches, each rounded to a whole number).
+  struct PaneExtent {
+    int MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
+  };
+  PaneExtent FrontPaneExtent;
   // --- views ----------------------------------------------------------------
   // --- shell ----------------------------------------------------------------
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,15 @@ struct Design {
   // Further state, one block per subsystem so that additions do not collide.
   // --- model and design files -------------------------------------------------
   // --- geometry -------------------------------------------------------------
+  // The regular station count that the last run of makesectionsWITHVERTICES
+  // found on entry.
+  int BaseNumStations = 0;
+  // True while a vertex or handle is dragged in a view: makesections then
+  // leaves the compartments and seats as they are.
+  int IsDragging = 0;
+  // Shows a message of the imported-kayak sections ("fall thru on deck",
+  // ...); the window layer sets it, unset the messages are dropped.
+  std::function<void(const std::string&)> YakMessage;
   // --- hydrostatics and the Data window --------------------------------------
   // --- views ----------------------------------------------------------------
   // --- shell ----------------------------------------------------------------

@@ -1,10 +1,16 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include "shell/ui/Program.h"
+#include "shell/ui/Startup.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QMainWindow w;
-  w.setWindowTitle("Plankora");
-  w.show();
+  QApplication::setApplicationName(QStringLiteral("Plankora"));
+  QApplication::setApplicationVersion(QStringLiteral("1.4.1"));
+  // The program ends only through its own ending (File > Exit or closing
+  // the main window), never because some window was the last to close.
+  app.setQuitOnLastWindowClosed(false);
+  std::unique_ptr<plankora::Program> program = plankora::Main(plankora::DefaultStartOptions());
+  if (!program) return 0;  // another copy is running
   return app.exec();
 }

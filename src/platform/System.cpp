@@ -1,0 +1,68 @@
+#include "platform/System.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QUrl>
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/Script.h"
+#include "platform/twips.h"
+
+namespace plankora::platform {
+namespace {
+
+QRect ScreenArea() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  if (!s) return QRect(0, 0, 1024, 768);
+  return s->availableGeometry();
+}
+
+// Frame sizes: the window system knows them only once a window has been
+// shown; before that the frame counts as 0.
+QMargins FrameMargins(const QWidget* w) {
+  QRect frame = w->frameGeometry();
+  QRect inner = w->geometry();
+  return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                  frame.right() - inner.right(), frame.bottom() - inner.bottom());
+}
+
+}  // namespace
+
+void DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void ShellOpen(const QString& url) {
+  if (Script::Enabled()) {
+    Script::RecordUrl(url);
+    return;
+  }
+  QDesktopServices::openUrl(QUrl(url));
+}
+
+int ScreenWidthTwips() { return PixelsToTwips(ScreenArea().width()); }
+int ScreenHeightTwips() { return PixelsToTwips(ScreenArea().height()); }
+
+TwipsRect WindowRectTwips(const QWidget* w) {
+  QRect area = ScreenArea();
+  QRect f = w->frameGeometry();
+  return {PixelsToTwips(f.left() - area.left()), PixelsToTwips(f.top() - area.top()),
+          PixelsToTwips(f.width()), PixelsToTwips(f.height())};
+}
+
+void SetWindowRectTwips(QWidget* w, const TwipsRect& r) {
+  QRect area = ScreenArea();
+  QMargins m = FrameMargins(w);
+  int width = std::max(0, TwipsToPixels(r.Width) - m.left() - m.right());
+  int height = std::max(0, TwipsToPixels(r.Height) - m.top() - m.bottom());
+  w->move(area.left() + TwipsToPixels(r.Left), area.top() + TwipsToPixels(r.Top));
+  w->resize(width, height);
+}
+
+void MoveWindowTwips(QWidget* w, int left, int top) {
+  QRect area = ScreenArea();
+  w->move(area.left() + TwipsToPixels(left), area.top() + TwipsToPixels(top));
+}
+
+}  // namespace plankora::platform

@@ -1,0 +1,35 @@
+// Small services of the window system: letting pending events run, the
+// shell's "open" of a web address, and window places in twips.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace plankora::platform {
+
+// Lets the events already waiting in the queue run once, then returns.
+void DoEvents();
+
+// Asks the desktop to open the address with its default handler; the result
+// is ignored. Under scripting the address is only recorded.
+void ShellOpen(const QString& url);
+
+// A window's outer frame (caption and border included), in twips.
+struct TwipsRect {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+// The screen (its available area) in twips; left and top are 0 at the area's
+// top-left corner.
+int ScreenWidthTwips();
+int ScreenHeightTwips();
+
+// The outer frame of a top-level window in twips, relative to the screen area.
+TwipsRect WindowRectTwips(const QWidget* w);
+// Places a top-level window so that its outer frame has this place and size.
+// A size below the frame's own needs leaves a client area of at least 0.
+void SetWindowRectTwips(QWidget* w, const TwipsRect& r);
+void MoveWindowTwips(QWidget* w, int left, int top);
+
+}  // namespace plankora::platform

@@ -1,0 +1,174 @@
+// The main window: a strip of caption and menus across the top of the
+// screen. It carries every command of the program and the public procedures
+// the rest of the program calls (recompute, sections, view drawers, save).
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+namespace plankora {
+
+class Program;
+
+class Form1 : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit Form1(Program& program);
+
+  // The strip's height: caption and menu bar.
+  static constexpr int kHeightTwips = 690;
+
+  // --- public procedures ------------------------------------------------------
+  // Hydrostatics: figures into the Data window and the volume graph.
+  void GetCalculations();
+  // Geometry: the station sections, and the same with a station at every anchor.
+  void makesections();
+  void makesectionsWITHVERTICES();
+  // View drawers.
+  void drawTOPVIEWSCREEN();
+  void drawRIGHTVIEWscreen();
+  void drawBOTTOMVIEWSCREEN();
+  void drawSECTIONscreens();
+  // Called after a change whenever View > Water Line is checked; does nothing.
+  void DrawWaterline();
+  // View > Data, and the procedure that brings the Data window in step.
+  void ViewData_Click();
+  // Saves the open design (as File > Save); true when the design was written.
+  bool SaveClick();
+  // Hull features kept in place.
+  void FloaterSegmentIDs();
+  void PositionFloaters();
+  void RepositionTransomVertices();
+  void PositionCockpits();
+  // Asks for one full recompute and redraw 10 ms later (Timer1's one run).
+  void StartTimer1();
+  void StartTimer2();
+  void StartTimer3();
+
+  // The load step: runs once, when Main first shows the window.
+  void Form_Load();
+
+  // The ending (File > Exit and closing the window): the save question, then
+  // EndProgram. False when the program stays open (Cancel, or a failed save).
+  bool AskToEnd();
+
+  // --- menu commands -------------------------------------------------------
+  void New_Click();
+  void Wizard_Click();
+  void Open_Click();
+  void Save_Click();
+  void SaveAs_Click();
+  void Exit_Click();
+  void Undo_Click();
+  void Redo_Click();
+  void AddBulkhead_Click();
+  void RemoveBulkhead_Click();
+  void mPuzzleJoints_Click();
+  void preferences_Click();
+  void ViewWaterLine_Click();
+  void Buttocks_Click();
+  void ShowPanelNumbers_Click();
+  void ViewDragCurves_Click();
+  void Render3D_Click();
+  void Save_Current_Layout_Click();
+  void Load_Layout_Click();
+  void Restore_Default_Click();
+  void Wireframe_Click();
+  void Solid_Click();
+  void PreviewPanels_Click();
+  void PrintPanels_Click();
+  void About_Click();
+  void mnuWebsite_Click();
+
+  // Timer handlers.
+  void Timer1_Timer();
+  void Timer2_Timer();
+  void Timer3_Timer();
+
+  // The selection reset of File > New and the wizard: no vertex marked,
+  // nothing selected, the Data window's vertex fields emptied and disabled.
+  void ResetSelection();
+
+  // --- menus ------------------------------------------------------------------
+  QMenu* mnuFile = nullptr;
+  QMenu* mnuEdit = nullptr;
+  QMenu* mnuBulkheads = nullptr;
+  QMenu* mnuView = nullptr;
+  QMenu* mnuLayout = nullptr;
+  QMenu* mnuDrawMode = nullptr;
+  QMenu* mnuPlans = nullptr;
+  QMenu* mnuHelp = nullptr;
+  QMenu* Veiwports = nullptr;  // an empty menu that never shows
+
+  QAction* New = nullptr;
+  QAction* Wizard = nullptr;
+  QAction* Open = nullptr;
+  QAction* Import = nullptr;   // never shows
+  QAction* Save = nullptr;
+  QAction* SaveAs = nullptr;
+  QAction* Exit = nullptr;
+  QAction* Undo = nullptr;
+  QAction* Redo = nullptr;
+  QAction* AddBulkhead = nullptr;
+  QAction* RemoveBulkhead = nullptr;
+  QAction* mPuzzleJoints = nullptr;
+  QAction* preferences = nullptr;
+  QAction* ViewData = nullptr;
+  QAction* ViewWaterLine = nullptr;
+  QAction* Buttocks = nullptr;
+  QAction* ShowPanelNumbers = nullptr;
+  QAction* ViewDragCurves = nullptr;
+  QAction* Render3D = nullptr;
+  QAction* Save_Current_Layout = nullptr;
+  QAction* Load_Layout = nullptr;
+  QAction* Restore_Default = nullptr;
+  QAction* SideOnly = nullptr;        // the Layout entries of single views never show
+  QAction* TopOnly = nullptr;
+  QAction* BottomOnly = nullptr;
+  QAction* mnuStationsView = nullptr;
+  QAction* mnuVolDistView = nullptr;
+  QAction* Wireframe = nullptr;
+  QAction* Solid = nullptr;
+  QAction* PreviewPanels = nullptr;
+  QAction* PrintPanels = nullptr;
+  QAction* About = nullptr;
+  QAction* mnuWebsite = nullptr;
+
+  // --- timers (all off at start) ---------------------------------------------
+  QTimer* Timer1 = nullptr;  // 10 ms, one run per switch-on
+  QTimer* Timer2 = nullptr;  // 100 ms
+  QTimer* Timer3 = nullptr;  // 100 ms
+
+  // --- the station stepper (hidden until a design is first loaded) -----------
+  QPushButton* Command1 = nullptr;  // ">"
+  QPushButton* Command2 = nullptr;  // "<"
+  QLineEdit* Text1 = nullptr;
+
+  // --- values the load step sets ---------------------------------------------
+  int PaneMode = 0;
+  double ZoomFactor = 1.0;
+  bool IsKeyNudging = false;
+  bool IsMainWindowShort = true;
+  std::array<QString, 2> VertexKindNames;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  void BuildMenus();
+  bool HasDesign() const;
+  void SyncViewOptions();
+
+  Program& P;
+};
+
+}  // namespace plankora

@@ -1,0 +1,69 @@
+#include "shell/ui/Program.h"
+
+#include <QLockFile>
+
+#include "hydrostatics/ui/frmInfo.h"
+#include "model/ui/frmNew.h"
+#include "shell/ui/Form1.h"
+#include "shell/ui/frmAbout.h"
+#include "shell/ui/frmPreferences.h"
+#include "views/ui/frmBottomView.h"
+#include "views/ui/frmRightView.h"
+#include "views/ui/frmStationsView.h"
+#include "views/ui/frmTopView.h"
+#include "views/ui/frmVolDistView.h"
+#include "wizard/ui/frmWizard.h"
+
+namespace plankora {
+
+Program::Program(std::filesystem::path programFolder) : folder_(std::move(programFolder)) {}
+
+Program::~Program() {
+  // Windows that another window may still refer to go last.
+  delete about_.data();
+  delete preferences_.data();
+  delete wizard_.data();
+  delete new_.data();
+  delete right_.data();
+  delete top_.data();
+  delete bottom_.data();
+  delete stations_.data();
+  delete volDist_.data();
+  delete info_.data();
+  delete form1_.data();
+}
+
+QString Program::ProgramFolderText() const { return QString::fromStdString(folder_.string()); }
+
+template <typename W>
+static W& Load(QPointer<W>& slot, Program& p) {
+  if (slot.isNull()) slot = new W(p);
+  return *slot;
+}
+
+Form1& Program::form1() { return Load(form1_, *this); }
+frmInfo& Program::info() { return Load(info_, *this); }
+frmNew& Program::newDialog() { return Load(new_, *this); }
+frmWizard& Program::wizard() { return Load(wizard_, *this); }
+frmAbout& Program::about() { return Load(about_, *this); }
+frmPreferences& Program::preferences() { return Load(preferences_, *this); }
+frmRightView& Program::rightView() { return Load(right_, *this); }
+frmTopView& Program::topView() { return Load(top_, *this); }
+frmBottomView& Program::bottomView() { return Load(bottom_, *this); }
+frmStationsView& Program::stationsView() { return Load(stations_, *this); }
+frmVolDistView& Program::volDistView() { return Load(volDist_, *this); }
+
+QWidget* Program::viewWindow(int viewId) {
+  switch (viewId) {
+    case kSideView: return &rightView();
+    case kTopView: return &topView();
+    case kBottomView: return &bottomView();
+    case kStationsView: return &stationsView();
+    case kVolDistView: return &volDistView();
+    default: return nullptr;
+  }
+}
+
+void Program::HoldLock(std::unique_ptr<QLockFile> lock) { lock_ = std::move(lock); }
+
+}  // namespace plankora

@@ -1,0 +1,109 @@
+// The running program: the one design with its settings, the program folder,
+// the view layout, the undo ring's indices and every window. main() creates
+// one Program; windows and procedures reach what they need through it.
+// Tests construct a Program against a temporary folder; nothing is shown
+// until a test (or Main) shows it.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <filesystem>
+#include <memory>
+
+#include "model/design.h"
+#include "shell/layout.h"
+
+class QLockFile;
+class QWidget;
+
+namespace plankora {
+
+class Form1;
+class frmInfo;
+class frmNew;
+class frmWizard;
+class frmAbout;
+class frmPreferences;
+class frmRightView;
+class frmTopView;
+class frmBottomView;
+class frmStationsView;
+class frmVolDistView;
+
+// The maker's addresses (one place for each).
+inline constexpr const char* kWebsiteUrl = "https://plankora.example.org/";
+inline constexpr const char* kTermsUrl = "https://plankora.example.org/terms.txt";
+
+class Program {
+ public:
+  explicit Program(std::filesystem::path programFolder);
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // The one design and the settings it is computed with (design.Prefs).
+  Design design;
+
+  // The folder of prf, defaultLayout.txt, the templates and the wizard's files.
+  const std::filesystem::path& ProgramFolder() const { return folder_; }
+  QString ProgramFolderText() const;
+
+  // The undo ring's indices (all three 0: the ring is empty).
+  int UndoCurrent = 0, UndoHead = 0, UndoTail = 0;
+
+  // The view layout in force, and whether ApplyViewLayout is running.
+  ViewLayout Layout = BuiltInLayout();
+  bool IsApplyingLayout = false;
+
+  // Addresses the About box and the website command use (tests point them
+  // at a local server).
+  QString TermsUrl = QString::fromLatin1(kTermsUrl);
+  QString WebsiteUrl = QString::fromLatin1(kWebsiteUrl);
+
+  // The windows. Each is created ("loaded") hidden on first access.
+  Form1& form1();
+  frmInfo& info();
+  frmNew& newDialog();
+  frmWizard& wizard();
+  frmAbout& about();
+  frmPreferences& preferences();
+  frmRightView& rightView();
+  frmTopView& topView();
+  frmBottomView& bottomView();
+  frmStationsView& stationsView();
+  frmVolDistView& volDistView();
+  // The view window of a ViewId (1 side, 2 top, 3 bottom, 4 stations,
+  // 5 volume distribution); nullptr for any other number.
+  QWidget* viewWindow(int viewId);
+
+  bool IsInfoLoaded() const { return !info_.isNull(); }
+  bool IsNewDialogLoaded() const { return !new_.isNull(); }
+  bool IsWizardLoaded() const { return !wizard_.isNull(); }
+  bool IsAboutLoaded() const { return !about_.isNull(); }
+  bool IsPreferencesLoaded() const { return !preferences_.isNull(); }
+
+  // The single-copy lock, held for the program's life once Main has taken it.
+  void HoldLock(std::unique_ptr<QLockFile> lock);
+
+  // Set by EndProgram: from then on no window's close handling runs.
+  bool Ended() const { return ended_; }
+  void MarkEnded() { ended_ = true; }
+
+ private:
+  std::filesystem::path folder_;
+  std::unique_ptr<QLockFile> lock_;
+  bool ended_ = false;
+  QPointer<Form1> form1_;
+  QPointer<frmInfo> info_;
+  QPointer<frmNew> new_;
+  QPointer<frmWizard> wizard_;
+  QPointer<frmAbout> about_;
+  QPointer<frmPreferences> preferences_;
+  QPointer<frmRightView> right_;
+  QPointer<frmTopView> top_;
+  QPointer<frmBottomView> bottom_;
+  QPointer<frmStationsView> stations_;
+  QPointer<frmVolDistView> volDist_;
+};
+
+}  // namespace plankora

@@ -1,0 +1,25 @@
+// The bottom view window (a view window of the layout).
+#pragma once
+
+#include <QWidget>
+
+namespace plankora {
+
+class Program;
+
+class frmBottomView : public QWidget {
+  Q_OBJECT
+ public:
+  explicit frmBottomView(Program& program);
+  static constexpr int kViewId = 3;
+
+ protected:
+  void changeEvent(QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  Program& P;
+};
+
+}  // namespace plankora

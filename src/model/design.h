@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/records.h"
+#include "views/viewstate.h"
 
 namespace plankora {
 
@@ -214,6 +215,24 @@ struct Design {
   };
   PaneExtent FrontPaneExtent;
   // --- views ----------------------------------------------------------------
+  // Navigation of the side, top and bottom views (written by the view
+  // windows; extents and handle size by the drawers).
+  ViewState SideViewState, TopViewState, BottomViewState;
+  // The box the side, top and bottom views are fitted to (design units).
+  Point3D FitMin, FitMax;
+  // The view of the last select-mode press: 1 side, 2 top, 3 bottom, 0 none.
+  int LastClickedView = 0;
+  // The last mouse event over a view picture, in inches and design units.
+  double MouseX = 0, MouseY = 0, MouseModelX = 0, MouseModelY = 0;
+  CursorPoint CursorPos;
+  // Model windows of the body plan, the section picture and the volume graph.
+  PlotExtent BodyPlanExtent, SectionExtent, VolumeGraphExtent;
+  // The water-level handle of the side view (inches).
+  Point3D WaterlineHandle;
+  // The panel and joint chosen in the puzzle-joint windows (0 = none) and
+  // the joint being placed there.
+  int SelectedJointPanel = 0, SelectedJoint = 0;
+  PuzzleJoint PendingJoint;
   // --- shell ----------------------------------------------------------------
 };
 

@@ -7,9 +7,10 @@
 #include "platform/Script.h"
 
 int main(int argc, char** argv) {
-  // Window tests run offscreen unless a display was set up for them (the
-  // OpenGL tests run under xvfb-run); test discovery at build time has neither.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+  // Without a display (as when the build lists the tests) the windows are
+  // made off screen.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);

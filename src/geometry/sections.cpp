@@ -5,6 +5,7 @@
 #include <string>
 
 #include "geometry/chines.h"
+#include "geometry/topology.h"
 #include "geometry/vectors.h"
 #include "runtime/numbers.h"
 
@@ -275,32 +276,6 @@ void FittingsButtocksAndSection(Design& d, int n) {
   maketsection(d, d.CurrentStationSection.X);
 }
 
-// " " followed by " n " for every chine that has a segment ending at the
-// vertex (handles and range-only ends do not count).
-std::string ChineEndList(const Design& d, int vertexId) {
-  std::string text = " ";
-  const int nc = NumChinesOf(d);
-  auto endsIn = [&](int num, const std::vector<int>& list) {
-    const int cnt = std::clamp(num, 0, std::max(0, static_cast<int>(list.size()) - 1));
-    for (int i = 1; i <= cnt; ++i) {
-      const int id = list[i];
-      if (id < 1 || id >= static_cast<int>(d.Segments.size())) continue;
-      const Segment& s = d.Segments[id];
-      if (s.Kind == 0 && (vertexId == s.StartVertex || vertexId == s.EndVertex)) return true;
-      if (s.Kind == 1 && vertexId == s.StartVertex) return true;
-      if (s.Kind == 2 && vertexId == s.EndVertex) return true;
-    }
-    return false;
-  };
-  for (int c = 1; c <= nc; ++c) {
-    const Chine& ch = d.Chines[c];
-    bool ends = endsIn(ch.NumProfileSegments, ch.ProfileSegments) ||
-                (ch.Kind == 1 && endsIn(ch.NumPlanSegments, ch.PlanSegments));
-    if (ends) text += "  " + std::to_string(c) + " ";
-  }
-  return text;
-}
-
 }  // namespace
 
 const Station& maketsection(Design& d, double x) {
@@ -418,7 +393,7 @@ void makesectionsWITHVERTICES(Design& d) {
       if (anchors[j]->Position.X >= anchors[k]->Position.X) std::swap(anchors[j], anchors[k]);
 
   for (size_t a = 0; a < anchors.size(); ++a) {
-    const std::string chines = ChineEndList(d, anchors[a]->Id);
+    const std::string chines = ChinesThroughVertex(d, *anchors[a]);
     if (a == 0 || anchors[a]->Position.X != anchors[a - 1]->Position.X) {
       list.push_back({anchors[a]->Position.X, -1, chines + " "});
     } else {

@@ -208,6 +208,12 @@ struct Design {
   // ...); the window layer sets it, unset the messages are dropped.
   std::function<void(const std::string&)> YakMessage;
   // --- hydrostatics and the Data window --------------------------------------
+  // Model window of the volume-distribution graph (X from 0 to the length,
+  // Y from -2 to a quarter of it, inches, each rounded to a whole number).
+  struct PaneExtent {
+    int MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
+  };
+  PaneExtent FrontPaneExtent;
   // --- views ----------------------------------------------------------------
   // Navigation of the side, top and bottom views (written by the view
   // windows; extents and handle size by the drawers).

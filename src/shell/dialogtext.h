@@ -16,8 +16,9 @@ std::string ConvertFilter(std::string_view filter);
 std::string TrimAtNull(std::string_view text);
 
 // The index-th pair (1 = first) of a NUL-separated filter list as its
-// description, a NUL and its pattern; empty for an empty list, an index below
-// 1, or an index past the last pair.
+// description, a NUL and its pattern; empty for an empty list or an index
+// below 1. Past the last pair the scan returns what is left of the list
+// (the closing NUL) or the empty text.
 std::string FilterEntry(std::string_view list, int index);
 
 struct FilterPair {

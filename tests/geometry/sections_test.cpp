@@ -508,3 +508,19 @@ TEST(makesectionsWITHVERTICES, NoAnchorsNoJointsIsTheRegularSet) {
 
 }  // namespace
 }  // namespace plankora
+
+namespace plankora {
+namespace {
+
+TEST(makesectionsWITHVERTICES, KayakTiedVerticesCountForTheHeights) {
+  Design d = testhulls::SimpleHull();
+  int v = testhulls::AddVertex(d, testhulls::P(0.5, 9, 0.01), 1);
+  d.Vertices[v].YakCurve = 2;
+  makesections(d);
+  EXPECT_EQ(d.HullMax.Y, 0.08);
+  makesectionsWITHVERTICES(d);
+  EXPECT_EQ(d.HullMax.Y, 9);
+}
+
+}  // namespace
+}  // namespace plankora

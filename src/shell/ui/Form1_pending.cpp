@@ -7,8 +7,6 @@
 namespace plankora {
 
 void Form1::GetCalculations() {}                 // hydrostatics
-void Form1::makesections() {}                    // geometry
-void Form1::makesectionsWITHVERTICES() {}        // geometry
 void Form1::FloaterSegmentIDs() {}               // geometry
 void Form1::PositionFloaters() {}                // geometry
 void Form1::RepositionTransomVertices() {}       // geometry

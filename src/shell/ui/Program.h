@@ -59,6 +59,7 @@ class Program {
   // at a local server).
   QString TermsUrl = QString::fromLatin1(kTermsUrl);
   QString WebsiteUrl = QString::fromLatin1(kWebsiteUrl);
+  int TermsTimeoutMs = 5000;
 
   // The windows. Each is created ("loaded") hidden on first access.
   Form1& form1();

@@ -109,7 +109,7 @@ QString frmAbout::ShippedTerms() const {
 void frmAbout::StartFetch() {
   ++transfers_;
   QNetworkRequest req{QUrl(P.TermsUrl)};
-  req.setTransferTimeout(kFetchTimeoutMs);
+  req.setTransferTimeout(P.TermsTimeoutMs);
   req.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                    QNetworkRequest::NoLessSafeRedirectPolicy);
   QNetworkReply* reply = Inet1->get(req);

@@ -22,7 +22,6 @@ class frmAbout : public QWidget {
 
   static constexpr int kPictureWidth = 679, kPictureHeight = 187;
   static constexpr int kTermsLeft = 680, kTermsWidth = 183;
-  static constexpr int kFetchTimeoutMs = 5000;
   static constexpr qint64 kMaxTermsBytes = 64 * 1024;
 
   // The Help > About command: the first call starts the fetch; every call

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "geometry/bezier.h"
 #include "runtime/numbers.h"
 
 namespace plankora {
@@ -81,6 +82,52 @@ std::string PanelIndexList(int n, int m) {
     if (k == 2 * n - m) text += std::to_string(m == n ? 4LL * m + 1 : 4LL * m + 3) + ",";
   }
   return text;
+}
+
+DoubleBezierDivision DivideDoubleBezier(const Point3D& p0, const Point3D& p1, const Point3D& p2,
+                                        const Point3D& p3, const Point3D& q1, const Point3D& q2,
+                                        const Point3D& q3, int n, std::vector<double>& params,
+                                        std::vector<Point3D>& points, int mode) {
+  DoubleBezierDivision r;
+  r.Length1 = BezierLength(p0, p1, p2, p3, 0, 1);
+  r.Length2 = BezierLength(p3, q1, q2, q3, 0, 1);
+  r.Total = r.Length1 + r.Length2;
+  if (n < 1 || !(r.Total > 0)) return r;
+
+  int m = static_cast<int>(std::floor(r.Length1 / r.Total * n));
+  if (mode != 1 && m == 0) m = 1;
+  r.Steps1 = m;
+  r.Steps2 = n - m;
+  r.TotalSteps = n;
+
+  if (static_cast<int>(params.size()) < n + 1) params.resize(n + 1);
+  if (static_cast<int>(points.size()) < n + 1) points.resize(n + 1);
+
+  if (mode == 1) {
+    params[0] = 0;
+    points[0] = p0;
+    const double s = r.Total / n;
+    const double rest = r.Length1 - m * s;
+    for (int i = 1; i <= n; ++i) {
+      if (i <= m) {
+        points[i] = BezierPointAtLength(p0, p1, p2, p3, i * s);
+      } else {
+        points[i] = BezierPointAtLength(p3, q1, q2, q3, (i - m) * s - rest);
+      }
+    }
+    points[n] = q3;
+  } else {
+    for (int i = 0; i <= n; ++i) {
+      if (i <= m) {
+        params[i] = static_cast<double>(i) / n;
+        points[i] = BezierPoint(p0, p1, p2, p3, static_cast<double>(i) / m);
+      } else {
+        params[i] = static_cast<double>(i - m) / n;
+        points[i] = BezierPoint(p3, q1, q2, q3, static_cast<double>(i - m) / (n - m));
+      }
+    }
+  }
+  return r;
 }
 
 }  // namespace plankora

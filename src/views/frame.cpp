@@ -70,7 +70,7 @@ void ComputeViewFrame(Design& d, ViewState& s, int view, double W, double H, dou
   const Point3D& fmax = d.FitMax;
   const double S = d.LengthScale;
   const double ratio = Div(W, H);
-  if (view == kSideView) {
+  if (view == kSideViewCode) {
     const double r = Div(std::fabs(fmin.X) + fmax.X, std::fabs(fmin.Y) + fmax.Y);
     const double T = 1.1 * fmax.Y;
     if (ratio > r) {

@@ -8,7 +8,7 @@
 
 namespace plankora {
 
-enum ViewCode { kSideView = 1, kTopView = 2, kBottomView = 3, kBodyPlan = 4, kSectionView = 5, kVolumeGraph = 6 };
+enum ViewCode { kSideViewCode = 1, kTopViewCode = 2, kBottomViewCode = 3, kBodyPlanCode = 4, kSectionCode = 5, kVolumeGraphCode = 6 };
 
 // Chines(c).Colour for every chine, by c Mod 5.
 void AssignChineColours(Design& d);

@@ -121,3 +121,80 @@ TEST(PanelIndexList, HoldsTwoNPlusOneNumbers) {
 
 }  // namespace
 }  // namespace plankora
+
+namespace plankora {
+namespace {
+
+Point3D At(double x, double y = 0, double z = 0) {
+  Point3D p;
+  p.X = x;
+  p.Y = y;
+  p.Z = z;
+  return p;
+}
+
+TEST(DivideDoubleBezier, EqualCurvesShareTheStepsByLength) {
+  // Two straight unit curves along X, handles at thirds.
+  std::vector<double> params(6, -1);
+  std::vector<Point3D> points(6);
+  Point3D q3 = At(2, 0, 0);
+  q3.Flag = -1;  // copied whole
+  const DoubleBezierDivision r = DivideDoubleBezier(At(0), At(1.0 / 3), At(2.0 / 3), At(1), At(4.0 / 3),
+                                                    At(5.0 / 3), q3, 5, params, points, 1);
+  EXPECT_NEAR(r.Length1, 0.999, 1e-9);
+  EXPECT_NEAR(r.Length2, 0.999, 1e-9);
+  EXPECT_NEAR(r.Total, 1.998, 1e-9);
+  EXPECT_EQ(r.Steps1, 2);
+  EXPECT_EQ(r.Steps2, 3);
+  EXPECT_EQ(r.TotalSteps, 5);
+  EXPECT_EQ(points[0].X, 0);
+  EXPECT_EQ(points[5].X, 2);
+  EXPECT_EQ(points[5].Flag, -1);
+  EXPECT_EQ(params[0], 0);
+  EXPECT_EQ(params[1], -1) << "only parameter 0 is written by length";
+  // Points step about 0.4 along the joined line (on the 0.01 grid, one step
+  // past the closest).
+  for (int i = 1; i <= 4; ++i) EXPECT_NEAR(points[i].X, 0.4 * i, 0.02) << i;
+  for (int i = 1; i <= 4; ++i) EXPECT_GT(points[i].X, points[i - 1].X) << i;
+}
+
+TEST(DivideDoubleBezier, ByParameterEachCurveEvenly) {
+  std::vector<double> params;
+  std::vector<Point3D> points;
+  // The first curve is a third of the total length: m = floor(4 / 3) = 1.
+  const DoubleBezierDivision r = DivideDoubleBezier(At(0), At(1.0 / 3), At(2.0 / 3), At(1), At(5.0 / 3),
+                                                    At(7.0 / 3), At(3), 4, params, points, 0);
+  ASSERT_EQ(r.Steps1, 1);
+  ASSERT_EQ(params.size(), 5u);
+  const double xs[] = {0, 1, 5.0 / 3, 7.0 / 3, 3};
+  const double ts[] = {0, 0.25, 0.25, 0.5, 0.75};
+  for (int i = 0; i <= 4; ++i) {
+    EXPECT_NEAR(points[i].X, xs[i], 1e-12) << i;
+    EXPECT_NEAR(params[i], ts[i], 1e-12) << i;
+  }
+}
+
+TEST(DivideDoubleBezier, ShortFirstCurveGetsOneParameterStep) {
+  std::vector<double> params;
+  std::vector<Point3D> points;
+  // First curve of no length: by length m = 0, by parameter m becomes 1.
+  EXPECT_EQ(DivideDoubleBezier(At(0), At(0), At(0), At(0), At(1), At(2), At(3), 3, params, points, 1).Steps1, 0);
+  const DoubleBezierDivision r = DivideDoubleBezier(At(0), At(0), At(0), At(0), At(1), At(2), At(3), 3, params, points, 2);
+  EXPECT_EQ(r.Steps1, 1);
+  EXPECT_EQ(r.Steps2, 2);
+  EXPECT_NEAR(points[3].X, 3, 1e-12);
+}
+
+TEST(DivideDoubleBezier, NothingToDivide) {
+  std::vector<double> params(3, 7);
+  std::vector<Point3D> points(3);
+  const DoubleBezierDivision r = DivideDoubleBezier(At(1), At(1), At(1), At(1), At(1), At(1), At(1), 2, params, points, 1);
+  EXPECT_EQ(r.Total, 0);
+  EXPECT_EQ(r.TotalSteps, 0);
+  EXPECT_EQ(params[0], 7);
+  DivideDoubleBezier(At(0), At(1), At(2), At(3), At(4), At(5), At(6), 0, params, points, 1);
+  EXPECT_EQ(params[0], 7);
+}
+
+}  // namespace
+}  // namespace plankora

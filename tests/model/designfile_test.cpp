@@ -124,3 +124,66 @@ TEST(DesignFile, LoadingLaysTheDesignOutAfresh) {
 
 }  // namespace
 }  // namespace plankora
+
+namespace plankora {
+namespace {
+
+TEST(DesignFile, StationCountsAreKeptToThePreferencesRange) {
+  struct Case {
+    int stored, read;
+  } cases[] = {{150, 102}, {102, 102}, {101, 101}, {60, 60}, {11, 11}, {5, 11}, {0, 11}, {-3, 11}};
+  Design d;
+  ASSERT_TRUE(ReadDesign(Fixture("minimal.pko"), d).ok());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    d.NumStations = c.stored;
+    Design out;
+    ASSERT_TRUE(ReadDesignText(WriteDesignText(d), out).ok());
+    EXPECT_EQ(out.NumStations, c.read);
+  }
+}
+
+TEST(DesignFile, CompartmentSwitchesOtherThanOneAreWrittenAsOff) {
+  Design d;
+  ASSERT_TRUE(ReadDesign(Fixture("full.pko"), d).ok());
+  d.HasBowCompartment = 2;
+  d.HasSternCompartment = -1;
+  Design out;
+  ASSERT_TRUE(ReadDesignText(WriteDesignText(d), out).ok());
+  EXPECT_EQ(out.HasBowCompartment, 0);
+  EXPECT_EQ(out.HasSternCompartment, 0);
+  EXPECT_DOUBLE_EQ(out.BowCompartment.Position.X, 0);
+  EXPECT_EQ(out.NumSeats, 1);  // the items after them still line up
+}
+
+TEST(DesignFile, RebuildingPlatesStoresTheCountAlone) {
+  Design d;
+  ASSERT_TRUE(ReadDesign(Fixture("full.pko"), d).ok());
+  d.RebuildPlates = -1;
+  std::string text = WriteDesignText(d);
+  EXPECT_EQ(text.substr(text.size() - 5), " 7 \r\n");
+  Design out;
+  out.Plates.resize(3);
+  ASSERT_TRUE(ReadDesignText(text, out).ok());
+  EXPECT_EQ(out.NumPlates, 7);
+  EXPECT_EQ(out.Plates.size(), 3u);  // created afresh by the next development
+}
+
+TEST(DesignFile, SaveWritesThroughATemporaryFile) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / "plankora-designfile-test";
+  fs::create_directories(dir);
+  fs::path file = dir / "boat.pko";
+  Design d;
+  ASSERT_TRUE(ReadDesign(Fixture("tandem.pko"), d).ok());
+  ASSERT_TRUE(WriteDesignFile(file, d));
+  Design back;
+  std::string error;
+  ASSERT_TRUE(ReadDesignFile(file, back, &error)) << error;
+  EXPECT_EQ(WriteDesignText(back), WriteDesignText(d));
+  EXPECT_FALSE(WriteDesignFile(dir / "no-such-folder" / "boat.pko", d));
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace plankora

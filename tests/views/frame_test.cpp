@@ -47,11 +47,11 @@ TEST(ViewFrame, FitsByThePicturesProportion) {
   };
   // Side: r = 1 / 0.08 = 12.5; top and bottom: r = 1 / 0.12 (beam 24).
   const Case cases[] = {
-      {"side, length fitted", kSideView, 1000, 100, {-5, 205, 19, -2}},
-      {"side, equal ratio fits the length", kSideView, 1250, 100, {-5, 205, 17, 0}},
-      {"side, height fitted (halves to even)", kSideView, 2000, 100, {-10, 370, 19, 0}},
-      {"top, breadth fitted", kTopView, 1000, 100, {-6, 254, 13, -13}},
-      {"bottom, length fitted", kBottomView, 500, 100, {-5, 205, 21, -21}},
+      {"side, length fitted", kSideViewCode, 1000, 100, {-5, 205, 19, -2}},
+      {"side, equal ratio fits the length", kSideViewCode, 1250, 100, {-5, 205, 17, 0}},
+      {"side, height fitted (halves to even)", kSideViewCode, 2000, 100, {-10, 370, 19, 0}},
+      {"top, breadth fitted", kTopViewCode, 1000, 100, {-6, 254, 13, -13}},
+      {"bottom, length fitted", kBottomViewCode, 500, 100, {-5, 205, 21, -21}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -70,7 +70,7 @@ TEST(ViewFrame, TopViewFitsTheBreadthWhenTheRatiosAreEqual) {
   Design d = Hull();
   d.BOA = 25;  // r = 1 / 0.125 = 8
   ViewState s;
-  ComputeViewFrame(d, s, kTopView, 800, 100, 1000, false);
+  ComputeViewFrame(d, s, kTopViewCode, 800, 100, 1000, false);
   EXPECT_EQ(s.ExtentY.Top, 14);  // 13.75; the length fit would give 13
   EXPECT_EQ(s.ExtentY.Bottom, -14);
 }
@@ -98,7 +98,7 @@ TEST(ViewFrame, ZoomAboutTheCentreThenPan) {
     s.ZoomCentreX = 100;
     s.PanX = c.panX;
     s.PanDragX = c.panDragX;
-    ComputeViewFrame(d, s, kSideView, 1000, 100, 1000, false);
+    ComputeViewFrame(d, s, kSideViewCode, 1000, 100, 1000, false);
     const Edges e = Of(s);
     EXPECT_EQ(e.left, c.want.left);
     EXPECT_EQ(e.right, c.want.right);
@@ -110,20 +110,20 @@ TEST(ViewFrame, ZoomAboutTheCentreThenPan) {
 TEST(ViewFrame, HandleSizeSpansAQuarterPercentOfTheScreen) {
   Design d = Hull();
   ViewState s;
-  ComputeViewFrame(d, s, kSideView, 2000, 100, 1000, false);
+  ComputeViewFrame(d, s, kSideViewCode, 2000, 100, 1000, false);
   EXPECT_DOUBLE_EQ(s.HandleSize, 380.0 / 2 * 0.0025);
 }
 
 TEST(ViewFrame, FitBoxStaysWhileDragging) {
   Design d = Hull();
   ViewState s;
-  ComputeViewFrame(d, s, kSideView, 1000, 100, 1000, false);
+  ComputeViewFrame(d, s, kSideViewCode, 1000, 100, 1000, false);
   const Edges before = Of(s);
   d.Vertices[d.EndVertices[2]].Position.X = 1.5;  // dragged beyond the hull box
-  ComputeViewFrame(d, s, kSideView, 1000, 100, 1000, true);
+  ComputeViewFrame(d, s, kSideViewCode, 1000, 100, 1000, true);
   EXPECT_EQ(Of(s).right, before.right);
   EXPECT_DOUBLE_EQ(d.HullMax.X, 1.5);
-  ComputeViewFrame(d, s, kSideView, 1000, 100, 1000, false);
+  ComputeViewFrame(d, s, kSideViewCode, 1000, 100, 1000, false);
   EXPECT_GT(Of(s).right, before.right);
 }
 
@@ -131,26 +131,26 @@ TEST(ViewFrame, FailsOnADegenerateOrOversizedWindow) {
   {
     Design d = Hull();
     ViewState s;
-    EXPECT_THROW(ComputeViewFrame(d, s, kSideView, 100, 0, 1000, false), DrawFailure);
+    EXPECT_THROW(ComputeViewFrame(d, s, kSideViewCode, 100, 0, 1000, false), DrawFailure);
   }
   {
     Design d = Hull();
     d.LengthScale = 0;
     ViewState s;
-    EXPECT_THROW(ComputeViewFrame(d, s, kTopView, 100, 100, 1000, false), DrawFailure);
+    EXPECT_THROW(ComputeViewFrame(d, s, kTopViewCode, 100, 100, 1000, false), DrawFailure);
   }
   {
     Design d = Hull();
     ViewState s;
     s.PanX = 40000;  // beyond a 16-bit edge
-    EXPECT_THROW(ComputeViewFrame(d, s, kSideView, 1000, 100, 1000, false), DrawFailure);
+    EXPECT_THROW(ComputeViewFrame(d, s, kSideViewCode, 1000, 100, 1000, false), DrawFailure);
     EXPECT_EQ(s.ExtentX.Left, -5);  // the zoomed edges were stored before the pan failed
   }
   {
     Design d = Hull();
     d.EndVertices[2] = 99;
     ViewState s;
-    EXPECT_THROW(ComputeViewFrame(d, s, kSideView, 1000, 100, 1000, false), DrawFailure);
+    EXPECT_THROW(ComputeViewFrame(d, s, kSideViewCode, 1000, 100, 1000, false), DrawFailure);
   }
 }
 

@@ -172,7 +172,7 @@ void DrawRightViewPanels(Design& d, PictureBox& pic, const ViewSwitches& sw) {
     pic.MoveToEx(sx, sy);
     pic.BeginPath();
     pic.MoveToEx(sx, sy);
-    TracePanel(d, pic, kSideView, top, bottom, false, false, boa);
+    TracePanel(d, pic, kSideViewCode, top, bottom, false, false, boa);
     FinishFigure(pic, sw);
   }
   mapping.Restore();
@@ -220,7 +220,7 @@ void DrawTopViewPanels(Design& d, PictureBox& pic, const ViewSwitches& sw) {
         pic.MoveToEx(sx, sz);
         pic.BeginPath();
         pic.MoveToEx(sx, sz);
-        TracePanel(d, pic, kTopView, top, bottom, true, mirrored, boa);
+        TracePanel(d, pic, kTopViewCode, top, bottom, true, mirrored, boa);
         FinishFigure(pic, sw);
       }
     }
@@ -277,7 +277,7 @@ void DrawBottomViewPanels(Design& d, PictureBox& pic, const ViewSwitches& sw) {
     for (bool mirrored : {false, true}) {
       pic.BeginPath();
       pic.MoveToEx(sx, sz);
-      TracePanel(d, pic, kBottomView, top, bottom, true, mirrored, boa);
+      TracePanel(d, pic, kBottomViewCode, top, bottom, true, mirrored, boa);
       FinishFigure(pic, sw);
     }
   }
@@ -315,16 +315,16 @@ void FillPolygon(const Design& d, PictureBox& pic, int view, int n, const std::v
   if (n < 1) DrawFail("no points");
   PlotExtent w;
   switch (view) {
-    case kSideView:
-    case kTopView:
-    case kBottomView: {
-      const ViewState& s = view == kSideView ? d.SideViewState : view == kTopView ? d.TopViewState : d.BottomViewState;
+    case kSideViewCode:
+    case kTopViewCode:
+    case kBottomViewCode: {
+      const ViewState& s = view == kSideViewCode ? d.SideViewState : view == kTopViewCode ? d.TopViewState : d.BottomViewState;
       w = PlotExtent{s.ExtentX.Left, s.ExtentX.Right, s.ExtentY.Bottom, s.ExtentY.Top};
       break;
     }
-    case kBodyPlan: w = d.BodyPlanExtent; break;
-    case kSectionView: w = d.SectionExtent; break;
-    case kVolumeGraph: w = d.VolumeGraphExtent; break;
+    case kBodyPlanCode: w = d.BodyPlanExtent; break;
+    case kSectionCode: w = d.SectionExtent; break;
+    case kVolumeGraphCode: w = d.VolumeGraphExtent; break;
     default: DrawFail("no model window");
   }
   std::vector<PointL> pts(static_cast<std::size_t>(n));
@@ -357,8 +357,8 @@ void PointMark(PictureBox& pic, double x, double y, double r, double h, bool sel
 }  // namespace
 
 void DrawChineHandles(Design& d, PictureBox& pic, int view) {
-  const bool side = view == kSideView;
-  const ViewState& state = side ? d.SideViewState : view == kTopView ? d.TopViewState : d.BottomViewState;
+  const bool side = view == kSideViewCode;
+  const ViewState& state = side ? d.SideViewState : view == kTopViewCode ? d.TopViewState : d.BottomViewState;
   const double h = state.HandleSize;
   const double S = d.LengthScale;
   auto vtx = [&](int id) -> const Vertex& { return At(d.Vertices, id); };
@@ -407,8 +407,8 @@ void DrawChineHandles(Design& d, PictureBox& pic, int view) {
   const int numPanels = d.NumPanels;
   for (int i = 1; i <= numPanels; ++i) {
     const Panel& panel = At(d.Panels, i);
-    if (view == kTopView && panel.IsHull != 0) continue;
-    if (view == kBottomView && panel.IsHull != 1) continue;
+    if (view == kTopViewCode && panel.IsHull != 0) continue;
+    if (view == kBottomViewCode && panel.IsHull != 1) continue;
     const Chine& top = At(d.Chines, panel.TopChine);
     pic.FillColor = top.Colour;
     markChine(top);

@@ -23,7 +23,7 @@ const int kSky = RGB(200, 200, 255);
 const int kWater = RGB(150, 150, 255);
 
 ViewState& StateOf(Design& d, int view) {
-  return view == kSideView ? d.SideViewState : view == kTopView ? d.TopViewState : d.BottomViewState;
+  return view == kSideViewCode ? d.SideViewState : view == kTopViewCode ? d.TopViewState : d.BottomViewState;
 }
 
 // Ticks along the top and left edges, one per display unit.
@@ -59,7 +59,7 @@ bool ViewFrame(Design& d, PictureBox& pic, int view, const ViewSwitches& sw) {
   pic.ForeColor = kBlack;
   const double left = s.ExtentX.Left, right = s.ExtentX.Right, top = s.ExtentY.Top, bottom = s.ExtentY.Bottom;
   pic.Scale(left, top, right, bottom);
-  if (view == kSideView) {
+  if (view == kSideViewCode) {
     pic.LineBoxFilled(left, d.WaterLevel, right, top, kSky);
     pic.LineBoxFilled(left, d.WaterLevel, right, bottom, kWater);
   } else {
@@ -152,17 +152,17 @@ bool DrawPlanView(Design& d, PictureBox& pic, const ViewSwitches& sw, int view) 
   return Trapped([&] {
     if (!ViewFrame(d, pic, view, sw)) return false;
     ViewState& s = StateOf(d, view);
-    if (view == kTopView)
+    if (view == kTopViewCode)
       DrawTopViewPanels(d, pic, sw);
     else
       DrawBottomViewPanels(d, pic, sw);
     PlanBulkheads(d, pic);
     VerticalLine(pic, s, d.CurrentStationSection.X * d.LengthScale, RGB(200, 0, 0), false);
-    if (sw.WaterLine) WaterlineOutline(d, pic, view == kTopView ? d.Hydro.TopWaterline : d.Hydro.BottomWaterline);
+    if (sw.WaterLine) WaterlineOutline(d, pic, view == kTopViewCode ? d.Hydro.TopWaterline : d.Hydro.BottomWaterline);
     if (d.LastClickedView == view) DrawChineHandles(d, pic, view);
     if (sw.LCBVisible) VerticalLine(pic, s, d.Hydro.LCBPosition, RGB(225, 0, 0), true);
     if (sw.LCFVisible) VerticalLine(pic, s, d.Hydro.WaterlineStart + d.Hydro.LCF, RGB(0, 0, 225), true);
-    if (view == kBottomView) {
+    if (view == kBottomViewCode) {
       const int red = RGB(255, 0, 0);
       if (sw.EntryHalfAngle) {
         const double a = d.Hydro.WaterlineStart, b = a + d.Hydro.EntryMeasuredFrom, w = d.Hydro.EntryHalfWidth;
@@ -187,7 +187,7 @@ bool DrawPlanView(Design& d, PictureBox& pic, const ViewSwitches& sw, int view) 
 
 bool drawRIGHTVIEWscreen(Design& d, PictureBox& pic, const ViewSwitches& sw) {
   return Trapped([&] {
-    if (!ViewFrame(d, pic, kSideView, sw)) return false;
+    if (!ViewFrame(d, pic, kSideViewCode, sw)) return false;
     const ViewState& s = d.SideViewState;
     const double left = s.ExtentX.Left, right = s.ExtentX.Right, top = s.ExtentY.Top;
     const double S = d.LengthScale;
@@ -234,8 +234,8 @@ bool drawRIGHTVIEWscreen(Design& d, PictureBox& pic, const ViewSwitches& sw) {
 
     VerticalLine(pic, s, d.CurrentStationSection.X * S, RGB(200, 0, 0), false);
 
-    if (d.LastClickedView == kSideView) {
-      DrawChineHandles(d, pic, kSideView);
+    if (d.LastClickedView == kSideViewCode) {
+      DrawChineHandles(d, pic, kSideViewCode);
       auto transom = [&](const Point3D& t, const Point3D& handle) {
         pic.FillColor = RGB(0, 128, 0);
         pic.Circle(t.X * S, t.Y * S, 1.05 * h, kBlack);
@@ -294,11 +294,11 @@ bool drawRIGHTVIEWscreen(Design& d, PictureBox& pic, const ViewSwitches& sw) {
 // --- top and bottom views ----------------------------------------------------------
 
 bool drawTOPVIEWSCREEN(Design& d, PictureBox& pic, const ViewSwitches& sw) {
-  return DrawPlanView(d, pic, sw, kTopView);
+  return DrawPlanView(d, pic, sw, kTopViewCode);
 }
 
 bool drawBOTTOMVIEWSCREEN(Design& d, PictureBox& pic, const ViewSwitches& sw) {
-  return DrawPlanView(d, pic, sw, kBottomView);
+  return DrawPlanView(d, pic, sw, kBottomViewCode);
 }
 
 // --- stations window -----------------------------------------------------------------
@@ -412,7 +412,7 @@ void BodyPlanStation(const Design& d, PictureBox& pic, std::vector<Point2D>& buf
     At(buffer, j + 1) = Point2D{side * p.Z * S, p.Y * S, 0};
   }
   At(buffer, NC + 2) = Point2D{0, At(st.Points, NC).Y * S, 0};
-  FillPolygon(d, pic, kBodyPlan, NC + 2, buffer);
+  FillPolygon(d, pic, kBodyPlanCode, NC + 2, buffer);
   pic.DrawWidth = 1;
   if (neighbour >= 0) {
     const Station& next = At(d.Stations, neighbour);

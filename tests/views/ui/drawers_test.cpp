@@ -342,7 +342,7 @@ TEST(StationsWindow, FewStationsAndFillsBeyondSixteenBitProducts) {
   pts[1] = {0, 0, 0};
   pts[2] = {300, 0, 0};
   pts[3] = {0, 300, 0};
-  EXPECT_NO_THROW(views::FillPolygon(d, pic, kBodyPlan, 3, pts));
+  EXPECT_NO_THROW(views::FillPolygon(d, pic, kBodyPlanCode, 3, pts));
   const QPoint in = pic.ToPixel(50, 50), out = pic.ToPixel(-50, -50);
   EXPECT_EQ(pic.PixelColor(in.x(), in.y()), RGB(0, 200, 0));
   EXPECT_EQ(pic.PixelColor(out.x(), out.y()), RGB(255, 255, 255));

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "geometry/chines.h"
+#include "geometry/floaters.h"
 #include "geometry/vectors.h"
 #include "hydrostatics/detect.h"
 #include "hydrostatics/fittings.h"
@@ -333,14 +334,6 @@ bool VertexExists(const Design& d, int id) {
   return id >= 1 && id <= d.NumVertices && id < static_cast<int>(d.Vertices.size());
 }
 
-// The floater that holds a vertex (the last match), or -1.
-int FloaterOf(const Design& d, int vertexId) {
-  int found = -1;
-  for (int f = 1; f <= d.NumFloaters && f < static_cast<int>(d.Floaters.size()); ++f)
-    if (d.Floaters[f].VertexId == vertexId) found = f;
-  return found;
-}
-
 // The children of an anchor that exist, in the order of its list.
 std::vector<int> ChildrenOf(const Design& d, const Vertex& v) {
   std::vector<int> children;
@@ -435,7 +428,7 @@ void frmInfo::SetSelectedVertex(int axis) {
       }
     }
   } else {
-    const int floater = FloaterOf(d, v);
+    const int floater = IsFloater(d, v);
     if (floater == -1) {
       const int locks[3] = {w.LockX, w.LockY, w.LockZ};
       for (size_t k = 0; k < children.size(); ++k) {
@@ -453,7 +446,7 @@ void frmInfo::SetSelectedVertex(int axis) {
         w.Position.Y = on.Y;
         w.Position.Z = on.Z;
       }
-      f.FloaterSegmentIDs();
+      FloaterSegmentID(d, v);
       for (size_t k = 0; k < children.size(); ++k) {
         Point3D& c = d.Vertices[children[k]].Position;
         const Point3D& o = d.DragChildOffsets[k + 1];

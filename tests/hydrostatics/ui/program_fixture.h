@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -56,9 +57,14 @@ class ProgramTest : public ::testing::Test {
     return OpenDesign(*program_);
   }
 
+  // Starts the program and opens a copy of a fixture design (saves then
+  // write to the copy, never to the fixture).
   Program& StartWith(const char* fixture, bool metric = false) {
     Program& p = Start(metric);
-    EXPECT_TRUE(Open(Fixture(fixture))) << fixture;
+    const std::string copy = Path("opened.pko");
+    std::filesystem::remove(copy);
+    std::filesystem::copy_file(Fixture(fixture), copy);
+    EXPECT_TRUE(Open(copy)) << fixture;
     return p;
   }
 

@@ -7,6 +7,11 @@
 #include "platform/Script.h"
 
 int main(int argc, char** argv) {
+  // Without a display (as when the build lists the tests) the windows are
+  // made off screen.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
   plankora::platform::Script::Enable();

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "geometry/bezier.h"
+#include "model/designfile.h"
 #include "hydrostatics/calculations.h"
 #include "runtime/numbers.h"
 #include "runtime/textfile.h"
@@ -11,51 +12,6 @@
 namespace plankora {
 
 namespace {
-
-constexpr int kMaxCount = 32767;
-
-// Reads the template's lines: integers as the design file's "i", reals as the
-// line's leading number.
-class TemplateLines {
- public:
-  explicit TemplateLines(std::vector<std::string> lines) : lines_(std::move(lines)) {}
-  bool ok() const { return ok_; }
-  int Int() {
-    if (!Next()) return 0;
-    auto v = ParseNumber(lines_[pos_ - 1]);
-    auto r = v ? RoundToInt16(*v) : std::nullopt;
-    if (!r) {
-      ok_ = false;
-      return 0;
-    }
-    return *r;
-  }
-  double Real() {
-    if (!Next()) return 0;
-    double v = LeadingNumber(lines_[pos_ - 1]);
-    if (!std::isfinite(v)) ok_ = false;
-    return std::isfinite(v) ? v : 0;
-  }
-  // A count: 0 to the limit.
-  int Count(int limit = kMaxCount) {
-    int n = Int();
-    if (n < 0 || n > limit) ok_ = false;
-    return ok_ ? n : 0;
-  }
-
- private:
-  bool Next() {
-    if (!ok_ || pos_ >= lines_.size()) {
-      ok_ = false;
-      return false;
-    }
-    ++pos_;
-    return true;
-  }
-  std::vector<std::string> lines_;
-  size_t pos_ = 0;
-  bool ok_ = true;
-};
 
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
@@ -127,103 +83,11 @@ bool ReadTemplateDesign(const std::filesystem::path& path, bool twoCockpits, Des
     if (error) *error = why;
     return false;
   };
-  auto lines = ReadLines(path);
-  if (!lines) return fail("Cannot read the template design '" + path.string() + "'");
-  TemplateLines in(std::move(*lines));
   Design& t = out;
-
-  t.LengthScale = in.Real();
-  t.LengthScaleSquared = t.LengthScale * t.LengthScale;
-  t.LengthScaleCubed = t.LengthScaleSquared * t.LengthScale;
-
-  t.NumVertices = in.Count();
-  t.Vertices.assign(t.NumVertices + 1, Vertex{});
-  for (int v = 1; v <= t.NumVertices && in.ok(); ++v) {
-    Vertex& x = t.Vertices[v];
-    x.Id = v;
-    x.Position.X = in.Real();
-    x.Position.Y = in.Real();
-    x.Position.Z = in.Real();
-    x.LockX = in.Int();
-    x.LockY = in.Int();
-    x.LockZ = in.Int();
-    x.Kind = in.Int();
-    if (x.Kind == 0) {
-      x.NumChildren = in.Count();
-      x.Children.assign(x.NumChildren + 1, 0);
-      for (int c = 1; c <= x.NumChildren && in.ok(); ++c) x.Children[c] = in.Int();
-    } else if (x.Kind == 1) {
-      x.Parent = in.Int();
-      x.Smooth = in.Int();
-      x.Opposite = in.Int();
-    }
-  }
-  t.NumSegments = in.Count();
-  t.Segments.assign(t.NumSegments + 1, Segment{});
-  for (int s = 1; s <= t.NumSegments && in.ok(); ++s) {
-    Segment& g = t.Segments[s];
-    g.StartVertex = in.Int();
-    g.StartHandle = in.Int();
-    g.EndHandle = in.Int();
-    g.EndVertex = in.Int();
-    g.Kind = in.Int();
-    if (g.Kind == 1) g.RangeEndVertex = in.Int();
-    if (g.Kind == 2) g.RangeStartVertex = in.Int();
-  }
-  t.NumChines = in.Count();
-  t.Chines.assign(t.NumChines + 1, Chine{});
-  for (int c = 1; c <= t.NumChines && in.ok(); ++c) {
-    Chine& ch = t.Chines[c];
-    ch.NumProfileSegments = in.Count();
-    ch.ProfileSegments.assign(ch.NumProfileSegments + 1, 0);
-    for (int k = 1; k <= ch.NumProfileSegments && in.ok(); ++k) ch.ProfileSegments[k] = in.Int();
-    ch.Kind = 0;
-    ch.NumPlanSegments = ch.NumProfileSegments;
-    ch.PlanSegments = ch.ProfileSegments;
-  }
-  t.NumPanels = in.Count();
-  t.Panels.assign(t.NumPanels + 1, Panel{});
-  for (int p = 1; p <= t.NumPanels && in.ok(); ++p) {
-    t.Panels[p].TopChine = in.Int();
-    t.Panels[p].BottomChine = in.Int();
-  }
-  t.PanelEnds[0].assign(t.NumPanels + 1, 0);
-  t.PanelEnds[1].assign(t.NumPanels + 1, 0);
-  t.PanelEnds[2].assign(t.NumPanels + 1, 0);
-  for (int p = 1; p <= t.NumPanels && in.ok(); ++p) {
-    t.PanelEnds[1][p] = in.Int();
-    t.PanelEnds[2][p] = in.Int();
-  }
-  t.NumStations = in.Int();
-  t.PaddlerWeights[1] = in.Real();
-  if (!twoCockpits) t.PaddlerWeights[2] = in.Real();
-  t.CargoWeight = in.Real();
-  t.MaterialWeightPerSquareFoot = in.Real();
-  t.WaterLevel = in.Real();
-  t.StitchLength = in.Real();
-  t.ReservedDesignValue = in.Real();
-  if (twoCockpits) t.PaddlerWeights[2] = t.PaddlerWeights[1];
-  t.NumCockpits = in.Count(3);
-  for (int c = 1; c <= t.NumCockpits && in.ok(); ++c) {
-    Cockpit& k = t.Cockpits[c];
-    k.NumRimVertices = in.Count();
-    k.RimVertices.assign(k.NumRimVertices + 1, 0);
-    k.RimOffsets.assign(k.NumRimVertices + 1, Point3D{});
-    for (int r = 1; r <= k.NumRimVertices && in.ok(); ++r) k.RimVertices[r] = in.Int();
-    k.AftToCG = in.Real();
-    k.Length = in.Real();
-    k.Width = in.Real();
-  }
-  t.NumFloaters = in.Count();
-  t.Floaters.assign(t.NumFloaters + 1, Floater{});
-  for (int f = 1; f <= t.NumFloaters && in.ok(); ++f) {
-    t.Floaters[f].VertexId = in.Int();
-    t.Floaters[f].ChineIndex = in.Int();
-  }
-  t.GunnelChine = in.Int();
-  t.EndVertices[1] = in.Int();
-  t.EndVertices[2] = in.Int();
-  if (!in.ok()) return fail("The template design '" + path.string() + "' is damaged");
+  const DesignReadResult read = ReadTemplate(path, t, twoCockpits);
+  if (read.Status == DesignReadStatus::CannotOpen)
+    return fail("Cannot read the template design '" + path.string() + "'");
+  if (read.Status != DesignReadStatus::Ok) return fail("The template design '" + path.string() + "' is damaged");
 
   // What the build relies on.
   const std::string damaged = "The template design '" + path.string() + "' is damaged";

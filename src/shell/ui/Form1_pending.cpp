@@ -7,12 +7,6 @@
 namespace plankora {
 
 void Form1::GetCalculations() {}                 // hydrostatics
-void Form1::FloaterSegmentIDs() {}               // geometry
-void Form1::PositionFloaters() {}                // geometry
-void Form1::RepositionTransomVertices() {}       // geometry
-void Form1::PositionCockpits() {}                // geometry
-void Form1::AddBulkhead_Click() {}               // geometry (AppendBulkhead)
-void Form1::RemoveBulkhead_Click() {}            // geometry (RemoveLastBulkhead)
 void Form1::Undo_Click() {}                      // views (undo ring)
 void Form1::Redo_Click() {}                      // views (undo ring)
 void Form1::Timer2_Timer() { Timer2->stop(); }   // views (recompute timers)

@@ -53,8 +53,10 @@ void ApplyViewLayout(Program& p) {
   p.IsApplyingLayout = true;
   main.show();
   FreeArea a = ComputeFreeArea(p);
-  platform::TwipsRect m = platform::WindowRectTwips(&main);
-  platform::SetWindowRectTwips(&main, {Twips(a.Left), 0, Twips(a.Width), m.Height});
+  platform::SetWindowRectTwips(&main, {Twips(a.Left), 0, Twips(a.Width), Form1::kHeightTwips});
+  // The views start below the strip as the window system has made it.
+  a.Top = platform::WindowRectTwips(&main).Height;
+  a.Height = platform::ScreenHeightTwips() - a.Top;
 
   for (int v = 1; v <= 5; ++v) {
     QWidget* w = p.viewWindow(v);

@@ -1,0 +1,190 @@
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "shell/prefs.h"
+#include "shell/ui/Form1.h"
+#include "shell/ui/frmPreferences.h"
+#include "shell_fixture.h"
+
+namespace plankora::testing {
+namespace {
+
+using platform::Script;
+
+using Preferences = ShellTest;
+
+const char* kStationsMessage = "Number of Stations must be within 10 to 101";
+const char* kPrintsMessage = "Number of Stations must be within 1000 to 2000";
+
+QStringList MessagesShown() {
+  QStringList out;
+  for (const auto& m : Script::Messages()) out << m.Text;
+  return out;
+}
+
+TEST_F(Preferences, DefaultsShownAndOkWithoutAChange) {
+  Program& p = Start();
+  frmPreferences& w = p.preferences();
+  EXPECT_EQ(w.windowTitle(), "Plankora");
+  EXPECT_EQ(w.txtNumberofSections->text(), "99");
+  EXPECT_EQ(w.txtNumberofSectionsPrints->text(), "999");
+  EXPECT_EQ(w.txtStitchLength->text(), "4");
+  EXPECT_EQ(w.txtStitchMarkLength->text(), "0.25");
+  EXPECT_EQ(w.txtNumbuttocks->text(), "3");
+  EXPECT_TRUE(w.OptInches->isChecked());
+  EXPECT_TRUE(w.optGap32->isChecked());  // the gap options are set only on activation
+  p.design.CurrentStation = 7;
+  w.show();
+  w.Command1_Click();
+  EXPECT_EQ(MessagesShown(), QStringList({kPrintsMessage}));
+  EXPECT_EQ(p.design.NumStations, 100);
+  EXPECT_EQ(p.design.Prefs.NumPrintStations, 1001);
+  EXPECT_EQ(p.design.CurrentStation, 0);
+  EXPECT_EQ(p.form1().Text1->text(), "0\"");
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(ReadHomeFile("prf"), QByteArray(" 100 \r\n 1001 \r\n 4 \r\n .25 \r\n 3 \r\n 1 \r\n 7 \r\n"));
+  w.Form_Activate();
+  EXPECT_EQ(w.txtNumberofSectionsPrints->text(), "1000");
+  EXPECT_TRUE(w.optGap128->isChecked());
+}
+
+TEST_F(Preferences, StationAndButtockEntries) {
+  struct Case {
+    const char* stations;
+    const char* buttocks;
+    int wantStations;
+    int wantButtocks;
+    bool message;
+  };
+  const Case cases[] = {
+      {"9", "3", 11, 3, true},
+      {"10", "3", 11, 3, false},
+      {"101", "3", 102, 3, false},
+      {"102", "3", 102, 3, true},
+      {"50.5", "3", 52, 3, false},  // 51.5 to even
+      {"49.5", "3", 50, 3, false},  // 50.5 to even
+      {"-3", "3", 11, 3, true},
+      {"40", "-2.5", 41, 3, false},
+      {"40", "2.7", 41, 2, false},
+      {"40", "0", 41, 0, false},
+  };
+  Program& p = Start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.stations) + " stations, " + c.buttocks + " buttocks");
+    Script::Reset();
+    frmPreferences& w = p.preferences();
+    w.txtNumberofSections->setText(c.stations);
+    w.txtNumberofSectionsPrints->setText("1500");
+    w.txtNumbuttocks->setText(c.buttocks);
+    w.Command1_Click();
+    EXPECT_EQ(p.design.NumStations, c.wantStations);
+    EXPECT_EQ(p.design.Prefs.NumStations, c.wantStations);
+    EXPECT_EQ(p.design.Prefs.NumPrintStations, 1501);
+    EXPECT_EQ(p.design.Prefs.NumButtocks, c.wantButtocks);
+    EXPECT_EQ(MessagesShown(), c.message ? QStringList({kStationsMessage}) : QStringList());
+  }
+}
+
+TEST_F(Preferences, PrintStationLimits) {
+  struct Case { const char* text; int want; bool message; };
+  const Case cases[] = {{"999", 1001, true}, {"1000", 1001, false}, {"2000", 2001, false},
+                        {"2001", 2001, true}, {"1234.5", 1236, false}};
+  Program& p = Start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Script::Reset();
+    p.preferences().txtNumberofSectionsPrints->setText(c.text);
+    p.preferences().Command1_Click();
+    EXPECT_EQ(p.design.Prefs.NumPrintStations, c.want);
+    EXPECT_EQ(MessagesShown().contains(kPrintsMessage), c.message);
+  }
+}
+
+TEST_F(Preferences, WhatOkWritesReadsBackAtTheNextStart) {
+  Program& p = Start();
+  frmPreferences& w = p.preferences();
+  w.txtNumberofSections->setText("60");
+  w.txtNumberofSectionsPrints->setText("1200");
+  w.txtNumbuttocks->setText("5000");
+  w.optGap64->click();
+  w.Command1_Click();
+  // A buttock count beyond what prf accepts is kept at its largest.
+  EXPECT_EQ(p.design.Prefs.NumButtocks, kMaxButtocks);
+  program_.reset();
+  Program& again = Start();
+  EXPECT_EQ(again.design.NumStations, 61);
+  EXPECT_EQ(again.design.Prefs.NumPrintStations, 1201);
+  EXPECT_EQ(again.design.Prefs.NumButtocks, kMaxButtocks);
+  EXPECT_EQ(again.design.Prefs.PuzzleJointGapExponent, 6);
+}
+
+TEST_F(Preferences, MetricStitchesAndTheUnitCode) {
+  Program& p = Start();
+  frmPreferences& w = p.preferences();
+  w.OptCm->click();
+  EXPECT_TRUE(p.design.Prefs.IsMetric());
+  EXPECT_EQ(w.txtStitchLength->text(), "10.16");
+  w.txtStitchLength->setText("10.16");
+  w.txtStitchMarkLength->setText("-1.27");
+  w.txtNumberofSectionsPrints->setText("1000");
+  w.Command1_Click();
+  EXPECT_DOUBLE_EQ(p.design.StitchLength, 4);
+  EXPECT_DOUBLE_EQ(p.design.Prefs.StitchMarkLength, 0.5);
+  EXPECT_EQ(p.form1().Text1->text(), "0 cm");
+  EXPECT_EQ(ReadHomeFile("prf"), QByteArray(" 100 \r\n 1001 \r\n 4 \r\n .5 \r\n 3 \r\n 2 \r\n 7 \r\n"));
+}
+
+TEST_F(Preferences, ChoosingTheUnitsInForceConvertsNothing) {
+  Program& p = Start();
+  frmPreferences& w = p.preferences();
+  w.txtStitchLength->setText("7");
+  w.OptInches_Click();
+  EXPECT_EQ(w.txtStitchLength->text(), "7");
+  w.OptCm_Click();
+  EXPECT_EQ(w.txtStitchLength->text(), "17.78");
+  w.OptCm_Click();
+  EXPECT_EQ(w.txtStitchLength->text(), "17.78");
+}
+
+TEST_F(Preferences, GapOptionLastsTheRunButReachesPrfOnlyThroughOk) {
+  Program& p = Start();
+  QByteArray prf = ReadHomeFile("prf");
+  frmPreferences& w = p.preferences();
+  w.show();
+  w.optGap32->click();
+  EXPECT_EQ(p.design.Prefs.PuzzleJointGapExponent, 5);
+  w.close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(p.IsPreferencesLoaded());
+  EXPECT_EQ(p.design.Prefs.PuzzleJointGapExponent, 5);
+  EXPECT_EQ(ReadHomeFile("prf"), prf);
+}
+
+TEST_F(Preferences, ActivationReplacesTypedTextAndKeepsUnknownGaps) {
+  WriteHomeFile("prf", " 100 \r\n 1000 \r\n 4 \r\n .25 \r\n 3 \r\n 1 \r\n 9 \r\n");
+  Program& p = Start();
+  frmPreferences& w = p.preferences();
+  w.txtNumberofSections->setText("typed");
+  w.Form_Activate();
+  EXPECT_EQ(w.txtNumberofSections->text(), "99");
+  EXPECT_TRUE(w.optGap32->isChecked());
+  EXPECT_EQ(p.design.Prefs.PuzzleJointGapExponent, 9);
+}
+
+TEST_F(Preferences, EntriesThatAreNoNumbersKeepTheirSettings) {
+  Program& p = Start();
+  frmPreferences& w = p.preferences();
+  w.txtNumberofSections->setText("");
+  w.txtNumbuttocks->setText("many");
+  w.txtStitchLength->setText("x");
+  w.txtNumberofSectionsPrints->setText("1000");
+  w.Command1_Click();
+  EXPECT_EQ(p.design.NumStations, 100);
+  EXPECT_EQ(p.design.Prefs.NumButtocks, 3);
+  EXPECT_EQ(p.design.StitchLength, 4);
+  EXPECT_TRUE(MessagesShown().contains(kStationsMessage));
+}
+
+}  // namespace
+}  // namespace plankora::testing

@@ -370,6 +370,7 @@ TEST(StationsWindow, DamagedDesignStops) {
   const Damage damages[] = {
       {"as many panels as chines", [](Design& d) { d.NumPanels = d.NumChines; }},
       {"stations missing", [](Design& d) { d.NumStations = 40; }},
+      {"a chine count far beyond the chines", [](Design& d) { d.NumChines = 2000000000; }},
       {"no height or breadth", [](Design& d) {
          d.Hydro.HullTop = d.Hydro.HullBottom = 0;
          d.BOA = 0;

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "model/records.h"
+#include "views/viewstate.h"
 
 namespace plankora {
 
@@ -196,8 +198,41 @@ struct Design {
   // Further state, one block per subsystem so that additions do not collide.
   // --- model and design files -------------------------------------------------
   // --- geometry -------------------------------------------------------------
+  // The regular station count that the last run of makesectionsWITHVERTICES
+  // found on entry.
+  int BaseNumStations = 0;
+  // True while a vertex or handle is dragged in a view: makesections then
+  // leaves the compartments and seats as they are.
+  int IsDragging = 0;
+  // Shows a message of the imported-kayak sections ("fall thru on deck",
+  // ...); the window layer sets it, unset the messages are dropped.
+  std::function<void(const std::string&)> YakMessage;
   // --- hydrostatics and the Data window --------------------------------------
+  // Model window of the volume-distribution graph (X from 0 to the length,
+  // Y from -2 to a quarter of it, inches, each rounded to a whole number).
+  struct PaneExtent {
+    int MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
+  };
+  PaneExtent FrontPaneExtent;
   // --- views ----------------------------------------------------------------
+  // Navigation of the side, top and bottom views (written by the view
+  // windows; extents and handle size by the drawers).
+  ViewState SideViewState, TopViewState, BottomViewState;
+  // The box the side, top and bottom views are fitted to (design units).
+  Point3D FitMin, FitMax;
+  // The view of the last select-mode press: 1 side, 2 top, 3 bottom, 0 none.
+  int LastClickedView = 0;
+  // The last mouse event over a view picture, in inches and design units.
+  double MouseX = 0, MouseY = 0, MouseModelX = 0, MouseModelY = 0;
+  CursorPoint CursorPos;
+  // Model windows of the body plan, the section picture and the volume graph.
+  PlotExtent BodyPlanExtent, SectionExtent, VolumeGraphExtent;
+  // The water-level handle of the side view (inches).
+  Point3D WaterlineHandle;
+  // The panel and joint chosen in the puzzle-joint windows (0 = none) and
+  // the joint being placed there.
+  int SelectedJointPanel = 0, SelectedJoint = 0;
+  PuzzleJoint PendingJoint;
   // --- shell ----------------------------------------------------------------
 };
 

@@ -154,6 +154,11 @@ struct SectionControl {
   double Position = 0;  // percent of the imported hull's length
   Point2D Control1, Control2, Control3, Control4;
   Point3D Control1Point, Control2Point, Control3Point, Control4Point;
+  // A section evaluated from the imported kayak (YakSection and its halves):
+  // Points 1..7 in inches (X half-breadth, Y height upward), and the deck,
+  // sheer and keel points in millimetres. Empty in the stored controls.
+  std::vector<Point3D> Points;
+  Point3D DeckPoint, SheerPoint, KeelPoint;
 };
 
 struct YakSpan {

@@ -7,21 +7,8 @@
 namespace plankora {
 
 void Form1::GetCalculations() {}                 // hydrostatics
-void Form1::makesections() {}                    // geometry
-void Form1::makesectionsWITHVERTICES() {}        // geometry
-void Form1::FloaterSegmentIDs() {}               // geometry
-void Form1::PositionFloaters() {}                // geometry
-void Form1::RepositionTransomVertices() {}       // geometry
-void Form1::PositionCockpits() {}                // geometry
-void Form1::AddBulkhead_Click() {}               // geometry (AppendBulkhead)
-void Form1::RemoveBulkhead_Click() {}            // geometry (RemoveLastBulkhead)
-void Form1::drawTOPVIEWSCREEN() {}               // views (top and bottom drawing)
-void Form1::drawBOTTOMVIEWSCREEN() {}            // views (top and bottom drawing)
-void Form1::drawRIGHTVIEWscreen() {}             // views (side and body-plan drawing)
-void Form1::drawSECTIONscreens() {}              // views (side and body-plan drawing)
 void Form1::Undo_Click() {}                      // views (undo ring)
 void Form1::Redo_Click() {}                      // views (undo ring)
-void Form1::Timer1_Timer() {}                    // views (recompute timers)
 void Form1::Timer2_Timer() { Timer2->stop(); }   // views (recompute timers)
 void Form1::Timer3_Timer() {}                    // views (recompute timers)
 bool Form1::SaveClick() { return false; }        // model (Save); false: nothing was written

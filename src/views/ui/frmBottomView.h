@@ -1,25 +1,17 @@
-// The bottom view window (a view window of the layout).
+// The bottom view window: one picture box, BottomView, that fills it.
 #pragma once
 
-#include <QWidget>
+#include "views/ui/ViewWindow.h"
 
 namespace plankora {
 
-class Program;
-
-class frmBottomView : public QWidget {
+class frmBottomView : public ViewWindow {
   Q_OBJECT
  public:
   explicit frmBottomView(Program& program);
   static constexpr int kViewId = 3;
 
- protected:
-  void changeEvent(QEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-
- private:
-  Program& P;
+  PictureBox* BottomView = nullptr;
 };
 
 }  // namespace plankora

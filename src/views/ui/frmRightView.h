@@ -1,25 +1,17 @@
-// The side view window (a view window of the layout).
+// The side view window: one picture box, RightView, that fills it.
 #pragma once
 
-#include <QWidget>
+#include "views/ui/ViewWindow.h"
 
 namespace plankora {
 
-class Program;
-
-class frmRightView : public QWidget {
+class frmRightView : public ViewWindow {
   Q_OBJECT
  public:
   explicit frmRightView(Program& program);
   static constexpr int kViewId = 1;
 
- protected:
-  void changeEvent(QEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-
- private:
-  Program& P;
+  PictureBox* RightView = nullptr;
 };
 
 }  // namespace plankora

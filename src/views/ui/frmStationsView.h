@@ -1,10 +1,15 @@
-// The stations window (a view window of the layout).
+// The stations window: the body plan (FrontView, left half), the current
+// station's section (SectionEdit, right half) and the station stepper.
 #pragma once
 
 #include <QWidget>
 
+class QLineEdit;
+class QPushButton;
+
 namespace plankora {
 
+class PictureBox;
 class Program;
 
 class frmStationsView : public QWidget {
@@ -13,12 +18,25 @@ class frmStationsView : public QWidget {
   explicit frmStationsView(Program& program);
   static constexpr int kViewId = 4;
 
+  PictureBox* FrontView = nullptr;
+  PictureBox* SectionEdit = nullptr;
+  QPushButton* Command2 = nullptr;  // "<"
+  QLineEdit* Text1 = nullptr;
+  QPushButton* Command1 = nullptr;  // ">"
+
+  // Pictures in the left and right halves, the stepper centred on top.
+  void LayOut();
+  void Command1_Click();
+  void Command2_Click();
+  void Picture_MouseMove(double x, double y);
+
  protected:
   void changeEvent(QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  void Step(int delta);
   Program& P;
 };
 

@@ -1,25 +1,17 @@
-// The top view window (a view window of the layout).
+// The top view window: one picture box, TopView, that fills it.
 #pragma once
 
-#include <QWidget>
+#include "views/ui/ViewWindow.h"
 
 namespace plankora {
 
-class Program;
-
-class frmTopView : public QWidget {
+class frmTopView : public ViewWindow {
   Q_OBJECT
  public:
   explicit frmTopView(Program& program);
   static constexpr int kViewId = 2;
 
- protected:
-  void changeEvent(QEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-
- private:
-  Program& P;
+  PictureBox* TopView = nullptr;
 };
 
 }  // namespace plankora

@@ -1,0 +1,125 @@
+#include "geometry/floaters.h"
+
+#include <algorithm>
+
+#include "geometry/chines.h"
+#include "yak/yaksections.h"
+
+namespace plankora {
+
+namespace {
+
+int FloaterCount(const Design& d) {
+  return std::min<int>(d.NumFloaters, static_cast<int>(d.Floaters.size()) - 1);
+}
+
+bool ValidVertex(const Design& d, int id) { return id >= 1 && id < static_cast<int>(d.Vertices.size()); }
+
+const Chine* FloaterChine(const Design& d, const Floater& f) {
+  if (f.ChineIndex < 1 || f.ChineIndex >= static_cast<int>(d.Chines.size())) return nullptr;
+  return &d.Chines[f.ChineIndex];
+}
+
+// One coordinate of the cubic at t by de Casteljau's construction.
+double Casteljau(double p0, double p1, double p2, double p3, double t) {
+  const double a = p0 + (p1 - p0) * t;
+  const double b = p1 + (p2 - p1) * t;
+  const double c = p2 + (p3 - p2) * t;
+  const double dd = a + (b - a) * t;
+  const double e = b + (c - b) * t;
+  return dd + (e - dd) * t;
+}
+
+// The point of segment id at t; false when the id names no segment of the
+// model (0 for "not found") or one of its control vertices is missing.
+bool SegmentPoint(const Design& d, int id, double t, Point3D& out) {
+  if (id < 1 || id >= static_cast<int>(d.Segments.size())) return false;
+  const Segment& s = d.Segments[id];
+  const int ids[4] = {s.StartVertex, s.StartHandle, s.EndHandle, s.EndVertex};
+  for (int v : ids)
+    if (!ValidVertex(d, v)) return false;
+  const Point3D& p0 = d.Vertices[ids[0]].Position;
+  const Point3D& p1 = d.Vertices[ids[1]].Position;
+  const Point3D& p2 = d.Vertices[ids[2]].Position;
+  const Point3D& p3 = d.Vertices[ids[3]].Position;
+  out = Point3D{};
+  out.X = Casteljau(p0.X, p1.X, p2.X, p3.X, t);
+  out.Y = Casteljau(p0.Y, p1.Y, p2.Y, p3.Y, t);
+  out.Z = Casteljau(p0.Z, p1.Z, p2.Z, p3.Z, t);
+  return true;
+}
+
+}  // namespace
+
+void FloaterSegmentIDs(Design& d) {
+  const int n = FloaterCount(d);
+  for (int k = 1; k <= n; ++k) {
+    Floater& f = d.Floaters[k];
+    const Chine* chine = FloaterChine(d, f);
+    if (!chine || !ValidVertex(d, f.VertexId)) {
+      f.Segment = SegmentRef{};
+      continue;
+    }
+    f.Segment = FindChineSegment(d, *chine, d.Vertices[f.VertexId].Position.X);
+  }
+}
+
+void FloaterSegmentID(Design& d, int vertexId) {
+  const int k = IsFloater(d, vertexId);
+  if (k < 1) return;
+  Floater& f = d.Floaters[k];
+  const Chine* chine = FloaterChine(d, f);
+  if (!chine || !ValidVertex(d, f.VertexId)) {
+    f.Segment = SegmentRef{};
+    return;
+  }
+  f.Segment = FindChineSegment(d, *chine, d.Vertices[f.VertexId].Position.X);
+}
+
+void PositionFloater(Design& d, int k) {
+  if (k < 1 || k > FloaterCount(d)) return;
+  const Floater& f = d.Floaters[k];
+  const Chine* chine = FloaterChine(d, f);
+  if (!chine || !ValidVertex(d, f.VertexId)) return;
+
+  Point3D place;
+  if (!SegmentPoint(d, f.Segment.ProfileSegment, f.Segment.ProfileT, place)) return;
+  if (chine->Kind == 1) {
+    Point3D plan;
+    if (!SegmentPoint(d, f.Segment.PlanSegment, f.Segment.PlanT, plan)) return;
+    place.Z = plan.Z;
+  }
+
+  Vertex& v = d.Vertices[f.VertexId];
+  const Point3D old = v.Position;
+  const double dx = place.X - old.X, dy = place.Y - old.Y, dz = place.Z - old.Z;
+  v.Position.X = place.X;
+  v.Position.Y = place.Y;
+  v.Position.Z = place.Z;
+  if (v.YakCurve != 0) v.Position.Y = YakCurveValue(d, place.X, place.Z, v.YakCurve, v.YakSide);
+
+  const int numChildren = std::min<int>(v.NumChildren, static_cast<int>(v.Children.size()) - 1);
+  for (int i = 1; i <= numChildren; ++i) {
+    const int c = v.Children[i];
+    if (!ValidVertex(d, c)) continue;
+    Point3D& p = d.Vertices[c].Position;
+    p.X += dx;
+    p.Y += dy;
+    p.Z += dz;
+  }
+}
+
+void PositionFloaters(Design& d) {
+  const int n = FloaterCount(d);
+  for (int k = 1; k <= n; ++k) PositionFloater(d, k);
+}
+
+int IsFloater(const Design& d, int vertexId) {
+  int found = -1;
+  const int n = FloaterCount(d);
+  for (int k = 1; k <= n; ++k)
+    if (d.Floaters[k].VertexId == vertexId) found = k;
+  return found;
+}
+
+}  // namespace plankora

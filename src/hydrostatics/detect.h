@@ -1,0 +1,24 @@
+// The automatic water level: walks WaterLevel with shrinking steps until the
+// design displacement agrees with the target displacement to two decimals.
+#pragma once
+
+#include <functional>
+
+#include "hydrostatics/calculations.h"
+
+namespace plankora {
+
+struct DetectResult {
+  bool Ran = false;  // false when no design is open: nothing happened at all
+  int Passes = 0;    // passes run, 0 to 41
+  bool Balanced = false;  // displacement and target agree to two decimals
+};
+
+// Runs the search from the figures of the last calculation. Each pass sets
+// the water level, runs GetCalculations with `options` and then `afterPass`
+// with that run's output (the window redraws its views there; it must not
+// change the model). Marks the design modified when the level moved.
+DetectResult detect(Design& d, const CalculationOptions& options,
+                    const std::function<void(const CalculationOutput&)>& afterPass = {});
+
+}  // namespace plankora

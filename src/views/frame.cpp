@@ -1,0 +1,124 @@
+#include "views/frame.h"
+
+#include <cmath>
+
+#include "views/colour.h"
+#include "views/drawcheck.h"
+
+namespace plankora {
+
+int ChineColour(int c) {
+  switch (((c % 5) + 5) % 5) {
+    case 1: return RGB(255, 50, 100);
+    case 2: return RGB(200, 150, 200);
+    case 3: return RGB(100, 250, 220);
+    case 4: return RGB(255, 155, 10);
+    default: return RGB(50, 250, 200);
+  }
+}
+
+void AssignChineColours(Design& d) {
+  for (int c = 1; c <= d.NumChines; ++c) At(d.Chines, c).Colour = ChineColour(c);
+}
+
+void ComputeHullBox(Design& d) {
+  const double S = d.LengthScale;
+  const Vertex& stern = At(d.Vertices, At(d.EndVertices, 2));
+  Point3D mx, mn;
+  mx.X = stern.Position.X;
+  mx.Y = Div(d.Hydro.HullTop, S);
+  mx.Z = Div(d.BOA / 2, S);
+  mn.X = 0;
+  mn.Y = Div(d.Hydro.HullBottom, S);
+  mn.Z = 0;
+  for (int v = 1; v <= d.NumVertices; ++v) {
+    const Point3D& p = At(d.Vertices, v).Position;
+    if (p.X > mx.X) mx.X = p.X;
+    if (p.Y > mx.Y) mx.Y = p.Y;
+    if (p.Z > mx.Z) mx.Z = p.Z;
+    if (p.X < mn.X) mn.X = p.X;
+    if (p.Y < mn.Y) mn.Y = p.Y;
+    if (p.Z < mn.Z) mn.Z = p.Z;
+  }
+  d.HullMax = mx;
+  d.HullMin = mn;
+}
+
+double ZoomFactor(double z) {
+  if (z <= -0.9) return 0.1;
+  if (z >= 3) return 4;
+  return z + 1;
+}
+
+double RulerTickLength(int i, bool metric) {
+  if (metric) {
+    if (i % 100 == 0) return 3;
+    if (i % 10 == 0) return 2;
+    return 1;
+  }
+  return i % 12 == 0 ? 2 : 1;
+}
+
+void ComputeViewFrame(Design& d, ViewState& s, int view, double W, double H, double screenW,
+                      bool dragging) {
+  ComputeHullBox(d);
+  if (!dragging) {
+    d.FitMin = d.HullMin;
+    d.FitMax = d.HullMax;
+  }
+  const Point3D& fmin = d.FitMin;
+  const Point3D& fmax = d.FitMax;
+  const double S = d.LengthScale;
+  const double ratio = Div(W, H);
+  if (view == kSideViewCode) {
+    const double r = Div(std::fabs(fmin.X) + fmax.X, std::fabs(fmin.Y) + fmax.Y);
+    const double T = 1.1 * fmax.Y;
+    if (ratio > r) {
+      s.ExtentY.Top = Nearest16(((T - fmin.Y) * 0.1 + T) * S);
+      s.ExtentY.Bottom = Nearest16(fmin.Y * S - (T - fmin.Y) * S * 0.025);
+      s.ExtentX.Right = Nearest16(ratio * (s.ExtentY.Top - s.ExtentY.Bottom) * 0.975);
+      s.ExtentX.Left = Nearest16(ratio * (s.ExtentY.Top - s.ExtentY.Bottom) * -0.025);
+    } else {
+      s.ExtentX.Left = Nearest16(fmin.X * S - (fmax.X - fmin.X) * S * 0.025);
+      s.ExtentX.Right = Nearest16(fmax.X * S * 1.025);
+      const double hw = Div(H, W);
+      s.ExtentY.Bottom =
+          Nearest16((T - fmin.Y) * S / 2 + fmin.Y * S - hw * (s.ExtentX.Right - s.ExtentX.Left) / 2);
+      s.ExtentY.Top = Nearest16(hw * (s.ExtentX.Right - s.ExtentX.Left) + s.ExtentY.Bottom);
+    }
+  } else {
+    const double r = Div(std::fabs(fmin.X) + fmax.X, 2 * fmax.Z);
+    if (ratio >= r) {
+      s.ExtentY.Top = Nearest16(fmax.Z * S * 1.1);
+      s.ExtentY.Bottom = Nearest16(-fmax.Z * S - fmax.Z * S * 0.1);
+      s.ExtentX.Right = Nearest16(ratio * (s.ExtentY.Top - s.ExtentY.Bottom) * 0.975);
+      s.ExtentX.Left = Nearest16(ratio * (s.ExtentY.Top - s.ExtentY.Bottom) * -0.025);
+    } else {
+      s.ExtentX.Right = Nearest16(fmax.X * S * 1.025);
+      s.ExtentX.Left = Nearest16(fmin.X * S - (fmax.X - fmin.X) * S * 0.025);
+      const double hw = Div(H, W);
+      s.ExtentY.Top = Nearest16(hw * 0.5 * (s.ExtentX.Right - s.ExtentX.Left));
+      s.ExtentY.Bottom = Nearest16(hw * -0.5 * (s.ExtentX.Right - s.ExtentX.Left));
+    }
+  }
+  // Zoom about the zoom centre: all four from the fitted edges, then stored.
+  const double k = ZoomFactor(Finite(s.Zoom + s.ZoomDrag));
+  const double cx = s.ZoomCentreX, cy = s.ZoomCentreY;
+  const int zl = Nearest16(cx + (s.ExtentX.Left - cx) * k);
+  const int zr = Nearest16(cx + (s.ExtentX.Right - cx) * k);
+  const int zt = Nearest16(cy + (s.ExtentY.Top - cy) * k);
+  const int zb = Nearest16(cy + (s.ExtentY.Bottom - cy) * k);
+  s.ZoomedExtentX = {zl, zr};
+  s.ZoomedExtentY = {zt, zb};
+  s.ExtentX = {zl, zr};
+  s.ExtentY = {zt, zb};
+  // Pan.
+  s.ExtentX.Left = Nearest16(s.ExtentX.Left + s.PanX + s.PanDragX);
+  s.ExtentX.Right = Nearest16(s.ExtentX.Right + s.PanX + s.PanDragX);
+  s.ExtentY.Top = Nearest16(s.ExtentY.Top + s.PanY + s.PanDragY);
+  s.ExtentY.Bottom = Nearest16(s.ExtentY.Bottom + s.PanY + s.PanDragY);
+  // A handle spans 0.25 % of the screen's width.
+  s.HandleSize = Div(s.ExtentX.Right - s.ExtentX.Left, Div(W, screenW)) * 0.0025;
+}
+
+}  // namespace plankora

@@ -1,0 +1,72 @@
+// The view drawers: each repaints one view of the design into its picture
+// box. A drawing that meets a damaged design stops quietly where it failed;
+// what was drawn stays, the picture's own mapping is put back, and the beam
+// overall changes only when a panel painting completes.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "model/design.h"
+#include "views/trace.h"
+
+class QWidget;
+
+namespace plankora {
+
+class PictureBox;
+
+// The display switches the drawers read: the View menu's items and the Data
+// window's check boxes, as the caller finds them.
+struct ViewSwitches {
+  bool WaterLine = false;       // View > Water Line
+  bool PanelNumbers = false;    // View > Panel Numbers
+  bool Solid = true;            // View > Draw Mode > Solid
+  bool Wireframe = false;       // View > Draw Mode > Wireframe
+  bool Midship = true;          // Data window: midship "Visible"
+  bool LCBVisible = false;
+  bool LCFVisible = false;
+  bool EntryHalfAngle = false;
+  bool ExitHalfAngle = false;
+  bool ShowDimensions = true;   // "Show Station Dimensions"
+  bool IsDragging = false;      // a drag is under way in a view window
+};
+
+namespace views {
+
+// The side, top and bottom views. Each returns true when it drew the whole
+// view, false when it drew nothing (minimised window, no design) or stopped
+// on a failure.
+bool drawRIGHTVIEWscreen(Design& d, PictureBox& RightView, const ViewSwitches& sw);
+bool drawTOPVIEWSCREEN(Design& d, PictureBox& TopView, const ViewSwitches& sw);
+bool drawBOTTOMVIEWSCREEN(Design& d, PictureBox& BottomView, const ViewSwitches& sw);
+
+// The stations window: the body plan in FrontView and the current station's
+// section in SectionEdit, both laid out in window (its outer size). The
+// section is rebuilt with makeSection (the caller's maketsection) at its
+// own X.
+bool drawSECTIONscreens(Design& d, QWidget& window, PictureBox& FrontView, PictureBox& SectionEdit,
+                        const ViewSwitches& sw, const std::function<void(double)>& makeSection);
+
+// The panel painters. Each sets the beam overall when it completes; on a
+// failure it restores the picture's mapping and rethrows DrawFailure.
+void DrawRightViewPanels(Design& d, PictureBox& pic, const ViewSwitches& sw);
+void DrawTopViewPanels(Design& d, PictureBox& pic, const ViewSwitches& sw);
+void DrawBottomViewPanels(Design& d, PictureBox& pic, const ViewSwitches& sw);
+
+// The segment tracers: append the segment's chords to the path open on the
+// picture's drawing context.
+void TraceSegment(const Design& d, PictureBox& pic, int view, const Segment& seg, bool reverse, double& boa);
+void TraceMirroredSegment(const Design& d, PictureBox& pic, int view, const Segment& seg, bool reverse,
+                          double& boa);
+
+// A closed, filled polygon of points 1..n (model units) under the model
+// window of view code view (1 to 6), at 1/100 of a model unit. Throws
+// DrawFailure before drawing anything when it cannot be drawn.
+void FillPolygon(const Design& d, PictureBox& pic, int view, int n, const std::vector<Point2D>& points);
+
+// The chine-handle pass of the side view (1), top view (2) or bottom view (3).
+void DrawChineHandles(Design& d, PictureBox& pic, int view);
+
+}  // namespace views
+}  // namespace plankora

@@ -1,0 +1,77 @@
+// The side, top and bottom view windows as one family: one picture box that
+// fills the window, a pop-up menu for the mouse mode and for exchanging
+// views, panning and zooming, the release that ends every gesture, and the
+// double click that chooses the current station. Select-mode editing plugs
+// in through SelectPress, SelectMove and SelectRelease.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "platform/PictureBox.h"
+#include "views/viewstate.h"
+
+class QAction;
+class QMenu;
+
+namespace plankora {
+
+class Program;
+
+class ViewWindow : public QWidget {
+  Q_OBJECT
+ public:
+  // The pop-up menu: Select, Pan, Zoom, then the three views.
+  QMenu* mnuPopUpFormat = nullptr;
+  QAction* mnuSelect = nullptr;
+  QAction* mnuPan = nullptr;
+  QAction* mnuZoom = nullptr;
+  QAction* mnuSideView = nullptr;
+  QAction* mnuTopView = nullptr;
+  QAction* mnuBottomView = nullptr;
+
+  int ViewId() const { return viewId_; }
+  PictureBox& Picture() { return *picture_; }
+  ViewState& State();
+
+  // The mouse events of the picture, in its user units (button 1 left,
+  // 2 right, 4 middle).
+  void Picture_MouseDown(int button, int shift, double x, double y);
+  void Picture_MouseMove(int button, int shift, double x, double y);
+  void Picture_MouseUp(int button, int shift, double x, double y);
+  void Picture_DblClick();
+
+  void mnuSelect_Click();
+  void mnuPan_Click();
+  void mnuZoom_Click();
+  // Shows view v (1 side, 2 top, 3 bottom) in this window's place.
+  void ShowView(int v);
+
+  // The window's own drawer.
+  void Redraw();
+
+ protected:
+  ViewWindow(Program& program, int viewId, const QString& name, const QString& title, const QString& pictureName);
+
+  // Select-mode editing (side view: one set of rules, top and bottom views
+  // another). The defaults note the view as the last one clicked.
+  virtual void SelectPress(int button, double x, double y);
+  virtual void SelectMove(int button, double x, double y);
+  virtual void SelectRelease(int button, double x, double y);
+
+  void changeEvent(QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+  Program& P;
+
+ private:
+  void SetMouseMode(int mode);
+  void PanDrag();
+  void ZoomDrag();
+
+  int viewId_;
+  PictureBox* picture_;
+};
+
+}  // namespace plankora

@@ -1,0 +1,37 @@
+// What the view windows and the main window's drawing procedures share: the
+// display switches as the menus and the Data window hold them, the Data
+// window's cursor read-out, the station position text and the current
+// section.
+#pragma once
+
+#include <QString>
+
+#include "model/design.h"
+#include "views/ui/ViewDrawers.h"
+
+namespace plankora {
+
+class Program;
+
+// The View menu's items and the Data window's check boxes, read now.
+ViewSwitches CurrentViewSwitches(Program& p);
+
+// The Data window's txtX and txtY: the position in display units, rounded to
+// two decimals, and the unit.
+void ShowCursorReadout(Program& p, double x, double y);
+
+// A length in inches as the read-outs show it: times LengthFactor, rounded
+// to two decimals (halves to even), in the general format, then the unit.
+QString DisplayLength(const Settings& prefs, double inches);
+
+// The current station's position along the hull, as the stepper shows it.
+QString StationPositionText(const Design& d);
+
+// Rebuilds the current station section at x.
+void MakeCurrentSection(Program& p, double x);
+
+// The screen's twips per pixel.
+double TwipsPerPixelX();
+double TwipsPerPixelY();
+
+}  // namespace plankora

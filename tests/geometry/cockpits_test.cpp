@@ -1,0 +1,149 @@
+#include "geometry/cockpits.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "feature_hulls.h"
+#include "geometry/floaters.h"
+
+namespace plankora {
+namespace {
+
+using namespace plankora::testing;
+
+constexpr double L = 200;
+
+// A rim of eight vertices: entry 2 the front point, entry 8 the aft point.
+void AddCockpit(Design& d, double aftX, double aftToCG, double length, double width = 20) {
+  Cockpit& c = d.Cockpits[++d.NumCockpits];
+  const double xs[] = {aftX - 0.06, aftX - 0.12, aftX - 0.11, aftX - 0.09, aftX - 0.05, aftX - 0.03,
+                       aftX - 0.01, aftX};
+  c.RimVertices = {0};
+  for (double x : xs) c.RimVertices.push_back(AddVertex(d, Pt(x, 0.15, 0.04)));
+  c.NumRimVertices = 8;
+  c.AftToCG = aftToCG;
+  c.Length = length;
+  c.Width = width;
+}
+
+Design Hull(double draft = 3, double lcb = 100) {
+  Design d;
+  d.LengthScale = L;
+  d.Hydro.Draft = draft;
+  d.Hydro.LCBPosition = lcb;
+  return d;
+}
+
+double X(const Design& d, int cockpit, int entry) {
+  return d.Vertices[d.Cockpits[cockpit].RimVertices[entry]].Position.X;
+}
+
+// Centre of gravity of a paddler as the rim shows it.
+double CG(const Design& d, int cockpit) { return X(d, cockpit, 8) - d.Cockpits[cockpit].AftToCG / L; }
+
+TEST(PositionCockpits, OneCockpitOverTheCentreOfBuoyancy) {
+  Design d = Hull(3, 110);
+  AddCockpit(d, 0.3, 12, 30);
+  std::vector<double> before;
+  for (int i = 1; i <= 8; ++i) before.push_back(X(d, 1, i));
+  PositionCockpits(d);
+  EXPECT_NEAR(X(d, 1, 8), (110 + 12) / L, 1e-12);
+  EXPECT_NEAR(X(d, 1, 2), X(d, 1, 8) - 30 / L, 1e-12);
+  EXPECT_NEAR(X(d, 1, 3) - X(d, 1, 2), before[2] - before[1], 1e-12) << "entry 3 keeps its offset from 2";
+  EXPECT_NEAR(d.Cockpits[1].CGX, 110 / L, 1e-12);
+  const double shift = X(d, 1, 8) - before[7];
+  for (int i : {1, 4, 5, 6, 7}) EXPECT_NEAR(X(d, 1, i) - before[i - 1], shift, 1e-12) << "entry " << i;
+  EXPECT_EQ(d.Vertices[d.Cockpits[1].RimVertices[4]].Position.Y, 0.15);
+  EXPECT_EQ(d.Vertices[d.Cockpits[1].RimVertices[4]].Position.Z, 0.04);
+}
+
+TEST(PositionCockpits, TwoPaddlersBalanceAtTheCentreOfBuoyancy) {
+  struct Row {
+    double w1, w2;
+  } rows[] = {{100, 100}, {150, 50}, {80, 0}, {0, 80}, {220.5, 170.25}};
+  for (const Row& r : rows) {
+    Design d = Hull(4, 96);
+    AddCockpit(d, 0.35, 10, 32);
+    AddCockpit(d, 0.7, 14, 28);
+    d.Cockpits[1].DistanceBetweenCockpits = 40;
+    d.PaddlerWeights[1] = r.w1;
+    d.PaddlerWeights[2] = r.w2;
+    PositionCockpits(d);
+    const double cg1 = CG(d, 1), cg2 = CG(d, 2);
+    EXPECT_NEAR((r.w1 * cg1 + r.w2 * cg2) / (r.w1 + r.w2), 96 / L, 1e-12) << r.w1 << "/" << r.w2;
+    EXPECT_NEAR(cg2 - cg1, 40 / L, 1e-12) << r.w1 << "/" << r.w2;
+    EXPECT_NEAR(X(d, 1, 8) - X(d, 1, 2), 32 / L, 1e-12);
+    EXPECT_NEAR(X(d, 2, 8) - X(d, 2, 2), 28 / L, 1e-12);
+  }
+}
+
+TEST(PositionCockpits, RunningTwiceChangesNothingMore) {
+  Design d = Hull(3, 90);
+  AddCockpit(d, 0.3, 12, 30);
+  AddCockpit(d, 0.6, 12, 30);
+  d.Cockpits[1].DistanceBetweenCockpits = 36;
+  d.PaddlerWeights[1] = 170;
+  d.PaddlerWeights[2] = 120;
+  PositionCockpits(d);
+  std::vector<Point3D> once;
+  for (const Vertex& v : d.Vertices) once.push_back(v.Position);
+  PositionCockpits(d);
+  for (size_t i = 1; i < once.size(); ++i) EXPECT_NEAR(d.Vertices[i].Position.X, once[i].X, 1e-14) << i;
+}
+
+TEST(PositionCockpits, LeftInPlaceWhenTheyCannotBePositioned) {
+  struct Row {
+    const char* what;
+    double draft;
+    int cockpits;
+    double w1, w2;
+    int rimLength;
+  } rows[] = {
+      {"no draft", 0, 1, 100, 100, 8},
+      {"negative draft", -1, 2, 100, 100, 8},
+      {"no cockpit", 3, 0, 100, 100, 8},
+      {"three cockpits", 3, 3, 100, 100, 8},
+      {"paddler weights adding up to 0", 3, 2, 0, 0, 8},
+      {"short rim", 3, 1, 100, 100, 5},
+  };
+  for (const Row& r : rows) {
+    Design d = Hull(r.draft, 100);
+    for (int k = 0; k < r.cockpits; ++k) AddCockpit(d, 0.3 + 0.2 * k, 12, 30);
+    if (r.cockpits > 0 && r.rimLength < 8) {
+      d.Cockpits[1].NumRimVertices = r.rimLength;
+      d.Cockpits[1].RimVertices.resize(r.rimLength + 1);
+    }
+    d.Cockpits[1].DistanceBetweenCockpits = 40;
+    d.PaddlerWeights[1] = r.w1;
+    d.PaddlerWeights[2] = r.w2;
+    // A floater that is off its chine place gets placed all the same.
+    const TwoSegmentChine c = AddTwoSegmentChine(d);
+    const Point3D on = SegmentAt(d, c.segments[1], 0.5);
+    const int f = AddVertex(d, on);
+    AddFloater(d, f, c.chine);
+    FloaterSegmentIDs(d);
+    d.Vertices[f].Position.Y = 5;
+
+    std::vector<Point3D> before;
+    for (const Vertex& v : d.Vertices) before.push_back(v.Position);
+    PositionCockpits(d);
+    for (int i = 1; i < f; ++i) {
+      EXPECT_EQ(d.Vertices[i].Position.X, before[i].X) << r.what << " vertex " << i;
+      EXPECT_FALSE(std::isnan(d.Vertices[i].Position.X)) << r.what;
+    }
+    EXPECT_NEAR(d.Vertices[f].Position.Y, on.Y, 1e-9) << r.what << ": floaters are placed again";
+  }
+}
+
+TEST(PositionCockpits, RimNamingMissingVerticesIsLeftAlone) {
+  Design d = Hull(3, 100);
+  AddCockpit(d, 0.3, 12, 30);
+  d.Cockpits[1].RimVertices[5] = 4000;
+  const double aft = X(d, 1, 8);
+  PositionCockpits(d);
+  EXPECT_EQ(X(d, 1, 8), aft);
+}
+
+}  // namespace
+}  // namespace plankora

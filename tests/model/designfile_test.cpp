@@ -1,0 +1,189 @@
+// Reading and writing design files of the current version.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "model/designfile.h"
+#include "runtime/textfile.h"
+
+namespace plankora {
+namespace {
+
+std::string Fixture(const std::string& name) { return std::string(PLANKORA_FIXTURES) + "/" + name; }
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+DesignReadOptions AsStored() {
+  DesignReadOptions o;
+  o.ApplyLoadDefaults = false;
+  return o;
+}
+
+Design Read(const std::string& name, const DesignReadOptions& options = {}) {
+  Design d;
+  DesignReadResult r = ReadDesign(Fixture(name), d, options);
+  EXPECT_TRUE(r.ok()) << name << ": " << r.Reason;
+  return d;
+}
+
+TEST(DesignFile, ReadingThenWritingGivesTheSameBytes) {
+  for (const char* name : {"minimal.pko", "full.pko", "tandem.pko"}) {
+    SCOPED_TRACE(name);
+    Design d = Read(name, AsStored());
+    EXPECT_EQ(WriteDesignText(d, DesignFileForm::V141), Slurp(Fixture(name)));
+  }
+}
+
+TEST(DesignFile, FullDesignReadsEveryItem) {
+  Design d = Read("full.pko", AsStored());
+  EXPECT_EQ(d.FileVersion, "1.4.1");
+  EXPECT_DOUBLE_EQ(d.LengthScale, 204);
+  EXPECT_DOUBLE_EQ(d.LengthScaleSquared, 204.0 * 204);
+  EXPECT_DOUBLE_EQ(d.LengthScaleCubed, 204.0 * 204 * 204);
+  ASSERT_EQ(d.NumVertices, 47);
+  ASSERT_EQ(d.Vertices.size(), 48u);
+  for (int v = 1; v <= d.NumVertices; ++v) EXPECT_EQ(d.Vertices[v].Id, v);
+
+  // Chine 3 carries its own plan list; the others copy their profile.
+  ASSERT_EQ(d.NumChines, 6);
+  EXPECT_EQ(d.Chines[3].Kind, 1);
+  EXPECT_EQ(d.Chines[3].NumPlanSegments, 2);
+  EXPECT_NE(d.Chines[3].PlanSegments, d.Chines[3].ProfileSegments);
+  for (int c : {1, 2, 4, 5, 6}) {
+    EXPECT_EQ(d.Chines[c].NumPlanSegments, d.Chines[c].NumProfileSegments);
+    EXPECT_EQ(d.Chines[c].PlanSegments, d.Chines[c].ProfileSegments);
+  }
+  // The cockpit line runs along the ridge up to the cockpit (Kind 1) and
+  // from its aft end (Kind 2).
+  const Chine& line = d.Chines[2];
+  const Segment& first = d.Segments[line.ProfileSegments[1]];
+  const Segment& last = d.Segments[line.ProfileSegments[line.NumProfileSegments]];
+  EXPECT_EQ(first.Kind, 1);
+  EXPECT_EQ(first.RangeEndVertex, d.Cockpits[1].RimVertices[2]);
+  EXPECT_EQ(last.Kind, 2);
+  EXPECT_EQ(last.RangeStartVertex, d.Cockpits[1].RimVertices[8]);
+
+  EXPECT_EQ(d.NumPanels, 5);
+  EXPECT_EQ(d.Panels[1].IsHull, 0);
+  EXPECT_EQ(d.Panels[3].IsHull, 1);
+  EXPECT_EQ(d.GunnelChine, 3);
+  EXPECT_EQ(d.NumCockpits, 1);
+  EXPECT_EQ(d.Cockpits[1].NumRimVertices, 8);
+  EXPECT_EQ(d.Cockpits[1].RimOffsets.size(), 9u);
+  EXPECT_DOUBLE_EQ(d.Cockpits[1].DistanceBetweenCockpits, 60);
+  ASSERT_EQ(d.NumBulkheads, 2);
+  EXPECT_DOUBLE_EQ(d.BulkheadHandles[2].X, 0.68 * 204);
+  EXPECT_EQ(d.BulkheadSheetPositions.size(), 3u);
+  EXPECT_EQ(d.NumFloaters, 2);
+  EXPECT_EQ(d.HasBowTransom, 1);
+  EXPECT_EQ(d.HasSternTransom, 1);
+  EXPECT_EQ(d.BowTransomId, 0);
+  EXPECT_EQ(d.SternTransomId, 1);
+  EXPECT_EQ(d.NumBowTransomVertices, 4);
+  EXPECT_EQ(d.BowTransomShape.size(), 5u);
+  EXPECT_EQ(d.HasBowCompartment, 1);
+  EXPECT_DOUBLE_EQ(d.SternCompartment.Position.Y, 12.5);
+  EXPECT_EQ(d.NumSeats, 1);
+  EXPECT_EQ(d.RebuildPlates, 0);
+  ASSERT_EQ(d.NumJoints, 2);
+  EXPECT_EQ(d.PuzzleJoints[1].NumSegments, 2);
+  EXPECT_EQ(d.PuzzleJoints[1].Segments.size(), 3u);
+  EXPECT_EQ(d.PuzzleJoints[2].Panel, 4);
+  EXPECT_EQ(d.PanelJointLists[4], "2");
+  EXPECT_EQ(d.NumPlates, 7);
+  EXPECT_EQ(d.Plates[1].StartJoint, -1);
+  EXPECT_DOUBLE_EQ(d.MirrorPlates[2].Position.X, 25);
+}
+
+TEST(DesignFile, LoadingLaysTheDesignOutAfresh) {
+  Design d = Read("full.pko");
+  // The per-panel joint lists are derived; the joints stay.
+  ASSERT_EQ(d.PanelJointCounts.size(), 6u);
+  for (int p = 1; p <= 5; ++p) {
+    EXPECT_EQ(d.PanelJointCounts[p], 0);
+    EXPECT_EQ(d.PanelJointLists[p], "");
+  }
+  EXPECT_EQ(d.NumJoints, 2);
+  for (int p = 1; p <= 5; ++p) {
+    EXPECT_FLOAT_EQ(d.PanelSheetXs[p], 5);
+    EXPECT_FLOAT_EQ(d.PanelSheetYs[p], 5.0f * p - 1);
+  }
+  EXPECT_DOUBLE_EQ(d.TopViewSheetPos.Y, 50);
+  EXPECT_DOUBLE_EQ(d.BottomViewSheetPos.Y, 80);
+  EXPECT_DOUBLE_EQ(d.ProfileSheetPos.Y, 60);
+  EXPECT_DOUBLE_EQ(d.BulkheadSheetPositions[2].Y, 88);
+  EXPECT_EQ(d.SelectedVertex, -1);
+}
+
+}  // namespace
+}  // namespace plankora
+
+namespace plankora {
+namespace {
+
+TEST(DesignFile, StationCountsAreKeptToThePreferencesRange) {
+  struct Case {
+    int stored, read;
+  } cases[] = {{150, 102}, {102, 102}, {101, 101}, {60, 60}, {11, 11}, {5, 11}, {0, 11}, {-3, 11}};
+  Design d;
+  ASSERT_TRUE(ReadDesign(Fixture("minimal.pko"), d).ok());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    d.NumStations = c.stored;
+    Design out;
+    ASSERT_TRUE(ReadDesignText(WriteDesignText(d), out).ok());
+    EXPECT_EQ(out.NumStations, c.read);
+  }
+}
+
+TEST(DesignFile, CompartmentSwitchesOtherThanOneAreWrittenAsOff) {
+  Design d;
+  ASSERT_TRUE(ReadDesign(Fixture("full.pko"), d).ok());
+  d.HasBowCompartment = 2;
+  d.HasSternCompartment = -1;
+  Design out;
+  ASSERT_TRUE(ReadDesignText(WriteDesignText(d), out).ok());
+  EXPECT_EQ(out.HasBowCompartment, 0);
+  EXPECT_EQ(out.HasSternCompartment, 0);
+  EXPECT_DOUBLE_EQ(out.BowCompartment.Position.X, 0);
+  EXPECT_EQ(out.NumSeats, 1);  // the items after them still line up
+}
+
+TEST(DesignFile, RebuildingPlatesStoresTheCountAlone) {
+  Design d;
+  ASSERT_TRUE(ReadDesign(Fixture("full.pko"), d).ok());
+  d.RebuildPlates = -1;
+  std::string text = WriteDesignText(d);
+  EXPECT_EQ(text.substr(text.size() - 5), " 7 \r\n");
+  Design out;
+  out.Plates.resize(3);
+  ASSERT_TRUE(ReadDesignText(text, out).ok());
+  EXPECT_EQ(out.NumPlates, 7);
+  EXPECT_EQ(out.Plates.size(), 3u);  // created afresh by the next development
+}
+
+TEST(DesignFile, SaveWritesThroughATemporaryFile) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / "plankora-designfile-test";
+  fs::create_directories(dir);
+  fs::path file = dir / "boat.pko";
+  Design d;
+  ASSERT_TRUE(ReadDesign(Fixture("tandem.pko"), d).ok());
+  ASSERT_TRUE(WriteDesignFile(file, d));
+  Design back;
+  std::string error;
+  ASSERT_TRUE(ReadDesignFile(file, back, &error)) << error;
+  EXPECT_EQ(WriteDesignText(back), WriteDesignText(d));
+  EXPECT_FALSE(WriteDesignFile(dir / "no-such-folder" / "boat.pko", d));
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace plankora

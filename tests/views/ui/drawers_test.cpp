@@ -1,0 +1,373 @@
+// The view drawers render a small hull offscreen; the tests probe the pixels
+// where each mark belongs and feed damaged designs to every drawer.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <functional>
+
+#include "../../geometry/test_hulls.h"
+#include "geometry/sections.h"
+#include "platform/PictureBox.h"
+#include "views/colour.h"
+#include "views/frame.h"
+#include "views/ui/ViewDrawers.h"
+
+using namespace plankora;
+
+namespace {
+
+const int kBlack = RGB(0, 0, 0);
+const int kSky = RGB(200, 200, 255);
+const int kWater = RGB(150, 150, 255);
+
+// The simple 200-inch hull (gunnel, chine and keel; two hull panels) with
+// its plan lists, its hydrostatic top and bottom, water at 4 inches and the
+// current station at 60 inches.
+Design Hull() {
+  Design d = testhulls::SimpleHull();
+  for (int c = 1; c <= d.NumChines; ++c) {
+    d.Chines[c].PlanSegments = d.Chines[c].ProfileSegments;
+    d.Chines[c].NumPlanSegments = d.Chines[c].NumProfileSegments;
+  }
+  d.Hydro.HullTop = 16;
+  d.Hydro.HullBottom = 0;
+  d.BOA = 24;
+  d.CurrentStationSection.X = 0.3;
+  return d;
+}
+
+struct Picture {
+  PictureBox pic;
+  Picture(int w = 800, int h = 300) {
+    pic.resize(w, h);
+    pic.SetScreenWidthPixels(1600);
+  }
+  int At(double x, double y) {
+    const QPoint p = pic.ToPixel(x, y);
+    return pic.PixelColor(p.x(), p.y());
+  }
+  // The colour lies on a pixel within one of (x, y).
+  bool Near(double x, double y, int colour) {
+    const QPoint p = pic.ToPixel(x, y);
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (pic.PixelColor(p.x() + dx, p.y() + dy) == colour) return true;
+    return false;
+  }
+};
+
+ViewSwitches Plain() {
+  ViewSwitches sw;
+  sw.Midship = false;
+  return sw;
+}
+
+using Drawer = std::function<bool(Design&, PictureBox&, const ViewSwitches&)>;
+
+const std::pair<const char*, Drawer> kDrawers[] = {
+    {"side", views::drawRIGHTVIEWscreen},
+    {"top", views::drawTOPVIEWSCREEN},
+    {"bottom", views::drawBOTTOMVIEWSCREEN},
+};
+
+}  // namespace
+
+TEST(SideView, PaintsPanelsOverSkyAndWaterWithKeelAndStationLine) {
+  Design d = Hull();
+  Picture p;
+  ASSERT_TRUE(views::drawRIGHTVIEWscreen(d, p.pic, Plain()));
+  EXPECT_EQ(p.At(100, 0), kBlack);                // the keel at midship
+  EXPECT_EQ(p.At(100, 2), RGB(0, 35, 35));        // panel 2 of 2
+  EXPECT_EQ(p.At(100, 8), RGB(0, 135, 135));      // panel 1 of 2
+  EXPECT_EQ(p.At(100, -10), kWater);
+  EXPECT_EQ(p.At(140, 25), kSky);
+  EXPECT_EQ(p.At(60, 25), RGB(200, 0, 0));        // current station
+  EXPECT_NEAR(d.BOA, 24, 1e-6);                   // twice the widest half-breadth
+  EXPECT_EQ(p.pic.GetMapMode(), PictureBox::MM_TEXT);
+  EXPECT_EQ(d.Chines[1].Colour, RGB(255, 50, 100));
+}
+
+TEST(SideView, WireframeOutlinesOnlyAndDotsTheWaterAndCentreLines) {
+  Design d = Hull();
+  d.Hydro.LCBPosition = 120;
+  Picture p;
+  ViewSwitches sw = Plain();
+  sw.Solid = false;
+  sw.Wireframe = true;
+  sw.LCBVisible = true;
+  ASSERT_TRUE(views::drawRIGHTVIEWscreen(d, p.pic, sw));
+  EXPECT_EQ(p.At(100, 2), kWater);
+  EXPECT_EQ(p.At(100, 8), kSky);
+  int lcb = 0;
+  for (double y = 20; y < 30; y += 0.05) lcb += p.At(120, y) == RGB(225, 0, 0);
+  EXPECT_GT(lcb, 5);  // a dotted line: some pixels, not all
+  EXPECT_LT(lcb, 150);
+}
+
+TEST(SideView, ChineHandlesOnlyInTheViewLastClicked) {
+  struct Case {
+    int lastClicked;
+    bool side, top, bottom;
+  };
+  // Both panels are hull panels: the top view never marks them.
+  const Case cases[] = {{1, true, false, false}, {2, false, false, false}, {3, false, false, true},
+                        {0, false, false, false}};
+  const int gunnel = RGB(255, 50, 100);  // the midship gunnel vertex lies on chine 1 only
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lastClicked);
+    Design d = Hull();
+    d.LastClickedView = c.lastClicked;
+    Picture side, top, bottom;
+    ASSERT_TRUE(views::drawRIGHTVIEWscreen(d, side.pic, Plain()));
+    ASSERT_TRUE(views::drawTOPVIEWSCREEN(d, top.pic, Plain()));
+    ASSERT_TRUE(views::drawBOTTOMVIEWSCREEN(d, bottom.pic, Plain()));
+    EXPECT_EQ(side.At(100, 12) == gunnel, c.side);
+    EXPECT_EQ(top.At(100, 12) == gunnel, c.top);
+    EXPECT_EQ(bottom.At(100, 12) == gunnel, c.bottom);
+  }
+}
+
+TEST(SideView, SelectedVertexIsFramedUnlessBothLocksHideIt) {
+  for (int locks : {0, 1}) {
+    SCOPED_TRACE(locks);
+    Design d = Hull();
+    d.LastClickedView = 1;
+    Vertex& g = d.Vertices[3];  // the midship gunnel vertex
+    g.Position.Flag = -1;
+    g.LockX = g.LockY = locks;
+    Picture p;
+    ASSERT_TRUE(views::drawRIGHTVIEWscreen(d, p.pic, Plain()));
+    const double h = d.SideViewState.HandleSize;
+    int red = 0;
+    for (double x = 100 - 2.5 * h; x <= 100 + 2.5 * h; x += h / 8) red += p.At(x, 12 + 2 * h) == RGB(255, 12, 12);
+    EXPECT_EQ(red > 0, locks == 0);
+    EXPECT_EQ(p.At(100, 12) == RGB(255, 50, 100), locks == 0);
+  }
+}
+
+TEST(PlanViews, TopAndBottomPaintBothSidesInTheirRamps) {
+  Design d = Hull();
+  Picture top, bottom;
+  ASSERT_TRUE(views::drawTOPVIEWSCREEN(d, top.pic, Plain()));
+  // Top view: ramp from 255; panel 2 first, panel 1 last.
+  EXPECT_EQ(top.At(100, 5), RGB(0, 55, 55));
+  EXPECT_EQ(top.At(100, -5), RGB(0, 55, 55));
+  EXPECT_EQ(top.At(100, 11), RGB(0, 155, 155));
+  EXPECT_EQ(top.At(100, -11), RGB(0, 155, 155));
+  EXPECT_EQ(top.At(100, 12), kBlack);  // the sheer
+  EXPECT_EQ(top.At(100, 14), kWater);
+  ASSERT_TRUE(views::drawBOTTOMVIEWSCREEN(d, bottom.pic, Plain()));
+  // Bottom view: ramp from 235 in panel order, panel 2 on top.
+  EXPECT_EQ(bottom.At(100, 5), RGB(0, 35, 35));
+  EXPECT_EQ(bottom.At(100, -11), RGB(0, 135, 135));
+  EXPECT_NEAR(d.BOA, 24, 1e-6);
+}
+
+TEST(PlanViews, WaterlineOutlineSpansTheWholeLengthWhateverTheEndVertices) {
+  Design d = Hull();
+  d.Hydro.NumWaterlineSamples = 1000;
+  d.Hydro.TopWaterline.assign(1001, 6.0);
+  d.Hydro.BottomWaterline.assign(1001, 0.0);
+  d.EndVertices[2] = 5;  // the stern end now names the keel's midship vertex, at X = 0.5
+  Picture top, bottom;
+  ViewSwitches sw = Plain();
+  sw.WaterLine = true;
+  ASSERT_TRUE(views::drawTOPVIEWSCREEN(d, top.pic, sw));
+  EXPECT_EQ(top.At(150, 6), RGB(255, 0, 0));
+  EXPECT_EQ(top.At(150, -6), RGB(255, 0, 0));
+  ASSERT_TRUE(views::drawBOTTOMVIEWSCREEN(d, bottom.pic, sw));
+  EXPECT_NE(bottom.At(150, 6), RGB(255, 0, 0));  // every bottom sample is 0
+}
+
+TEST(PlanViews, BottomViewPaintsBeyondSixteenBitPathExtents) {
+  Design d = Hull();
+  d.BottomViewState.PanX = 3000;  // the window's edges lie beyond 1638 inches
+  Picture p;
+  ASSERT_TRUE(views::drawBOTTOMVIEWSCREEN(d, p.pic, Plain()));
+  EXPECT_NEAR(d.BOA, 24, 1e-6);
+  EXPECT_GT(d.BottomViewState.ExtentX.Left, 1638);
+}
+
+TEST(PlanViews, HalfAngleTriangles) {
+  Design d = Hull();
+  d.Hydro.WaterlineStart = 20;
+  d.Hydro.EntryMeasuredFrom = 36;
+  d.Hydro.EntryHalfWidth = 0;  // collapses onto the centre line
+  d.Hydro.WaterlineEnd = 180;
+  d.Hydro.ExitMeasuredFrom = 36;
+  d.Hydro.ExitHalfWidth = 8;
+  ViewSwitches sw = Plain();
+  sw.EntryHalfAngle = sw.ExitHalfAngle = true;
+  Picture p;
+  ASSERT_TRUE(views::drawBOTTOMVIEWSCREEN(d, p.pic, sw));
+  EXPECT_EQ(p.At(30, 0), RGB(255, 0, 0));
+  EXPECT_EQ(p.At(144, 4), RGB(255, 0, 0));  // the exit triangle's upright
+  EXPECT_TRUE(p.Near(162, 4, RGB(255, 0, 0)));  // its slanted side, halfway
+}
+
+// Every drawer stops quietly on a damaged design: it reports the failure,
+// leaves the beam as it was and the picture's own mapping in force.
+TEST(DamagedDesign, EveryDrawerStopsWithoutChangingTheBeam) {
+  struct Damage {
+    const char* what;
+    std::function<void(Design&)> apply;
+  };
+  const Damage damages[] = {
+      {"panel names a missing chine", [](Design& d) { d.Panels[2].TopChine = 99; }},
+      {"segment names a missing vertex", [](Design& d) { d.Segments[4].EndHandle = 999; }},
+      {"chine lists a missing segment",
+       [](Design& d) {
+         d.Chines[3].ProfileSegments[2] = 77;
+         d.Chines[3].PlanSegments[2] = 77;
+       }},
+      {"more panels than records", [](Design& d) { d.NumPanels = 5; }},
+      {"more chines than records", [](Design& d) { d.NumChines = 7; }},
+      {"no length", [](Design& d) { d.LengthScale = 0; }},
+      {"stern end vertex missing", [](Design& d) { d.EndVertices[2] = -4; }},
+      {"chine with an empty list", [](Design& d) {
+         d.Chines[2].ProfileSegments = {0};
+         d.Chines[2].PlanSegments = {0};
+       }},
+  };
+  for (const Damage& dm : damages) {
+    for (const auto& [name, draw] : kDrawers) {
+      SCOPED_TRACE(testing::Message() << dm.what << " / " << name);
+      Design d = Hull();
+      dm.apply(d);
+      d.BOA = 77;
+      Picture p;
+      EXPECT_FALSE(draw(d, p.pic, Plain()));
+      EXPECT_EQ(d.BOA, 77);
+      EXPECT_EQ(p.pic.GetMapMode(), PictureBox::MM_TEXT);
+      EXPECT_FALSE(p.pic.InPath());
+    }
+  }
+}
+
+TEST(DamagedDesign, NoDesignOrMinimisedDrawsNothing) {
+  for (const auto& [name, draw] : kDrawers) {
+    SCOPED_TRACE(name);
+    Design d = Hull();
+    d.DesignOpen = 0;
+    d.Chines[1].Colour = 0;
+    Picture p;
+    p.pic.Cls();
+    EXPECT_FALSE(draw(d, p.pic, Plain()));
+    EXPECT_EQ(d.Chines[1].Colour, RGB(255, 50, 100));  // colours are assigned all the same
+    EXPECT_EQ(p.pic.PixelColor(400, 150), RGB(255, 255, 255));
+  }
+}
+
+namespace {
+
+// A 100-inch box: chines at (Y 10, Z 5), (0, 5) and (0, 0) inches; two
+// hull panels; stations built.
+Design Box(int stations) {
+  Design d = testhulls::BoxHull();
+  testhulls::AddPanel(d, 1, 1, 2);
+  testhulls::AddPanel(d, 2, 1, 2);
+  d.NumStations = stations;
+  d.WaterLevel = 3;
+  d.Hydro.HullTop = 10;
+  d.Hydro.HullBottom = 0;
+  d.BOA = 10;
+  d.CurrentStationSection.X = 0.5;
+  makesections(d);
+  d.CurrentStationSection.X = 0.5;
+  return d;
+}
+
+struct Stations {
+  QWidget window;
+  PictureBox* front;
+  PictureBox* section;
+  Stations() {
+    window.resize(600, 300);
+    front = new PictureBox(&window);
+    section = new PictureBox(&window);
+  }
+  bool Draw(Design& d, const ViewSwitches& sw = ViewSwitches()) {
+    return views::drawSECTIONscreens(d, window, *front, *section, sw, [&d](double x) { maketsection(d, x); });
+  }
+  int At(PictureBox& pic, double x, double y) {
+    const QPoint p = pic.ToPixel(x, y);
+    return pic.PixelColor(p.x(), p.y());
+  }
+};
+
+}  // namespace
+
+TEST(StationsWindow, BodyPlanAndSection) {
+  Design d = Box(10);
+  Stations s;
+  ASSERT_TRUE(s.Draw(d));
+  EXPECT_EQ(s.front->width(), 300);
+  EXPECT_EQ(s.section->x(), 300);
+  // Narrow picture: the width decides, L = -R = nearest(0.615 x BOA + 2).
+  EXPECT_EQ(d.BodyPlanExtent.Left, -8);
+  EXPECT_EQ(d.BodyPlanExtent.Right, 8);
+  EXPECT_EQ(d.BodyPlanExtent.Bottom, -5);
+  EXPECT_EQ(d.BodyPlanExtent.Top, 12);
+  EXPECT_DOUBLE_EQ(d.FitMax.Z, 0.06);
+  // The end stations lie on top in each half: station 0 forward (left); aft
+  // (right) station 9, as the stern station shrinks to the stern vertex.
+  EXPECT_EQ(s.At(*s.front, 2.5, 5), RGB(0, 180, 180));
+  EXPECT_EQ(s.At(*s.front, -2.5, 5), RGB(0, 205, 205));
+  EXPECT_EQ(s.At(*s.front, 7, 5), kSky);
+  EXPECT_EQ(s.At(*s.front, 7, 1), kWater);
+  // The section: its side at Z = 5, open inside.
+  EXPECT_EQ(s.At(*s.section, 5, 5), kBlack);
+  EXPECT_EQ(s.At(*s.section, -5, 5), kBlack);
+  EXPECT_EQ(s.At(*s.section, 2, 5), kSky);
+  EXPECT_EQ(d.CurrentStation, 5);
+}
+
+TEST(StationsWindow, FewStationsAndFillsBeyondSixteenBitProducts) {
+  for (int n : {1, 2, 3}) {
+    SCOPED_TRACE(n);
+    Design d = Box(n);
+    Stations s;
+    EXPECT_TRUE(s.Draw(d));
+  }
+  // A model window beyond 327 inches: the polygon still lands in place.
+  Design d = Box(10);
+  d.BodyPlanExtent = PlotExtent{-400, 400, -400, 400};
+  PictureBox pic;
+  pic.resize(200, 200);
+  pic.Cls();
+  pic.Scale(-400, 400, 400, -400);
+  pic.FillStyle = PictureBox::FillSolid;
+  pic.FillColor = RGB(0, 200, 0);
+  std::vector<Point2D> pts(4);
+  pts[1] = {0, 0, 0};
+  pts[2] = {300, 0, 0};
+  pts[3] = {0, 300, 0};
+  EXPECT_NO_THROW(views::FillPolygon(d, pic, kBodyPlanCode, 3, pts));
+  const QPoint in = pic.ToPixel(50, 50), out = pic.ToPixel(-50, -50);
+  EXPECT_EQ(pic.PixelColor(in.x(), in.y()), RGB(0, 200, 0));
+  EXPECT_EQ(pic.PixelColor(out.x(), out.y()), RGB(255, 255, 255));
+  EXPECT_EQ(pic.GetMapMode(), PictureBox::MM_TEXT);
+}
+
+TEST(StationsWindow, DamagedDesignStops) {
+  struct Damage {
+    const char* what;
+    std::function<void(Design&)> apply;
+  };
+  const Damage damages[] = {
+      {"as many panels as chines", [](Design& d) { d.NumPanels = d.NumChines; }},
+      {"stations missing", [](Design& d) { d.NumStations = 40; }},
+      {"no height or breadth", [](Design& d) {
+         d.Hydro.HullTop = d.Hydro.HullBottom = 0;
+         d.BOA = 0;
+       }},
+  };
+  for (const Damage& dm : damages) {
+    SCOPED_TRACE(dm.what);
+    Design d = Box(10);
+    dm.apply(d);
+    Stations s;
+    EXPECT_FALSE(s.Draw(d));
+    EXPECT_EQ(s.front->GetMapMode(), PictureBox::MM_TEXT);
+  }
+}

@@ -1,6 +1,6 @@
 // The recompute run of the main window's Timer1 at typical window sizes:
-// sections and the four view drawings (the hydrostatics join once they are
-// part of the build).
+// hydrostatics, sections and the four view drawings, on the six-panel
+// template kayak as File > New builds it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -8,12 +8,22 @@
 
 #include "../../tests/geometry/test_hulls.h"
 #include "geometry/sections.h"
+#include "hydrostatics/calculations.h"
+#include "model/newdesign.h"
 #include "platform/PictureBox.h"
 #include "views/ui/ViewDrawers.h"
 
 using namespace plankora;
 
 namespace {
+
+Design TemplateKayak() {
+  Design d;
+  NewDesignEntries e;  // 204 by 23 inches, six hull panels
+  const NewDesignResult r = BuildNewDesign(d, e, PLANKORA_DATA_DIR);
+  if (!r.Built) d.DesignOpen = 0;
+  return d;
+}
 
 Design BenchHull() {
   Design d = testhulls::SimpleHull();
@@ -47,12 +57,13 @@ struct Views {
 };
 
 void BM_RecomputeRun(benchmark::State& state) {
-  Design d = BenchHull();
+  Design d = TemplateKayak();
   d.ShowButtocks = state.range(0) != 0;
   d.LastClickedView = 1;
   Views v;
   ViewSwitches sw;
   auto run = [&] {
+    GetCalculations(d);
     makesections(d);
     bool ok = views::drawTOPVIEWSCREEN(d, v.top, sw);
     ok &= views::drawRIGHTVIEWscreen(d, v.side, sw);

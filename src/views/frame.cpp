@@ -44,6 +44,8 @@ void ComputeHullBox(Design& d) {
   d.HullMin = mn;
 }
 
+int PanelShade(double base, int i, int n) { return Nearest16(base - Div(200, n) * i); }
+
 double ZoomFactor(double z) {
   if (z <= -0.9) return 0.1;
   if (z >= 3) return 4;

@@ -29,6 +29,10 @@ void ComputeViewFrame(Design& d, ViewState& s, int view, double W, double H, dou
 // Length in inches of the ruler tick of display value i.
 double RulerTickLength(int i, bool metric);
 
+// The green and blue of panel i of n in the panel ramp: base - (200 / n) x i,
+// rounded to a whole number, halves to even.
+int PanelShade(double base, int i, int n);
+
 // The zoom factor for z = Zoom + ZoomDrag.
 double ZoomFactor(double z);
 

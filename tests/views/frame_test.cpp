@@ -1,6 +1,8 @@
 // The view frame: fit, zoom, pan, handle size and rulers.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "../geometry/test_hulls.h"
 #include "views/drawcheck.h"
 #include "views/colour.h"
@@ -166,4 +168,23 @@ TEST(ViewFrame, RulerTicksAndChineColours) {
   EXPECT_EQ(ChineColour(1), RGB(255, 50, 100));
   EXPECT_EQ(ChineColour(5), RGB(50, 250, 200));
   EXPECT_EQ(ChineColour(9), RGB(255, 155, 10));
+}
+
+TEST(ViewFrame, PanelRampHalvesGoToEven) {
+  struct Case {
+    double base;
+    int n;
+    std::vector<int> shades;
+  };
+  const Case cases[] = {
+      {235, 4, {185, 135, 85, 35}},       // side and bottom views
+      {235, 3, {168, 102, 35}},
+      {255, 4, {205, 155, 105, 55}},      // top view
+      {235, 16, {222, 210, 198, 185}},    // 222.5 and 197.5 go to the even neighbour
+  };
+  for (const Case& c : cases) {
+    for (std::size_t i = 0; i < c.shades.size(); ++i)
+      EXPECT_EQ(PanelShade(c.base, static_cast<int>(i) + 1, c.n), c.shades[i]) << c.base << " " << c.n << " " << i + 1;
+  }
+  EXPECT_THROW(PanelShade(235, 1, 0), DrawFailure);
 }

@@ -32,7 +32,7 @@ ViewMapping PanelMapping(PictureBox& pic, const ViewState& s) {
 
 // The fill of panel i of n: a blue-green ramp from base down by 200 / n a panel.
 int RampColour(double base, int i, int n) {
-  const int g = Nearest16(base - Div(200, n) * i);
+  const int g = PanelShade(base, i, n);
   return RGB(0, g, g);
 }
 

@@ -433,6 +433,8 @@ bool drawSECTIONscreens(Design& d, QWidget& window, PictureBox& FrontView, Pictu
   return Trapped([&] {
     if (d.DesignOpen == 0) return false;
     const int NC = d.NumChines;
+    if (NC < 1) DrawFail("no chines");
+    At(d.Chines, NC);  // a count beyond the chines would size the buffer from a damaged file
     std::vector<Point2D> buffer(static_cast<std::size_t>(std::max(0, NC + 2) + 1));
 
     // Layout: left and right halves of the window's outer size.

@@ -4,6 +4,9 @@
 #include <QImage>
 
 #include "platform/PictureBox.h"
+#include "platform/PictureBoxMapping.h"
+
+#include <stdexcept>
 
 using plankora::PictureBox;
 using plankora::PointL;
@@ -250,4 +253,53 @@ TEST(PictureBox, LineToOutsideAPathDrawsAtOnceAndBoxesKeepTheirDrawingOnResize) 
   EXPECT_EQ(pic.PixelColor(70, 55), kWhite);
   pic.Cls();
   EXPECT_EQ(pic.PixelColor(30, 25), kWhite);
+}
+
+TEST(PictureBoxMapping, SetMappingReturnsThePreviousMappingAndRestoresIt) {
+  PictureBox pic;
+  pic.resize(400, 300);
+  const plankora::ViewMapping m =
+      plankora::MakeMapping(plankora::ViewRect{0, 0, 400, 300}, plankora::ViewRect{-100, -50, 1100, 450}, false);
+  const plankora::ViewMapping before = plankora::SetMapping(pic, m);
+  EXPECT_EQ(before.MapMode, PictureBox::MM_TEXT);
+  EXPECT_EQ(pic.GetMapMode(), PictureBox::MM_ANISOTROPIC);
+  EXPECT_EQ(pic.WindowOrg(), QPoint(-100, -50));
+  EXPECT_EQ(pic.WindowExt(), QPoint(1200, 500));
+  EXPECT_EQ(pic.LogicalToDevice(1100, 450), QPointF(400, 300));
+  const plankora::ViewMapping applied = plankora::SetMapping(pic, before);
+  EXPECT_EQ(applied.MapMode, PictureBox::MM_ANISOTROPIC);
+  EXPECT_EQ(applied.WindowOrgX, -100);
+  EXPECT_EQ(pic.GetMapMode(), PictureBox::MM_TEXT);
+  EXPECT_EQ(pic.WindowOrg(), QPoint(0, 0));
+  EXPECT_EQ(pic.LogicalToDevice(12, 34), QPointF(12, 34));
+}
+
+TEST(PictureBoxMapping, ScopedMappingIsRestoredWhenTheDrawingFails) {
+  PictureBox pic;
+  pic.resize(100, 100);
+  const plankora::ViewMapping m =
+      plankora::MakeMapping(plankora::ViewRect{0, 0, 100, 100}, plankora::ViewRect{0, 2000, 2000, 0}, false);
+  try {
+    plankora::ScopedMapping scope(pic, m);
+    pic.BeginPath();
+    pic.MoveToEx(0, 0);
+    throw std::runtime_error("failed inside");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(pic.GetMapMode(), PictureBox::MM_TEXT);
+  EXPECT_FALSE(pic.InPath());
+}
+
+TEST(PictureBoxMapping, CursorUnitsAreTwoPerTwipsPerPixel) {
+  struct Case {
+    int x, y;
+    double tpp;
+    int ux, uy;
+  };
+  const Case cases[] = {{150, 75, 15, 20, 10}, {0, 0, 15, 0, 0}, {-150, 30, 15, -20, 4}, {45, 15, 12, 8, 2}};
+  for (const Case& c : cases) {
+    const plankora::CursorPoint p = plankora::CursorUnits(c.x, c.y, c.tpp, c.tpp);
+    EXPECT_EQ(p.X, c.ux) << c.x;
+    EXPECT_EQ(p.Y, c.uy) << c.y;
+  }
 }

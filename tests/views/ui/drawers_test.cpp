@@ -127,21 +127,34 @@ TEST(SideView, ChineHandlesOnlyInTheViewLastClicked) {
   }
 }
 
-TEST(SideView, SelectedVertexIsFramedUnlessBothLocksHideIt) {
-  for (int locks : {0, 1}) {
-    SCOPED_TRACE(locks);
+TEST(ChineHandles, SelectedVertexIsFramedUnlessTheViewsTwoLocksHideIt) {
+  struct Case {
+    int view;
+    int lockX, lockY, lockZ;
+    bool marked;
+  };
+  const Case cases[] = {
+      {1, 0, 0, 0, true},  {1, 1, 1, 0, false}, {1, 0, 1, 0, true}, {1, 1, 0, 1, true},
+      {3, 1, 0, 1, false}, {3, 1, 1, 0, true},  {3, 1, 0, 0, true},
+  };
+  const Drawer draw[] = {nullptr, views::drawRIGHTVIEWscreen, views::drawTOPVIEWSCREEN, views::drawBOTTOMVIEWSCREEN};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "view " << c.view << " locks " << c.lockX << c.lockY << c.lockZ);
     Design d = Hull();
-    d.LastClickedView = 1;
-    Vertex& g = d.Vertices[3];  // the midship gunnel vertex
+    d.LastClickedView = c.view;
+    Vertex& g = d.Vertices[3];  // the midship gunnel vertex, on chine 1 only
     g.Position.Flag = -1;
-    g.LockX = g.LockY = locks;
+    g.LockX = c.lockX;
+    g.LockY = c.lockY;
+    g.LockZ = c.lockZ;
     Picture p;
-    ASSERT_TRUE(views::drawRIGHTVIEWscreen(d, p.pic, Plain()));
-    const double h = d.SideViewState.HandleSize;
+    ASSERT_TRUE(draw[c.view](d, p.pic, Plain()));
+    const ViewState& s = c.view == 1 ? d.SideViewState : d.BottomViewState;
+    const double h = s.HandleSize;
     int red = 0;
     for (double x = 100 - 2.5 * h; x <= 100 + 2.5 * h; x += h / 8) red += p.At(x, 12 + 2 * h) == RGB(255, 12, 12);
-    EXPECT_EQ(red > 0, locks == 0);
-    EXPECT_EQ(p.At(100, 12) == RGB(255, 50, 100), locks == 0);
+    EXPECT_EQ(red > 0, c.marked);
+    EXPECT_EQ(p.At(100, 12) == RGB(255, 50, 100), c.marked);
   }
 }
 
@@ -357,6 +370,7 @@ TEST(StationsWindow, DamagedDesignStops) {
   const Damage damages[] = {
       {"as many panels as chines", [](Design& d) { d.NumPanels = d.NumChines; }},
       {"stations missing", [](Design& d) { d.NumStations = 40; }},
+      {"a chine count far beyond the chines", [](Design& d) { d.NumChines = 2000000000; }},
       {"no height or breadth", [](Design& d) {
          d.Hydro.HullTop = d.Hydro.HullBottom = 0;
          d.BOA = 0;

@@ -101,6 +101,17 @@ TEST_F(FileCommands, RefusedFileLeavesTheOpenDesignIntact) {
   }
 }
 
+TEST_F(FileCommands, OpenHidesAShownDataWindow) {
+  Program& p = StartWith("full.pko");
+  Form1& f = p.form1();
+  f.ViewData->setChecked(true);
+  f.ViewData_Click();
+  ASSERT_TRUE(p.info().isVisible());
+  ASSERT_TRUE(Open(Fixture("tandem.pko")));
+  EXPECT_FALSE(p.info().isVisible());
+  EXPECT_FALSE(f.ViewData->isChecked());
+}
+
 TEST_F(FileCommands, CancelledOpenChangesNothingButTheFileName) {
   Program& p = StartWith("full.pko");
   const int vertices = p.design.NumVertices;

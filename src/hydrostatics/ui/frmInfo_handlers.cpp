@@ -46,7 +46,7 @@ void frmInfo::ShowCalculation(const CalculationOutput& out) {
   }
 }
 
-// --- shared pieces -------------------------------------------------------------
+// --- shared steps --------------------------------------------------------------
 
 void frmInfo::RedrawSideTopBottom() {
   Form1& f = P.form1();

@@ -4,6 +4,8 @@
 // boxes switch the markers of the views; "Detect" searches the water level.
 #pragma once
 
+#include <QHash>
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -342,6 +344,7 @@ class frmInfo : public QWidget {
 
   Program& P;
   bool detecting_ = false;
+  QHash<QString, QWidget*> readouts_;
 };
 
 }  // namespace plankora

@@ -38,7 +38,9 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 void frmInfo::ShowCalculation(const CalculationOutput& out) {
   if (!out.Computed) return;
   for (const auto& [name, text] : out.Readouts.Fields()) {
-    QWidget* w = findChild<QWidget*>(QString::fromLatin1(name));
+    // The controls are looked up once; the calculation runs after every edit.
+    QWidget*& w = readouts_[QString::fromLatin1(name)];
+    if (!w) w = findChild<QWidget*>(QString::fromLatin1(name));
     if (auto* l = qobject_cast<QLabel*>(w))
       l->setText(Q(*text));
     else if (auto* e = qobject_cast<QLineEdit*>(w))

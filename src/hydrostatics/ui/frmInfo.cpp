@@ -517,7 +517,13 @@ void frmInfo::changeEvent(QEvent* e) {
 }
 
 void frmInfo::keyPressEvent(QKeyEvent* e) {
-  // A key the controls did not take only sounds the beep.
+  // A key pressed while the window itself (none of its controls) has the
+  // focus only sounds the beep.
+  QWidget* focus = QApplication::focusWidget();
+  if (focus && focus != this) {
+    QWidget::keyPressEvent(e);
+    return;
+  }
   QApplication::beep();
   e->accept();
 }

@@ -14,6 +14,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "platform/System.h"
@@ -44,9 +47,54 @@ SSTab::SSTab(QWidget* parent) : QWidget(parent) {
   connect(group_, &QButtonGroup::idClicked, this, [this](int id) { SetTab(id); });
 }
 
+namespace {
+
+// A tab of the strip: a flat, checkable button whose caption wraps between
+// words, so that four tabs share a row of the narrow window.
+class WrappingTabButton : public QPushButton {
+ public:
+  explicit WrappingTabButton(const QString& caption) : QPushButton(caption) {
+    QSizePolicy sp(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    sp.setHeightForWidth(true);
+    setSizePolicy(sp);
+  }
+  QSize minimumSizeHint() const override {
+    int widest = 0;
+    for (const QString& word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+      widest = std::max(widest, fontMetrics().horizontalAdvance(word));
+    return {widest + 2 * kPad, heightForWidth(widest + 2 * kPad)};
+  }
+  QSize sizeHint() const override {
+    const int w = fontMetrics().horizontalAdvance(text()) + 2 * kPad;
+    return {w, heightForWidth(w)};
+  }
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int w) const override {
+    QRect r = fontMetrics().boundingRect(QRect(0, 0, std::max(1, w - 2 * kPad), 10000),
+                                         Qt::AlignCenter | Qt::TextWordWrap, text());
+    return r.height() + 2 * kPad;
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(rect().adjusted(kPad, kPad, -kPad, -kPad), Qt::AlignCenter | Qt::TextWordWrap, text());
+  }
+
+ private:
+  static constexpr int kPad = 3;
+};
+
+}  // namespace
+
 QWidget* SSTab::AddTab(const QString& caption) {
   const int i = TabCount();
-  auto* b = new QPushButton(caption);
+  auto* b = new WrappingTabButton(caption);
   b->setObjectName(QStringLiteral("SSTab1Tab%1").arg(i));
   b->setCheckable(true);
   b->setFlat(true);
@@ -100,27 +148,43 @@ W* Named(W* w, const char* name) {
 
 QLabel* Caption(const char* text) { return new QLabel(QString::fromUtf8(text)); }
 
+// A row's caption: wraps between words where the narrow window needs it.
+QLabel* WrappedCaption(const char* text) {
+  QLabel* l = Caption(text);
+  l->setWordWrap(true);
+  return l;
+}
+
+// The width of a value column: a box or read-out holds a number with its unit.
+constexpr int kValueWidth = 72;
+
 // A read-out: a label with a border.
 QLabel* Readout(const char* name) {
   auto* l = Named(new QLabel, name);
   l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  l->setMinimumWidth(90);
+  l->setMinimumWidth(kValueWidth);
+  l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   return l;
 }
 
 QLineEdit* Box(const char* name, const char* text = "") {
-  return Named(new QLineEdit(QString::fromLatin1(text)), name);
+  auto* e = Named(new QLineEdit(QString::fromLatin1(text)), name);
+  e->setMinimumWidth(kValueWidth);
+  e->setMaximumWidth(kValueWidth + 24);
+  return e;
 }
 
 QPushButton* Button(const char* name, const char* caption) {
   auto* b = Named(new QPushButton(QString::fromUtf8(caption)), name);
   b->setAutoDefault(false);
+  // As wide as its caption needs, not the style's usual dialog-button width.
+  b->setMaximumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
   return b;
 }
 
 QPushButton* SetButton(const char* name) {
   auto* b = Button(name, "Set");
-  b->setMaximumWidth(40);
+  b->setMaximumWidth(std::max(b->maximumWidth(), 36));
   return b;
 }
 
@@ -146,8 +210,10 @@ QGridLayout* FramedGrid(QWidget* page, QGroupBox*& frame, const char* name) {
   v->addWidget(frame);
   v->addStretch(1);
   auto* grid = new QGridLayout(frame);
-  grid->setContentsMargins(4, 4, 4, 4);
+  grid->setContentsMargins(2, 2, 2, 2);
+  grid->setHorizontalSpacing(4);
   grid->setVerticalSpacing(3);
+  grid->setColumnStretch(0, 1);
   return grid;
 }
 
@@ -158,19 +224,30 @@ QGridLayout* PlainGrid(QWidget* page) {
   v->addWidget(holder);
   v->addStretch(1);
   auto* grid = new QGridLayout(holder);
-  grid->setContentsMargins(4, 4, 4, 4);
+  grid->setContentsMargins(2, 2, 2, 2);
+  grid->setHorizontalSpacing(4);
   grid->setVerticalSpacing(3);
+  grid->setColumnStretch(0, 1);
   return grid;
 }
 
-// Appends a row: caption, then the widgets in the following columns.
+// Appends a row: caption, then the widgets in the following columns. The
+// last widget may reach over the free columns to its right, so that a long
+// read-out is not cut.
 void Row(QGridLayout* g, const char* caption, std::initializer_list<QWidget*> widgets) {
+  constexpr int kColumns = 4;
   const int r = g->rowCount();
   int c = 0;
-  if (caption) g->addWidget(Caption(caption), r, c);
+  if (caption) g->addWidget(WrappedCaption(caption), r, c);
   ++c;
+  int n = 0;
   for (QWidget* w : widgets) {
-    if (w) g->addWidget(w, r, c);
+    const bool last = ++n == static_cast<int>(widgets.size());
+    if (w && last && c < kColumns - 1) {
+      g->addWidget(w, r, c, 1, kColumns - c, Qt::AlignLeft);
+    } else if (w) {
+      g->addWidget(w, r, c);
+    }
     ++c;
   }
 }
@@ -212,11 +289,12 @@ frmInfo::frmInfo(Program& program) : QWidget(nullptr), P(program) {
 void frmInfo::BuildTopStrip(QWidget* strip) {
   auto* g = new QGridLayout(strip);
   g->setContentsMargins(0, 0, 0, 0);
+  g->setHorizontalSpacing(4);
   Label6 = Named(Caption("X"), "Label6");
   txtX = Readout("txtX");
   Label7 = Named(Caption("Y"), "Label7");
   txtY = Readout("txtY");
-  Label2 = Named(Caption("Water Level"), "Label2");
+  Label2 = Named(WrappedCaption("Water Level"), "Label2");
   txtWaterLevel = Box("txtWaterLevel", "0");
   Command1 = SetButton("Command1");
   cmdDetect = Button("cmdDetect", "Detect");

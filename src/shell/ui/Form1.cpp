@@ -302,11 +302,18 @@ void Form1::ViewData_Click() {
     P.Layout.DataVisible = false;
     ViewData->setChecked(false);
   } else {
+    // The place is given before the window is shown, so that the window
+    // manager maps it there instead of choosing a free spot of its own; it is
+    // given again once shown, when the frame's size is known.
+    const int width = platform::WindowRectTwips(&info).Width;
+    platform::SetWindowRectTwips(&info, {0, 0, width, platform::ScreenHeightTwips()});
     info.show();
+    // Shown as the active window, so that its activation refresh runs.
+    info.activateWindow();
     ViewData->setChecked(true);
     P.Layout.DataVisible = true;
-    platform::TwipsRect r = platform::WindowRectTwips(&info);
-    platform::SetWindowRectTwips(&info, {0, 0, r.Width, platform::ScreenHeightTwips()});
+    platform::SetWindowRectTwips(&info, {0, 0, platform::WindowRectTwips(&info).Width,
+                                         platform::ScreenHeightTwips()});
   }
   ApplyViewLayout(P);
   GetCalculations();

@@ -1,0 +1,99 @@
+// The Data window as View > Data shows it: active, at the left, about as
+// narrow as it was designed, and with nothing of its controls cut off.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "hydrostatics/ui/frmInfo.h"
+#include "platform/System.h"
+#include "platform/twips.h"
+#include "program_fixture.h"
+#include "shell/ui/Form1.h"
+
+namespace plankora::testing {
+namespace {
+
+using ShownDataWindow = ProgramTest;
+
+// Lets events run until the condition holds (or a second has passed).
+template <typename F>
+bool WaitFor(F condition) {
+  QElapsedTimer t;
+  t.start();
+  while (!condition() && t.elapsed() < 1000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  return condition();
+}
+
+TEST_F(ShownDataWindow, ViewDataMakesItActiveSoThatItsRefreshRuns) {
+  Program& p = StartWith("full.pko");
+  frmInfo& w = p.info();
+  w.SSTab1->SetTabVisible(frmInfo::kTabSeats, true);
+  w.txtPaddlerWeight->setText("999");
+  p.form1().ViewData->trigger();
+  ASSERT_TRUE(w.isVisible());
+  EXPECT_TRUE(WaitFor([&] { return !w.SSTab1->TabVisible(frmInfo::kTabSeats); }))
+      << "the Seats tab is hidden by the activation refresh";
+  EXPECT_NE(w.txtPaddlerWeight->text(), "999");
+}
+
+// Every control a tab shows gets at least the room it needs: no caption
+// cut short, no read-out narrower than its figure.
+void ExpectNothingCut(frmInfo& w, int tab) {
+  w.SSTab1->SetTab(tab);
+  QApplication::processEvents();
+  QWidget* page = w.SSTab1->Page(tab);
+  if (page->layout()) page->layout()->activate();
+  QApplication::processEvents();
+  const std::string where = "tab " + std::to_string(tab) + ": ";
+  for (QWidget* c : page->findChildren<QWidget*>()) {
+    if (!c->isVisibleTo(&w)) continue;
+    const std::string name = where + c->objectName().toStdString();
+    if (auto* l = qobject_cast<QLabel*>(c)) {
+      if (l->wordWrap()) {
+        EXPECT_GE(l->height(), l->heightForWidth(l->width())) << name << " '" << l->text().toStdString() << "'";
+      } else {
+        EXPECT_GE(l->width(), l->sizeHint().width()) << name << " '" << l->text().toStdString() << "'";
+      }
+    } else if (auto* box = qobject_cast<QCheckBox*>(c)) {
+      EXPECT_GE(box->width(), box->sizeHint().width()) << name;
+    } else if (auto* b = qobject_cast<QPushButton*>(c)) {
+      EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + 6) << name;
+    }
+  }
+}
+
+TEST_F(ShownDataWindow, FitsNearItsDesignedWidthWithEveryTabReadable) {
+  for (bool metric : {false, true}) {
+    SCOPED_TRACE(metric ? "metric" : "English");
+    Program& p = StartWith("tandem.pko", metric);
+    frmInfo& w = p.info();
+    WaitFor([] { return false; });  // the start-up placement is done
+    p.form1().ViewData->trigger();
+    ASSERT_TRUE(w.isVisible());
+    const platform::TwipsRect r = platform::WindowRectTwips(&w);
+    EXPECT_EQ(r.Left, 0);
+    // Fonts differ from those the window was drawn for; a quarter more than
+    // its designed width is still a narrow column beside the views.
+    EXPECT_LE(r.Width, frmInfo::kWidthTwips * 5 / 4);
+    EXPECT_EQ(platform::WindowRectTwips(&p.form1()).Left, r.Width);
+    for (int tab = 0; tab < w.SSTab1->TabCount(); ++tab) {
+      if (w.SSTab1->TabVisible(tab)) ExpectNothingCut(w, tab);
+    }
+    // The tabs' captions themselves.
+    for (int tab = 0; tab < w.SSTab1->TabCount(); ++tab) {
+      QPushButton* b = w.SSTab1->TabButton(tab);
+      if (!b->isVisibleTo(&w)) continue;
+      EXPECT_GE(b->width(), b->minimumSizeHint().width()) << b->text().toStdString();
+      EXPECT_GE(b->height(), b->heightForWidth(b->width())) << b->text().toStdString();
+    }
+    program_.reset();
+  }
+}
+
+}  // namespace
+}  // namespace plankora::testing

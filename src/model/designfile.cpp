@@ -1161,8 +1161,25 @@ std::string WriteDesignText(const Design& d, DesignFileForm form) {
   return w.Text();
 }
 
-bool WriteDesignFile(const std::filesystem::path& path, const Design& d, DesignFileForm form) {
-  return WriteFileAtomic(path, WriteDesignText(d, form));
+bool WriteDesignFile(const std::filesystem::path& path, const Design& d, DesignFileForm form,
+                     std::string* reason) {
+  const std::string text = WriteDesignText(d, form);
+  // A file that the readers would refuse (a value that is not a number, a
+  // count or id out of range) is not written: the design stays in memory and
+  // the previous file on disk, rather than a save that cannot be opened again.
+  Design check;
+  DesignReadOptions asStored;
+  asStored.ApplyLoadDefaults = false;
+  const DesignReadResult r = ReadDesignText(text, check, asStored);
+  if (!r.ok()) {
+    if (reason) *reason = "the design cannot be stored: " + r.Reason;
+    return false;
+  }
+  if (!WriteFileAtomic(path, text)) {
+    if (reason) *reason = "the file cannot be written";
+    return false;
+  }
+  return true;
 }
 
 DesignFileForm SaveFormFor(const Design& d) {

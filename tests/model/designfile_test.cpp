@@ -1,6 +1,7 @@
 // Reading and writing design files of the current version.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -182,6 +183,39 @@ TEST(DesignFile, SaveWritesThroughATemporaryFile) {
   ASSERT_TRUE(ReadDesignFile(file, back, &error)) << error;
   EXPECT_EQ(WriteDesignText(back), WriteDesignText(d));
   EXPECT_FALSE(WriteDesignFile(dir / "no-such-folder" / "boat.pko", d));
+  fs::remove_all(dir);
+}
+
+
+TEST(DesignFile, SaveRefusesADesignItCouldNotOpenAgain) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / "plankora-designfile-refuse-test";
+  fs::create_directories(dir);
+  fs::path file = dir / "boat.pko";
+  Design good;
+  ASSERT_TRUE(ReadDesign(Fixture("full.pko"), good).ok());
+  ASSERT_TRUE(WriteDesignFile(file, good));
+  const std::string before = Slurp(file.string());
+
+  struct Case {
+    const char* what;
+    void (*damage)(Design&);
+  } cases[] = {
+      {"a coordinate that is not a number", [](Design& d) { d.Vertices[5].Position.Y = std::nan(""); }},
+      {"an infinite water level", [](Design& d) { d.WaterLevel = HUGE_VAL; }},
+      {"an infinite joint position", [](Design& d) { d.PuzzleJoints[1].TopX = -HUGE_VAL; }},
+      {"a lock beyond a byte", [](Design& d) { d.Vertices[3].LockY = 300; }},
+      {"a rim vertex beyond the last", [](Design& d) { d.Cockpits[1].RimVertices[4] = d.NumVertices + 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Design d = good;
+    c.damage(d);
+    std::string reason;
+    EXPECT_FALSE(WriteDesignFile(file, d, DesignFileForm::V141, &reason));
+    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(Slurp(file.string()), before);
+  }
   fs::remove_all(dir);
 }
 

@@ -644,6 +644,17 @@ void ReadYakBlock(Items& in, Design& d) {
   y = std::move(b);
 }
 
+// Item 2: the length with its square and cube. Every coordinate is divided
+// by it and the volumes take its cube, so it must be above 0 and its cube a
+// finite number.
+void ReadLength(Items& in, Design& d, const std::string& whose) {
+  d.LengthScale = in.D();
+  if (!(d.LengthScale > 0)) Damaged(whose + " length is not above 0");
+  d.LengthScaleSquared = d.LengthScale * d.LengthScale;
+  d.LengthScaleCubed = d.LengthScaleSquared * d.LengthScale;
+  if (!std::isfinite(d.LengthScaleCubed)) Damaged(whose + " length is too large");
+}
+
 // Everything the reader resets before the items, as every Open does.
 void ResetForReading(Design& d) {
   d.RebuildPlates = -1;
@@ -661,10 +672,7 @@ void ResetForReading(Design& d) {
 
 void ReadItems(const Layout& l, Items& in, Design& d, const DesignReadOptions& options) {
   ResetForReading(d);
-  d.LengthScale = in.D();
-  if (!(d.LengthScale > 0)) Damaged("the design's length is not above 0");
-  d.LengthScaleSquared = d.LengthScale * d.LengthScale;
-  d.LengthScaleCubed = d.LengthScaleSquared * d.LengthScale;
+  ReadLength(in, d, "the design's");
   ReadVertices(in, d, l);
   ReadSegments(in, d, l);
   ReadChines(in, d, l);
@@ -703,10 +711,7 @@ void ReadItems(const Layout& l, Items& in, Design& d, const DesignReadOptions& o
 // The New dialog's template: items 2 to 12 of a design file, shortened.
 void ReadTemplateItems(Items& in, Design& d, bool twoCockpits) {
   Layout l;  // no chine kinds, no "1.5" lines
-  d.LengthScale = in.D();
-  if (!(d.LengthScale > 0)) Damaged("the template's length is not above 0");
-  d.LengthScaleSquared = d.LengthScale * d.LengthScale;
-  d.LengthScaleCubed = d.LengthScaleSquared * d.LengthScale;
+  ReadLength(in, d, "the template's");
   ReadVertices(in, d, l);
   ReadSegments(in, d, l);
   ReadChines(in, d, l);

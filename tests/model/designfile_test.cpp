@@ -219,5 +219,56 @@ TEST(DesignFile, SaveRefusesADesignItCouldNotOpenAgain) {
   fs::remove_all(dir);
 }
 
+
+TEST(DesignFile, LoadDefaultsReplaceWhateverTheDesignHeld) {
+  Design d = Read("full.pko");
+  // An earlier design's editing state and sheet places.
+  for (int v = 1; v <= d.NumVertices; ++v) {
+    d.Vertices[v].Position.Flag = -1;
+    d.Vertices[v].Marked = -1;
+  }
+  d.SelectedVertex = 4;
+  d.DraggedVertex = 5;
+  d.SelectedBulkhead = 1;
+  for (Point2D* p : {&d.WaterlineSheetPos, &d.ProfileSheetPos, &d.SideViewSheetPos, &d.TopViewSheetPos,
+                     &d.BottomViewSheetPos, &d.BulkheadSheetPositions[1], &d.BulkheadSheetPositions[2]})
+    *p = Point2D{1, 2, 0};
+  d.PanelSheetXs.assign(9, 7.f);
+  d.PanelJointCounts[3] = 2;
+  d.PanelJointLists[3] = "1,2";
+  SetLoadedDesignDefaults(d);
+
+  for (int v = 1; v <= d.NumVertices; ++v) {
+    EXPECT_EQ(d.Vertices[v].Position.Flag, 0);
+    EXPECT_EQ(d.Vertices[v].Marked, 0);
+  }
+  EXPECT_EQ(d.SelectedVertex, -1);
+  EXPECT_EQ(d.DraggedVertex, -1);
+  EXPECT_EQ(d.SelectedBulkhead, -1);
+  struct Place {
+    const char* what;
+    const Point2D& at;
+    double x, y;
+  } places[] = {
+      {"water line", d.WaterlineSheetPos, 25, 80},   {"profile", d.ProfileSheetPos, 25, 60},
+      {"side view", d.SideViewSheetPos, 25, 60},     {"top view", d.TopViewSheetPos, 25, 50},
+      {"bottom view", d.BottomViewSheetPos, 25, 80}, {"bulkhead 1", d.BulkheadSheetPositions[1], 25, 88},
+      {"bulkhead 2", d.BulkheadSheetPositions[2], 25, 88},
+  };
+  for (const Place& p : places) {
+    SCOPED_TRACE(p.what);
+    EXPECT_DOUBLE_EQ(p.at.X, p.x);
+    EXPECT_DOUBLE_EQ(p.at.Y, p.y);
+  }
+  ASSERT_EQ(d.PanelSheetXs.size(), 6u);
+  ASSERT_EQ(d.PanelSheetYs.size(), 6u);
+  for (int p = 1; p <= 5; ++p) {
+    EXPECT_FLOAT_EQ(d.PanelSheetXs[p], 5);
+    EXPECT_FLOAT_EQ(d.PanelSheetYs[p], 5.0f * p - 1);
+    EXPECT_EQ(d.PanelJointCounts[p], 0);
+    EXPECT_EQ(d.PanelJointLists[p], "");
+  }
+}
+
 }  // namespace
 }  // namespace plankora

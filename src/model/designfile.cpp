@@ -302,8 +302,17 @@ void ReadPanels(Items& in, Design& d, const Layout& l) {
   }
 }
 
+// Item 7: a count above 101 becomes the largest the preferences give; a
+// smaller one stays as read. A count below 1 (stations lie at i / count)
+// becomes the smallest the preferences give.
+int StationCount(int stored) {
+  if (stored > kMaxStations - 1) return kMaxStations;
+  if (stored < 1) return kMinStations;
+  return stored;
+}
+
 void ReadLoads(Items& in, Design& d) {
-  d.NumStations = std::clamp(in.I(), kMinStations, kMaxStations);
+  d.NumStations = StationCount(in.I());
   d.PaddlerWeights[1] = in.D();
   d.PaddlerWeights[2] = in.D();
   d.CargoWeight = in.D();
@@ -733,7 +742,7 @@ void ReadTemplateItems(Items& in, Design& d, bool twoCockpits) {
   }
   // The build makes panels 1 and 2 the deck.
   if (n < 2) Damaged("the template has fewer than two panels");
-  d.NumStations = std::clamp(in.I(), kMinStations, kMaxStations);
+  d.NumStations = StationCount(in.I());
   d.PaddlerWeights[1] = in.D();
   d.PaddlerWeights[2] = twoCockpits ? d.PaddlerWeights[1] : in.D();
   d.CargoWeight = in.D();

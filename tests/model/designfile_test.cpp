@@ -129,10 +129,12 @@ TEST(DesignFile, LoadingLaysTheDesignOutAfresh) {
 namespace plankora {
 namespace {
 
-TEST(DesignFile, StationCountsAreKeptToThePreferencesRange) {
+TEST(DesignFile, StationCountsAboveTheLargestAreCutDown) {
+  // Above 101 a count becomes 102; a smaller one stays, down to 1. None
+  // (0, or less) would put the stations at a division by 0.
   struct Case {
     int stored, read;
-  } cases[] = {{150, 102}, {102, 102}, {101, 101}, {60, 60}, {11, 11}, {5, 11}, {0, 11}, {-3, 11}};
+  } cases[] = {{150, 102}, {102, 102}, {101, 101}, {60, 60}, {11, 11}, {5, 5}, {1, 1}, {0, 11}, {-3, 11}};
   Design d;
   ASSERT_TRUE(ReadDesign(Fixture("minimal.pko"), d).ok());
   for (const Case& c : cases) {

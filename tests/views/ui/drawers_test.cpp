@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "../../geometry/test_hulls.h"
+#include "geometry/bulkheads.h"
 #include "geometry/sections.h"
 #include "platform/PictureBox.h"
 #include "views/colour.h"
@@ -199,6 +200,102 @@ TEST(PlanViews, BottomViewPaintsBeyondSixteenBitPathExtents) {
   ASSERT_TRUE(views::drawBOTTOMVIEWSCREEN(d, p.pic, Plain()));
   EXPECT_NEAR(d.BOA, 24, 1e-6);
   EXPECT_GT(d.BottomViewState.ExtentX.Left, 1638);
+}
+
+// The painters map the model window times 20 in 32 bits: a window panned
+// beyond 1638 inches still paints every panel and leaves the beam.
+TEST(Painters, PaintBeyondSixteenBitPathExtents) {
+  for (const auto& [name, draw] : kDrawers) {
+    SCOPED_TRACE(name);
+    Design d = Hull();
+    for (ViewState* s : {&d.SideViewState, &d.TopViewState, &d.BottomViewState}) s->PanX = -3000;
+    d.BOA = 77;
+    Picture p;
+    ASSERT_TRUE(draw(d, p.pic, Plain()));
+    EXPECT_NEAR(d.BOA, 24, 1e-6);
+    EXPECT_EQ(p.pic.GetMapMode(), PictureBox::MM_TEXT);
+  }
+}
+
+TEST(SideView, WaterlineAndBulkheadHandlesFollowThePannedWindow) {
+  struct Case {
+    double panX, panY;
+    int lastClicked;
+  };
+  const Case cases[] = {{0, 0, 1}, {-37, -9, 1}, {-37, -9, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.panX << " " << c.panY << " view " << c.lastClicked);
+    Design d = Hull();
+    AppendBulkhead(d);
+    makesections(d);
+    d.SideViewState.PanX = c.panX;
+    d.SideViewState.PanY = c.panY;
+    d.LastClickedView = c.lastClicked;
+    d.WaterlineHandle.X = d.WaterlineHandle.Y = -1;
+    Picture p;
+    ASSERT_TRUE(views::drawRIGHTVIEWscreen(d, p.pic, Plain()));
+    const ViewState& s = d.SideViewState;
+    EXPECT_DOUBLE_EQ(d.BulkheadHandles[1].Y, 0.9 * s.ExtentY.Top);
+    EXPECT_EQ(p.At(d.BulkheadHandles[1].X, d.BulkheadHandles[1].Y), RGB(0, 35, 35));  // the last panel's fill
+    if (c.lastClicked == 1) {
+      EXPECT_DOUBLE_EQ(d.WaterlineHandle.X, s.ExtentX.Left + (s.ExtentX.Right - s.ExtentX.Left) * 0.975);
+      EXPECT_DOUBLE_EQ(d.WaterlineHandle.Y, d.WaterLevel);
+      EXPECT_EQ(p.At(d.WaterlineHandle.X, d.WaterlineHandle.Y), RGB(20, 20, 200));
+    } else {
+      EXPECT_EQ(d.WaterlineHandle.X, -1);  // kept from the last drawing that drew it
+      EXPECT_EQ(d.WaterlineHandle.Y, -1);
+    }
+  }
+}
+
+// Seats and compartments lie between the hull and deck panels of the top
+// view, only while compartments are in use; the bottom view paints none,
+// but paints the transoms over its panels, on both sides.
+TEST(PlanViews, FittingsInTheTopViewAndTransomsInTheBottomView) {
+  struct Case {
+    const char* what;
+    int enabled, hasBow, seats;
+    bool painted;
+  };
+  const Case cases[] = {
+      {"seat", 1, 0, 1, true},
+      {"seat, compartments not in use", 0, 0, 1, false},
+      {"bow compartment", 1, 1, 0, true},
+      {"bow compartment not ticked", 1, 0, 0, false},
+  };
+  const int fitting = RGB(0, 205, 205);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Design d = Hull();
+    d.CompartmentsEnabled = c.enabled;
+    // The same outline for both: 90 to 110 inches, 3 inches wide each side.
+    Fitting f;
+    f.NumOutlinePoints = 2;
+    f.Outline = {{90, 3, 0}, {100, 3, 0}, {110, 3, 0}};
+    d.HasBowCompartment = c.hasBow;
+    d.BowCompartment = f;
+    d.NumSeats = c.seats;
+    d.Seats.resize(2);
+    d.Seats[1] = f;
+    Picture top, bottom;
+    ASSERT_TRUE(views::drawTOPVIEWSCREEN(d, top.pic, Plain()));
+    EXPECT_EQ(top.At(100, 1.5) == fitting, c.painted);
+    EXPECT_EQ(top.At(100, -1.5) == fitting, c.painted);
+    ASSERT_TRUE(views::drawBOTTOMVIEWSCREEN(d, bottom.pic, Plain()));
+    EXPECT_EQ(bottom.At(100, 1.5), RGB(0, 35, 35));
+  }
+  // A transom of three vertices: out along +Z, back along -Z, home.
+  Design d = Hull();
+  d.HasSternTransom = 1;
+  d.SternTransomVertices = {testhulls::AddVertex(d, testhulls::P(0.9, 0.07, 0.02)),
+                            testhulls::AddVertex(d, testhulls::P(0.95, 0.07, 0.01)),
+                            testhulls::AddVertex(d, testhulls::P(0.97, 0.07, 0))};
+  d.NumSternTransomVertices = 3;
+  Picture bottom;
+  ASSERT_TRUE(views::drawBOTTOMVIEWSCREEN(d, bottom.pic, Plain()));
+  EXPECT_EQ(bottom.At(186, 1), RGB(0, 145, 145));
+  EXPECT_EQ(bottom.At(186, -1), RGB(0, 145, 145));
+  EXPECT_NE(bottom.At(182, 3.9), RGB(0, 145, 145));  // beyond the chord from T(0) to T(1)
 }
 
 TEST(PlanViews, HalfAngleTriangles) {

@@ -193,6 +193,35 @@ TEST(PlanViews, WaterlineOutlineSpansTheWholeLengthWhateverTheEndVertices) {
   EXPECT_NE(bottom.At(150, 6), RGB(255, 0, 0));  // every bottom sample is 0
 }
 
+// The outline joins the used samples 1, 6, 11, ... when two neighbours are
+// both non-zero; the samples between them play no part.
+TEST(PlanViews, WaterlineOutlineJoinsEveryFifthSample) {
+  struct Case {
+    const char* what;
+    int from, to, step;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"used samples 501 to 531", 501, 531, 5, true},
+      {"only samples between the used ones", 500, 530, 5, false},
+      {"a single used sample", 501, 501, 5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Design d = Hull();
+    d.Hydro.NumWaterlineSamples = 1000;
+    d.Hydro.TopWaterline.assign(1001, 0.0);
+    for (int k = c.from; k <= c.to; k += c.step) d.Hydro.TopWaterline[k] = 6;
+    ViewSwitches sw = Plain();
+    sw.WaterLine = true;
+    Picture p(1600, 300);
+    ASSERT_TRUE(views::drawTOPVIEWSCREEN(d, p.pic, sw));
+    int red = 0;
+    for (double x = 99; x <= 108; x += 0.1) red += p.Near(x, 6, RGB(255, 0, 0)) + p.Near(x, -6, RGB(255, 0, 0));
+    EXPECT_EQ(red > 0, c.drawn) << red;
+  }
+}
+
 TEST(PlanViews, BottomViewPaintsBeyondSixteenBitPathExtents) {
   Design d = Hull();
   d.BottomViewState.PanX = 3000;  // the window's edges lie beyond 1638 inches

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <cmath>
 #include <functional>
 
 #include "../../geometry/test_hulls.h"
@@ -274,6 +275,38 @@ TEST(SideView, WaterlineAndBulkheadHandlesFollowThePannedWindow) {
       EXPECT_EQ(d.WaterlineHandle.X, -1);  // kept from the last drawing that drew it
       EXPECT_EQ(d.WaterlineHandle.Y, -1);
     }
+  }
+}
+
+// The bow compartment's handle keeps its radius of 0.75 inch; the stern
+// compartment's and the seats' are 0.75 at 204 inches and scale with the
+// length.
+TEST(SideView, FittingHandleRadii) {
+  struct Case {
+    double length;
+    bool bowReaches, sternReaches;  // 0.55 inch from the centre
+  };
+  const Case cases[] = {{204, true, true}, {102, true, false}};
+  const int handle = RGB(255, 255, 200);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    Design d = Hull();
+    d.LengthScale = c.length;
+    d.Hydro.HullTop = 0.08 * c.length;
+    d.CompartmentsEnabled = 1;
+    d.HasBowCompartment = d.HasSternCompartment = 1;
+    d.BowCompartment.Position = {0.2 * c.length, 15, 0};
+    d.SternCompartment.Position = {0.8 * c.length, 15, 0};
+    d.NumSeats = 1;
+    d.Seats.resize(2);
+    d.Seats[1].Position = {0.5 * c.length, 15, 0};
+    for (Fitting* f : {&d.BowCompartment, &d.SternCompartment, &d.Seats[1]}) f->Length = 10;
+    Picture p(1600, 600);
+    ASSERT_TRUE(views::drawRIGHTVIEWscreen(d, p.pic, Plain()));
+    const double o = 0.55 / std::sqrt(2.0);  // up and to the left, off the handle's lines
+    EXPECT_EQ(p.At(d.BowCompartment.Position.X - o, 15 + o) == handle, c.bowReaches);
+    EXPECT_EQ(p.At(d.SternCompartment.Position.X - o, 15 + o) == handle, c.sternReaches);
+    EXPECT_EQ(p.At(d.Seats[1].Position.X - o, 15 + o) == handle, c.sternReaches);
   }
 }
 

@@ -455,6 +455,24 @@ TEST(makesectionsWITHVERTICES, AnchorsThatDifferInTheLastBitGiveTwoStations) {
   EXPECT_EQ(d.NumStations, 12);
 }
 
+TEST(makesectionsWITHVERTICES, ExchangeOrderDecidesTextsAndMarks) {
+  // One regular interval on the box hull: the anchors lie at X = 0 and 1
+  // only, three at each. The exchange sort of the anchors turns each trio
+  // round (chine 3's end first), and the sort of the entries puts each
+  // vertex entry after the regular entry of the same X, which keeps its own
+  // mark (none) and gains the anchors' text.
+  Design d = BoxHull();
+  d.NumStations = 1;
+  makesectionsWITHVERTICES(d);
+  ASSERT_EQ(d.NumStations, 1);
+  const std::string trio = std::string("   3  ") + "    2  " + "    1  ";
+  for (int i = 0; i <= 1; ++i) {
+    EXPECT_EQ(d.Stations[i].X, i);
+    EXPECT_EQ(d.Stations[i].IsVertexStation, 0) << i;
+    EXPECT_EQ(d.Stations[i].VertexChines, " " + trio) << i;
+  }
+}
+
 TEST(makesectionsWITHVERTICES, JointEnds) {
   Design d = SimpleHull();
   d.NumJoints = 2;

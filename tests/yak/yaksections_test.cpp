@@ -229,3 +229,45 @@ TEST(YakCurveValue, TiedSegmentTakesItsHeightFromTheKayak) {
 
 }  // namespace
 }  // namespace plankora
+
+namespace plankora {
+namespace {
+
+TEST(YakCurveValue, TiedPlanSegmentEndsThePlanPassWithItsHeight) {
+  // Profile tied to the hull half along the centre line (keel height); two
+  // plan segments of Kind 0 after it. A tied plan segment ends the plan pass
+  // after its own test and takes the height again with the Z found so far;
+  // the untied second segment is then never read.
+  using testhulls::AddChine;
+  using testhulls::AddStraightSegment;
+  using testhulls::AddVertex;
+  Design d = BoxKayak(kBox);
+  const double L = d.LengthScale;
+  const double keel = -300 / 25.4 / L, sheer = 0;
+  int a = AddVertex(d, P(0, 0.5, 0)), b = AddVertex(d, P(1, 0.5, 0));
+  int prof = AddStraightSegment(d, a, b);
+  d.Segments[prof].YakCurve = 2;
+  struct Row { double tiedFrom, tiedTo; double z, y; };
+  const Row rows[] = {
+      {0.2, 0.6, 0.1, sheer},  // holds x: its Z, beyond the sheer, then the sheer height
+      {0.6, 0.9, 0, keel},     // misses x: the profile's Z stays and so does the keel height
+  };
+  for (const Row& r : rows) {
+    Design h = d;
+    int t0 = AddVertex(h, P(r.tiedFrom, 0, 0.1)), t1 = AddVertex(h, P(r.tiedTo, 0, 0.1));
+    int tied = AddStraightSegment(h, t0, t1);
+    h.Segments[tied].YakCurve = 2;
+    int u0 = AddVertex(h, P(0, 0, 0.03)), u1 = AddVertex(h, P(1, 0, 0.03));
+    int untied = AddStraightSegment(h, u0, u1);
+    int c = AddChine(h, {prof});
+    h.Chines[c].Kind = 1;
+    h.Chines[c].PlanSegments = {0, tied, untied};
+    h.Chines[c].NumPlanSegments = 2;
+    Point3D p = IntersectChineAtX(h, h.Chines[c], 0.4);
+    EXPECT_NEAR(p.Z, r.z, 1e-12) << r.tiedFrom;
+    EXPECT_NEAR(p.Y, r.y, 1e-12) << r.tiedFrom;
+  }
+}
+
+}  // namespace
+}  // namespace plankora

@@ -214,6 +214,12 @@ struct Design {
     int MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
   };
   PaneExtent FrontPaneExtent;
+  // The state before an edit, for the undo ring: the edited vertex, then its
+  // children in the order of its Children list (for a bulkhead, element 1's
+  // position holds the handle's place); and per child the anchor minus the
+  // child. Both 1-based.
+  std::vector<Vertex> DragStartVertices{1};
+  std::vector<Point3D> DragChildOffsets{1};
   // --- views ----------------------------------------------------------------
   // Navigation of the side, top and bottom views (written by the view
   // windows; extents and handle size by the drawers).

@@ -1,29 +1,68 @@
-// The New dialog: a kayak scaled from a template design.
+// The New dialog: a kayak scaled from one of the template designs of the
+// program folder to the chosen length and beam, with the entered paddler
+// weights and cockpit sizes.
 #pragma once
 
 #include <QWidget>
+#include <string>
 
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
-class QCheckBox;
+class QRadioButton;
+class QSlider;
+class QTabWidget;
 
 namespace plankora {
 
 class Program;
+struct NewDesignEntries;
 
 class frmNew : public QWidget {
   Q_OBJECT
  public:
   explicit frmNew(Program& program);
 
-  // Fields that carry units (texts in display units).
+  // The read-outs beside the sliders (v in whole inches).
+  static std::string LengthReadout(int v);
+  static std::string WidthReadout(int v);
+
+  // Events.
+  void Form_Load();
+  void SliderLength_Scroll();
+  void SliderWidth_Scroll();
+  void Command1_Click();  // "Ok"
+  void Command2_Click();  // "Cancel"
+
+  // The entries of the page shown, as the build reads them.
+  NewDesignEntries Entries() const;
+
+  QLabel* Label1 = nullptr;
+  QLabel* LabelFeet = nullptr;
+  QSlider* SliderLength = nullptr;
+  QLineEdit* txtLength = nullptr;  // hidden and disabled
+  QLabel* Label2 = nullptr;
+  QLabel* lblBeam = nullptr;
+  QSlider* SliderWidth = nullptr;
+  QLineEdit* txtBeam = nullptr;  // hidden
+  QTabWidget* SSTab1 = nullptr;
+  QProgressBar* ProgressBar1 = nullptr;
+  QPushButton* Command1 = nullptr;
+  QPushButton* Command2 = nullptr;
+
+  // Page "Single Cockpit Kayak".
+  QLabel* Picture1 = nullptr;
   QLineEdit* txtPaddlerWeight = nullptr;
   QLineEdit* txtCockpitLength = nullptr;
   QLineEdit* txtCockpitWidth = nullptr;
   QLineEdit* txtCockpitAftToCG = nullptr;
-  QLineEdit* txtBeam = nullptr;
-  QLineEdit* txtLength = nullptr;
+  QRadioButton* opt4hullpan = nullptr;
+  QRadioButton* opt6hullpan = nullptr;
+  QRadioButton* opt8hullpan = nullptr;
+
+  // Page "Double Cockpit Kayak".
+  QLabel* Picture2 = nullptr;
   QLineEdit* txtDistanceBetweenCockpits = nullptr;
   QLineEdit* txtPaddler1Weight = nullptr;
   QLineEdit* txtCockpit1Length = nullptr;
@@ -34,14 +73,11 @@ class frmNew : public QWidget {
   QLineEdit* txtCockpit2Width = nullptr;
   QLineEdit* txtCockpit2Afttocenterofgravity = nullptr;
 
-  // Labels whose captions are unit suffixes.
-
-
  protected:
-  // Closing the dialog gives the main window back.
+  // The close box acts as Cancel: the main window is given back.
   void closeEvent(QCloseEvent* e) override;
 
- protected:
+ private:
   Program& P;
 };
 

@@ -1,5 +1,7 @@
 #include "shell/ui/Form1.h"
 
+#include "shell/layout.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
@@ -197,7 +199,17 @@ void Form1::Form_Load() {
   P.design.Hydro.ExitMeasuredFrom = 36.0;
   // The stations window exists (hidden) before the layout places it.
   P.stationsView();
+  const ViewLayout loaded = P.Layout;
   ApplyViewLayout(P);
+  // A window manager frames the windows only once they are shown, and the
+  // views record their places while it does. The layout as loaded is applied
+  // again once the frames are known, so that outer frames (not client areas)
+  // stand where the layout says.
+  QTimer::singleShot(kFramePlacementDelayMs, this, [this, loaded] {
+    if (P.Ended() || P.IsApplyingLayout) return;
+    P.Layout = loaded;
+    ApplyViewLayout(P);
+  });
 }
 
 void Form1::resizeEvent(QResizeEvent* e) {

@@ -24,6 +24,8 @@ class Form1 : public QMainWindow {
 
   // The strip's height: caption and menu bar.
   static constexpr int kHeightTwips = 690;
+  // How long after the load the layout is applied once more (frames known).
+  static constexpr int kFramePlacementDelayMs = 300;
 
   // --- public procedures ------------------------------------------------------
   // Hydrostatics: figures into the Data window and the volume graph.

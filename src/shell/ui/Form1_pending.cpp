@@ -6,16 +6,10 @@
 
 namespace plankora {
 
-void Form1::GetCalculations() {}                 // hydrostatics
 void Form1::Undo_Click() {}                      // views (undo ring)
 void Form1::Redo_Click() {}                      // views (undo ring)
 void Form1::Timer2_Timer() { Timer2->stop(); }   // views (recompute timers)
 void Form1::Timer3_Timer() {}                    // views (recompute timers)
-bool Form1::SaveClick() { return false; }        // model (Save); false: nothing was written
-void Form1::Open_Click() {}                      // model (Open)
-void Form1::Save_Click() {}                      // model (Save)
-void Form1::SaveAs_Click() {}                    // model (Save As)
-void Form1::ViewDragCurves_Click() {}            // hydrostatics (resistance curves)
 void Form1::mPuzzleJoints_Click() {}             // plans (puzzle joints)
 void Form1::PreviewPanels_Click() {}             // plans (plans sheet)
 void Form1::PrintPanels_Click() {}               // plans (plans sheet)

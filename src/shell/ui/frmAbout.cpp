@@ -7,9 +7,6 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -17,6 +14,7 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "platform/TextFetch.h"
 #include "shell/ui/Program.h"
 
 namespace plankora {
@@ -79,8 +77,10 @@ frmAbout::frmAbout(Program& program) : QWidget(nullptr), P(program) {
   serif.setPointSizeF(6.75);
   txtTerms->setFont(serif);
 
-  Inet1 = new QNetworkAccessManager(this);
+  Inet1 = new platform::TextFetch(this);
   Inet1->setObjectName("Inet1");
+  connect(Inet1, &platform::TextFetch::finished, this,
+          [this](bool ok, const QString& text) { FetchEnded(ok, text); });
 
   // Loading: the window's size, centred on the screen.
   setFixedSize(kTermsLeft + kTermsWidth, kPictureHeight);
@@ -88,8 +88,10 @@ frmAbout::frmAbout(Program& program) : QWidget(nullptr), P(program) {
     QRect a = s->availableGeometry();
     move(a.left() + (a.width() - width()) / 2, a.top() + (a.height() - height()) / 2);
   }
-  StartFetch();
+  Inet1->Start(P.TermsUrl, P.TermsTimeoutMs, kMaxTermsBytes);
 }
+
+int frmAbout::TransfersStarted() const { return Inet1->Started(); }
 
 void frmAbout::ShowAbout() {
   show();
@@ -106,32 +108,9 @@ QString frmAbout::ShippedTerms() const {
   return QString::fromLatin1(kBuiltInTerms);
 }
 
-void frmAbout::StartFetch() {
-  ++transfers_;
-  QNetworkRequest req{QUrl(P.TermsUrl)};
-  req.setTransferTimeout(P.TermsTimeoutMs);
-  req.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                   QNetworkRequest::NoLessSafeRedirectPolicy);
-  QNetworkReply* reply = Inet1->get(req);
-  connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64 total) {
-    if (received > kMaxTermsBytes || total > kMaxTermsBytes) {
-      tooLarge_ = true;
-      reply->abort();
-    }
-  });
-  connect(reply, &QNetworkReply::finished, this, [this, reply] { FetchEnded(reply); });
-}
-
-void frmAbout::FetchEnded(QNetworkReply* reply) {
-  reply->deleteLater();
-  bool ok = reply->error() == QNetworkReply::NoError && !tooLarge_;
-  QByteArray body;
-  if (ok) {
-    body = reply->readAll();
-    if (body.size() > kMaxTermsBytes) ok = false;
-  }
+void frmAbout::FetchEnded(bool ok, const QString& text) {
   // Shown as plain text, never interpreted.
-  txtTerms->setPlainText(ok ? QString::fromUtf8(body) : ShippedTerms());
+  txtTerms->setPlainText(ok ? text : ShippedTerms());
   ready_ = true;
   emit termsReady(ok);
 }

@@ -7,13 +7,14 @@
 #include <QWidget>
 
 class QLabel;
-class QNetworkAccessManager;
-class QNetworkReply;
 class QPlainTextEdit;
 
 namespace plankora {
 
 class Program;
+namespace platform {
+class TextFetch;
+}
 
 class frmAbout : public QWidget {
   Q_OBJECT
@@ -33,9 +34,9 @@ class frmAbout : public QWidget {
 
   QLabel* picture = nullptr;
   QPlainTextEdit* txtTerms = nullptr;
-  QNetworkAccessManager* Inet1 = nullptr;
+  platform::TextFetch* Inet1 = nullptr;
 
-  int TransfersStarted() const { return transfers_; }
+  int TransfersStarted() const;
   bool TermsReady() const { return ready_; }
 
  signals:
@@ -48,13 +49,10 @@ class frmAbout : public QWidget {
   void changeEvent(QEvent* e) override;
 
  private:
-  void StartFetch();
-  void FetchEnded(QNetworkReply* reply);
+  void FetchEnded(bool ok, const QString& text);
 
   Program& P;
-  int transfers_ = 0;
   bool ready_ = false;
-  bool tooLarge_ = false;
 };
 
 }  // namespace plankora

@@ -206,6 +206,15 @@ TEST_F(MainWindow, SaveQuestionAtTheEnd) {
   }
 }
 
+TEST_F(MainWindow, AfterTheEndNoWindowAsksAnythingMore) {
+  Program& p = Start();
+  p.form1().Exit->trigger();
+  ASSERT_TRUE(p.Ended());
+  p.design.DesignModified = -1;
+  EXPECT_TRUE(p.form1().close());
+  EXPECT_TRUE(Script::Messages().empty());
+}
+
 TEST_F(MainWindow, NewAndWizardClearTheSelectionAndHoldTheStrip) {
   for (bool wizard : {false, true}) {
     SCOPED_TRACE(wizard ? "wizard" : "new");

@@ -1,0 +1,187 @@
+// File > Open, Save and Save As of the main window.
+//
+// Open reads the whole file into a copy of the design before anything of the
+// open design changes: a file that cannot be read, of an unknown version or
+// damaged, is refused and the open design stays as it was. Save writes
+// through a temporary file renamed over the target; only a written file
+// clears the modified flag and names the design.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "geometry/chines.h"
+#include "hydrostatics/ui/frmInfo.h"
+#include "model/designfile.h"
+#include "model/ui/filecommands.h"
+#include "platform/MessageBox.h"
+#include "platform/System.h"
+#include "platform/mCommonDialog.h"
+#include "shell/ui/Form1.h"
+#include "shell/ui/Program.h"
+
+namespace plankora {
+
+namespace {
+
+const char* const kDesignFilter = "PKO Files (*.PKO)|*.PKO|All Files (*.*)|*.*";
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Saving and opening drop the editing history.
+void EmptyUndoRing(Program& p) {
+  p.UndoCurrent = 0;
+  p.UndoHead = 0;
+  p.UndoTail = 0;
+  Form1& f = p.form1();
+  f.Undo->setEnabled(false);
+  f.Redo->setEnabled(false);
+}
+
+void ShowSaveFailure(Program& p, const std::string& path) {
+  platform::MsgBox(QStringLiteral("Failed to save to the file: '") + Q(path) + QStringLiteral("'"),
+                   platform::MsgButtons::OK, platform::MsgIcon::Exclamation, &p.form1());
+}
+
+// Writes the design to `path` in the form that keeps it whole. True when the
+// file was written; the design is then saved under that name.
+bool WriteTo(Program& p, const std::string& path) {
+  Design& d = p.design;
+  if (!WriteDesignFile(std::filesystem::u8path(path), d, SaveFormFor(d))) {
+    ShowSaveFailure(p, path);
+    return false;
+  }
+  d.DesignModified = 0;
+  d.CurrentFileName = path;
+  Form1& f = p.form1();
+  f.setWindowTitle(QStringLiteral("Plankora - ") + Q(path));
+  // The cleared selection disappears from the views.
+  f.drawRIGHTVIEWscreen();
+  f.drawTOPVIEWSCREEN();
+  f.drawBOTTOMVIEWSCREEN();
+  return true;
+}
+
+// Asks for a file; empty when the dialog was cancelled (the message is shown).
+std::string AskForFile(Program& p) {
+  std::string fileName, fileTitle, filter = kDesignFilter;
+  int filterIndex = 1, flags = 0;
+  if (!mCommonDialog::ShowSave(fileName, fileTitle, true, filter, filterIndex, "", "", "PKO", &p.form1(),
+                               flags)) {
+    ShowSaveFailure(p, fileName);
+    return {};
+  }
+  return fileName;
+}
+
+}  // namespace
+
+void DropEditingState(Program& p) {
+  EmptyUndoRing(p);
+  p.form1().ResetSelection();
+}
+
+bool SaveDesign(Program& p) {
+  if (!p.design.DesignOpen) return false;
+  DropEditingState(p);
+  std::string path = p.design.CurrentFileName;
+  if (path.empty()) path = AskForFile(p);
+  if (path.empty()) return false;
+  return WriteTo(p, path);
+}
+
+bool SaveDesignAs(Program& p) {
+  if (!p.design.DesignOpen) return false;
+  DropEditingState(p);
+  std::string path = AskForFile(p);
+  if (path.empty()) return false;
+  return WriteTo(p, path);
+}
+
+bool ReadDesignForOpen(const Design& current, const std::string& path, Design& out) {
+  out = current;
+  // What every Open sets before the file's items: the reader overwrites what
+  // its version holds.
+  out.Yak = YakBlock{};
+  out.Yak.YakXScale = 1.0;
+  out.NumSeats = 0;
+  out.Seats.assign(1, Fitting{});
+  out.CurrentSeat = 0;
+  out.BowCompartment = Fitting{};
+  out.SternCompartment = Fitting{};
+  out.HasBowCompartment = 0;
+  out.HasSternCompartment = 0;
+  out.NumJoints = 0;
+  out.PuzzleJoints.assign(1, PuzzleJoint{});
+  DesignReadOptions options;
+  options.ChinePointAtX = [](const Design& d, const Chine& c, double x) { return IntersectChineAtX(d, c, x); };
+  DesignReadResult r = ReadDesign(std::filesystem::u8path(path), out, options);
+  return r.ok();
+}
+
+bool OpenDesign(Program& p) {
+  Design& d = p.design;
+  Form1& f = p.form1();
+  d.Yak.YakXScale = 1.0;
+  if (f.ViewData->isChecked()) {
+    f.ViewData->setChecked(false);
+    f.ViewData_Click();
+  }
+  std::string fileName = d.CurrentFileName, fileTitle, filter = kDesignFilter;
+  int filterIndex = 1, flags = 0;
+  bool readOnly = false;
+  if (!mCommonDialog::ShowOpen(fileName, fileTitle, true, false, readOnly, false, filter, filterIndex, "", "",
+                               "PKO", &f, flags)) {
+    d.CurrentFileName.clear();
+    return false;
+  }
+
+  Design read;
+  if (!ReadDesignForOpen(d, fileName, read)) {
+    platform::MsgBox(QStringLiteral("Error opening file - File is corrupt"), platform::MsgButtons::OK,
+                     platform::MsgIcon::None, &f);
+    return false;
+  }
+
+  // The file is good: it replaces the open design.
+  d = std::move(read);
+  d.DesignOpen = -1;
+  d.DesignModified = 0;
+  d.CurrentFileName = fileName;
+  d.CurveStep = 0.1;
+  EmptyUndoRing(p);
+  f.ZoomFactor = 1.0;
+  f.ViewWaterLine->setChecked(false);
+  d.ShowWaterline = false;
+  d.CurrentStation = 0;
+  f.Text1->setText(QStringLiteral("0") + Q(d.Prefs.LengthUnit));
+  f.setWindowTitle(QStringLiteral("Plankora - ") + Q(fileName));
+
+  f.ResetSelection();
+  f.FloaterSegmentIDs();
+  if (d.NumStations > 101) d.NumStations = 102;
+  if (d.HasBowTransom == 1) f.RepositionTransomVertices();
+  if (d.NumFloaters != 0) f.PositionFloaters();
+  f.GetCalculations();
+  f.makesections();
+  f.drawBOTTOMVIEWSCREEN();
+  f.drawTOPVIEWSCREEN();
+  f.drawRIGHTVIEWscreen();
+  platform::DoEvents();
+  f.GetCalculations();
+  f.drawBOTTOMVIEWSCREEN();
+  f.drawTOPVIEWSCREEN();
+  f.drawRIGHTVIEWscreen();
+  f.StartTimer1();
+  f.Command1->setVisible(true);
+  f.Command2->setVisible(true);
+  f.Text1->setVisible(true);
+  return true;
+}
+
+bool Form1::SaveClick() { return SaveDesign(P); }
+void Form1::Save_Click() { SaveDesign(P); }
+void Form1::SaveAs_Click() { SaveDesignAs(P); }
+void Form1::Open_Click() { OpenDesign(P); }
+
+}  // namespace plankora

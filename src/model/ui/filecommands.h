@@ -1,0 +1,31 @@
+// File > Open, Save and Save As over the design-file reader and writer.
+#pragma once
+
+#include <string>
+
+namespace plankora {
+
+class Program;
+struct Design;
+
+// Empties the undo ring and clears the selection (saving drops both, also
+// when the save is then cancelled).
+void DropEditingState(Program& p);
+
+// File > Save: writes to the design's file, asking for one when it has none.
+// True when the file was written. With no design open nothing happens.
+bool SaveDesign(Program& p);
+// File > Save As: always asks for a file.
+bool SaveDesignAs(Program& p);
+
+// File > Open: asks for a file and replaces the open design by it. A file
+// that cannot be read, of an unknown version or damaged, is refused with
+// "Error opening file - File is corrupt" and the open design stays as it
+// was. True when a design was read.
+bool OpenDesign(Program& p);
+
+// Reads the design file at `path` into `out`, a copy of `current` with what
+// every Open resets before reading. False when the file is refused.
+bool ReadDesignForOpen(const Design& current, const std::string& path, Design& out);
+
+}  // namespace plankora

@@ -1,0 +1,228 @@
+// File > Open, Save and Save As through the main window, with scripted dialogs.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "../../hydrostatics/ui/program_fixture.h"
+#include "hydrostatics/ui/frmInfo.h"
+#include "model/designfile.h"
+#include "platform/Script.h"
+#include "shell/ui/Form1.h"
+
+namespace plankora::testing {
+namespace {
+
+using FileCommands = ProgramTest;
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteAll(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+void AnswerSave(const std::string& path) {
+  platform::Script::QueueDialogAnswer({true, QString::fromStdString(path), 1, false});
+}
+
+TEST_F(FileCommands, OpenReadsTheDesignAndDropsTheEditingState) {
+  Program& p = Start();
+  Form1& f = p.form1();
+  f.Undo->setEnabled(true);
+  p.UndoHead = 3;
+  ASSERT_TRUE(Open(Fixture("tandem.pko")));
+  const Design& d = p.design;
+  EXPECT_NE(d.DesignOpen, 0);
+  EXPECT_EQ(d.DesignModified, 0);
+  EXPECT_EQ(d.NumCockpits, 2);
+  EXPECT_EQ(d.CurrentFileName, Fixture("tandem.pko"));
+  EXPECT_EQ(f.windowTitle(), QString::fromStdString("Plankora - " + Fixture("tandem.pko")));
+  EXPECT_FALSE(f.Undo->isEnabled());
+  EXPECT_EQ(p.UndoHead, 0);
+  EXPECT_EQ(d.SelectedVertex, -1);
+  EXPECT_FALSE(p.info().txtSelectedVertexX->isEnabled());
+  EXPECT_EQ(f.Text1->text(), "0\"");
+  EXPECT_FALSE(f.Text1->isHidden());
+  EXPECT_TRUE(f.Timer1->isActive());
+  EXPECT_NE(d.Hydro.Displacement, 0) << "the figures are computed";
+}
+
+// A file that cannot be used is refused and the open design stays as it was.
+TEST_F(FileCommands, RefusedFileLeavesTheOpenDesignIntact) {
+  struct Row {
+    const char* what;
+    std::string contents;  // empty: no such file
+  };
+  const std::string good = ReadAll(Fixture("tandem.pko"));
+  const Row rows[] = {
+      {"unknown version", "1.4.2\r\n" + good.substr(good.find('\n') + 1)},
+      {"version with a blank", "1.4.1 \r\n" + good.substr(good.find('\n') + 1)},
+      {"cut short", good.substr(0, good.size() / 2)},
+      {"letters for a count", ReadAll(Fixture("model/damaged-letters.pko"))},
+      {"damaged ids", ReadAll(Fixture("model/damaged-id.pko"))},
+      {"missing", ""},
+  };
+  for (const Row& r : rows) {
+    Program& p = StartWith("full.pko");
+    Design& d = p.design;
+    d.DesignModified = -1;
+    d.WaterLevel = 3.25;
+    const Design before = d;
+    const QString caption = p.form1().windowTitle();
+    const std::string path = Path("bad.pko");
+    std::filesystem::remove(path);
+    if (!r.contents.empty()) WriteAll(path, r.contents);
+    platform::Script::Reset();
+    EXPECT_FALSE(Open(path)) << r.what;
+    ASSERT_EQ(platform::Script::Messages().size(), 1u) << r.what;
+    EXPECT_EQ(platform::Script::Messages()[0].Text, "Error opening file - File is corrupt") << r.what;
+    EXPECT_NE(d.DesignOpen, 0) << r.what;
+    EXPECT_NE(d.DesignModified, 0) << r.what;
+    EXPECT_EQ(d.WaterLevel, 3.25) << r.what;
+    EXPECT_EQ(d.NumVertices, before.NumVertices) << r.what;
+    EXPECT_EQ(d.NumJoints, before.NumJoints) << r.what;
+    EXPECT_EQ(d.NumSeats, before.NumSeats) << r.what;
+    EXPECT_EQ(d.CurrentFileName, before.CurrentFileName) << r.what;
+    EXPECT_EQ(p.form1().windowTitle(), caption) << r.what;
+    program_.reset();
+  }
+}
+
+TEST_F(FileCommands, OpenHidesAShownDataWindow) {
+  Program& p = StartWith("full.pko");
+  Form1& f = p.form1();
+  f.ViewData->setChecked(true);
+  f.ViewData_Click();
+  ASSERT_TRUE(p.info().isVisible());
+  ASSERT_TRUE(Open(Fixture("tandem.pko")));
+  EXPECT_FALSE(p.info().isVisible());
+  EXPECT_FALSE(f.ViewData->isChecked());
+}
+
+TEST_F(FileCommands, CancelledOpenChangesNothingButTheFileName) {
+  Program& p = StartWith("full.pko");
+  const int vertices = p.design.NumVertices;
+  platform::Script::QueueDialogAnswer({false, QString(), 0, false});
+  EXPECT_FALSE(OpenDesign(p));
+  EXPECT_NE(p.design.DesignOpen, 0);
+  EXPECT_EQ(p.design.NumVertices, vertices);
+  EXPECT_EQ(p.design.CurrentFileName, "");
+}
+
+TEST_F(FileCommands, SaveWritesAndReadsBackTheSameDesign) {
+  Program& p = StartWith("tandem.pko");
+  Design& d = p.design;
+  p.info().txtPaddlerWeight->setText("201");
+  p.info().SetPaddlerWeight();
+  ASSERT_NE(d.DesignModified, 0);
+  const std::string path = Path("copy.pko");
+  AnswerSave(path);
+  EXPECT_TRUE(SaveDesignAs(p));
+  EXPECT_EQ(d.DesignModified, 0);
+  EXPECT_EQ(d.CurrentFileName, path);
+  EXPECT_EQ(p.form1().windowTitle(), QString::fromStdString("Plankora - " + path));
+  EXPECT_EQ(ReadAll(path), WriteDesignText(d));
+  Design back;
+  ASSERT_TRUE(ReadDesign(path, back).ok());
+  EXPECT_EQ(back.PaddlerWeights[1], 201);
+  // A second Save asks nothing and writes the same file.
+  d.CargoWeight = 12;
+  d.DesignModified = -1;
+  platform::Script::Reset();
+  EXPECT_TRUE(p.form1().SaveClick());
+  EXPECT_TRUE(platform::Script::Dialogs().empty());
+  EXPECT_EQ(ReadAll(path), WriteDesignText(d));
+}
+
+TEST_F(FileCommands, DesignFromA15FileIsSavedAs15) {
+  Program& p = StartWith("model/full-1.5-kayak.pko");
+  ASSERT_EQ(p.design.FileVersion, "1.5");
+  const std::string path = Path("kayak.pko");
+  AnswerSave(path);
+  ASSERT_TRUE(SaveDesignAs(p));
+  const std::string text = ReadAll(path);
+  EXPECT_EQ(text.substr(0, text.find('\r')), "1.5");
+  Design back;
+  ASSERT_TRUE(ReadDesign(path, back).ok());
+  EXPECT_NE(back.Yak.IsYakBased, 0);
+}
+
+// A save that cannot write keeps the previous file, the modified flag and the
+// design's name, and says so.
+TEST_F(FileCommands, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
+  struct Row {
+    const char* what;
+    bool readOnlyFolder;  // else: a name too long for the temporary file beside it
+  };
+  for (Row r : {Row{"read-only folder", true}, Row{"name too long for its temporary file", false}}) {
+    if (r.readOnlyFolder && geteuid() == 0) continue;  // the superuser writes anywhere
+    Program& p = StartWith("full.pko");
+    Design& d = p.design;
+    const std::string folder = Path(r.readOnlyFolder ? "locked" : "long");
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "/" + (r.readOnlyFolder ? std::string("design.pko") : std::string(250, 'd') + ".pko");
+    WriteAll(path, "old contents");
+    if (r.readOnlyFolder)
+      std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    d.DesignModified = -1;
+    const std::string name = d.CurrentFileName;
+    platform::Script::Reset();
+    AnswerSave(path);
+    EXPECT_FALSE(SaveDesignAs(p)) << r.what;
+    EXPECT_EQ(ReadAll(path), "old contents") << r.what;
+    EXPECT_NE(d.DesignModified, 0) << r.what;
+    EXPECT_EQ(d.CurrentFileName, name) << r.what;
+    ASSERT_EQ(platform::Script::Messages().size(), 1u) << r.what;
+    EXPECT_EQ(platform::Script::Messages()[0].Text.toStdString(), "Failed to save to the file: '" + path + "'");
+    // The save question of the ending relies on the answer.
+    d.CurrentFileName = path;
+    EXPECT_FALSE(p.form1().SaveClick()) << r.what;
+    EXPECT_EQ(ReadAll(path), "old contents") << r.what;
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    program_.reset();
+  }
+}
+
+TEST_F(FileCommands, CancelledSaveShowsTheEmptyNameAndStillDropsTheHistory) {
+  Program& p = StartWith("full.pko");
+  Form1& f = p.form1();
+  p.design.CurrentFileName.clear();
+  p.design.DesignModified = -1;
+  f.Undo->setEnabled(true);
+  p.UndoHead = 2;
+  p.design.SelectedVertex = 4;
+  platform::Script::Reset();
+  platform::Script::QueueDialogAnswer({false, QString(), 0, false});
+  EXPECT_FALSE(f.SaveClick());
+  ASSERT_EQ(platform::Script::Messages().size(), 1u);
+  EXPECT_EQ(platform::Script::Messages()[0].Text, "Failed to save to the file: ''");
+  EXPECT_FALSE(f.Undo->isEnabled());
+  EXPECT_EQ(p.UndoHead, 0);
+  EXPECT_EQ(p.design.SelectedVertex, -1);
+  EXPECT_NE(p.design.DesignModified, 0);
+}
+
+TEST_F(FileCommands, NothingHappensWithoutADesign) {
+  Program& p = Start();
+  platform::Script::Reset();
+  EXPECT_FALSE(p.form1().SaveClick());
+  EXPECT_FALSE(SaveDesignAs(p));
+  EXPECT_TRUE(platform::Script::Dialogs().empty());
+  EXPECT_TRUE(platform::Script::Messages().empty());
+}
+
+}  // namespace
+}  // namespace plankora::testing

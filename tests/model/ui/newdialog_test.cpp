@@ -1,0 +1,175 @@
+// The New dialog: read-outs, refusals that change nothing, and the four
+// templates built to the length and beam asked.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <cmath>
+#include <filesystem>
+
+#include "../../hydrostatics/ui/program_fixture.h"
+#include "hydrostatics/ui/frmInfo.h"
+#include "model/newdesign.h"
+#include "model/ui/frmNew.h"
+#include "platform/Script.h"
+#include "shell/ui/Form1.h"
+
+namespace plankora::testing {
+namespace {
+
+using NewDialog = ProgramTest;
+
+TEST(NewDialogReadouts, FeetInchesAndMetres) {
+  struct Row {
+    int v;
+    const char* length;
+    const char* width;
+  };
+  const Row rows[] = {
+      {204, " 17'  0\", 5.1816m", " 204\" ( 17'  0\") , 5.1816m"},
+      {96, " 8'  0\", 2.4384m", " 96\" ( 8'  0\") , 2.4384m"},
+      {276, " 23'  0\", 7.0104m", " 276\" ( 23'  0\") , 7.0104m"},
+      {23, " 1'  11\", 0.5842m", " 23\" ( 1'  11\") , 0.5842m"},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(frmNew::LengthReadout(r.v), r.length) << r.v;
+    EXPECT_EQ(frmNew::WidthReadout(r.v), r.width) << r.v;
+  }
+}
+
+TEST_F(NewDialog, SlidersWriteTheHiddenBoxesInDisplayUnits) {
+  Program& p = Start(true);
+  frmNew& n = p.newDialog();
+  EXPECT_EQ(n.LabelFeet->text(), " 17'  0\", 5.1816m");
+  n.SliderLength->setValue(205);
+  n.SliderLength->setValue(204);
+  EXPECT_EQ(n.txtLength->text(), "518.16");
+  n.SliderWidth->setValue(24);
+  EXPECT_EQ(n.txtBeam->text(), "60.96");
+  EXPECT_EQ(n.lblBeam->text(), " 24\" ( 2'  0\") , 0.6096m");
+}
+
+// A refused OK shows its message and leaves the open design, its history
+// and the dialog as they were.
+TEST_F(NewDialog, RefusalChangesNothing) {
+  struct Row {
+    const char* what;
+    std::function<void(Program&, frmNew&)> prepare;
+    const char* message;  // nullptr: any message
+  };
+  const Row rows[] = {
+      {"beam not above the cockpit", [](Program&, frmNew& n) { n.txtCockpitWidth->setText("23"); },
+       "Cockpit width cannot be greater than kayak width"},
+      {"empty paddler weight", [](Program&, frmNew& n) { n.txtPaddlerWeight->setText(""); },
+       "Please enter paddler weight in lbs"},
+      {"second paddler missing",
+       [](Program&, frmNew& n) {
+         n.SSTab1->setCurrentIndex(1);
+         n.txtPaddler2Weight->setText("");
+       },
+       "Please enter paddler weight in lbs"},
+      {"not a number", [](Program&, frmNew& n) { n.txtCockpitLength->setText("32 in"); }, nullptr},
+      {"missing template",
+       [](Program& p, frmNew&) { std::filesystem::remove(p.ProgramFolder() / "nkpko32"); }, nullptr},
+      {"damaged template",
+       [](Program& p, frmNew&) {
+         std::filesystem::resize_file(p.ProgramFolder() / "nkpko32", 200);
+       },
+       nullptr},
+  };
+  for (const Row& r : rows) {
+    Program& p = StartWith("full.pko");
+    Form1& f = p.form1();
+    f.Undo->setEnabled(true);
+    p.UndoHead = 4;
+    p.design.DesignModified = -1;
+    const Design before = p.design;
+    f.New_Click();
+    frmNew& n = p.newDialog();
+    r.prepare(p, n);
+    platform::Script::Reset();
+    n.Command1->click();
+    ASSERT_EQ(platform::Script::Messages().size(), 1u) << r.what;
+    if (r.message) EXPECT_EQ(platform::Script::Messages()[0].Text, r.message) << r.what;
+    EXPECT_FALSE(platform::Script::Messages()[0].Text.isEmpty()) << r.what;
+    const Design& d = p.design;
+    EXPECT_EQ(d.NumVertices, before.NumVertices) << r.what;
+    EXPECT_EQ(d.LengthScale, before.LengthScale) << r.what;
+    EXPECT_EQ(d.NumJoints, before.NumJoints) << r.what;
+    EXPECT_EQ(d.CurrentFileName, before.CurrentFileName) << r.what;
+    EXPECT_NE(d.DesignModified, 0) << r.what;
+    EXPECT_TRUE(f.Undo->isEnabled()) << r.what;
+    EXPECT_EQ(p.UndoHead, 4) << r.what;
+    EXPECT_FALSE(f.isEnabled()) << "the dialog stays for correction (" << r.what << ")";
+    EXPECT_FALSE(n.isHidden()) << r.what;
+    // Cancel gives the main window back with the design as it was.
+    n.Command2->click();
+    EXPECT_TRUE(f.isEnabled());
+    EXPECT_TRUE(n.isHidden());
+    program_.reset();
+  }
+}
+
+TEST_F(NewDialog, CloseBoxActsAsCancel) {
+  Program& p = StartWith("full.pko");
+  Form1& f = p.form1();
+  f.New_Click();
+  ASSERT_FALSE(f.isEnabled());
+  p.newDialog().close();
+  EXPECT_TRUE(f.isEnabled());
+  EXPECT_TRUE(p.newDialog().isHidden());
+}
+
+// Each template builds into a design of the length and beam asked.
+TEST_F(NewDialog, EachTemplateBuildsToTheLengthAndBeamAsked) {
+  struct Row {
+    int page;
+    QRadioButton* frmNew::*panels;
+    int length, beam;
+    int cockpits;
+  };
+  const Row rows[] = {
+      {0, &frmNew::opt4hullpan, 180, 22, 1},
+      {0, &frmNew::opt6hullpan, 204, 23, 1},
+      {0, &frmNew::opt8hullpan, 250, 26, 1},
+      {1, &frmNew::opt6hullpan, 240, 30, 2},
+  };
+  for (bool metric : {false, true}) {
+    for (const Row& r : rows) {
+      Program& p = StartWith("tandem.pko", metric);
+      Form1& f = p.form1();
+      f.New_Click();
+      frmNew& n = p.newDialog();
+      n.SSTab1->setCurrentIndex(r.page);
+      (n.*r.panels)->setChecked(true);
+      n.SliderLength->setValue(r.length);
+      n.SliderWidth->setValue(r.beam);
+      platform::Script::Reset();
+      n.Command1->click();
+      EXPECT_TRUE(platform::Script::Messages().empty())
+          << (platform::Script::Messages().empty() ? "" : platform::Script::Messages()[0].Text.toStdString());
+      const Design& d = p.design;
+      EXPECT_NEAR(d.LengthScale, r.length, 1e-9) << r.length;
+      EXPECT_NEAR(TracedBeam(d), r.beam, 1e-6) << r.length << (metric ? " metric" : "");
+      EXPECT_EQ(d.NumCockpits, r.cockpits);
+      EXPECT_NEAR(d.PaddlerWeights[1], 190, 1e-9);
+      EXPECT_NEAR(d.Cockpits[1].Width, 18, 1e-9);
+      EXPECT_NE(d.DesignOpen, 0);
+      EXPECT_EQ(d.DesignModified, 0);
+      EXPECT_EQ(d.CurrentFileName, "");
+      EXPECT_EQ(d.NumJoints, 0);
+      EXPECT_EQ(d.NumBulkheads, 0);
+      EXPECT_EQ(f.windowTitle(), "Plankora");
+      EXPECT_TRUE(f.isEnabled());
+      EXPECT_TRUE(n.isHidden());
+      EXPECT_FALSE(f.Undo->isEnabled());
+      program_.reset();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace plankora::testing

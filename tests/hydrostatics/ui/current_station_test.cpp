@@ -1,6 +1,7 @@
 // The Data window's "Current Station" boxes follow the current section only
 // while the Data window is shown.
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include "hydrostatics/ui/frmInfo.h"
 #include "program_fixture.h"
@@ -47,6 +48,21 @@ TEST_F(CurrentStationTexts, MetricBoxesShowCentimetres) {
   EXPECT_NEAR(LeadingNumber(text), L * 0.5 * p.design.Prefs.LengthFactor, 0.005);
   EXPECT_NE(p.design.Prefs.LengthFactor, 1.0);
   EXPECT_EQ(text.substr(text.size() - p.design.Prefs.LengthUnit.size()), p.design.Prefs.LengthUnit);
+}
+
+}  // namespace
+}  // namespace plankora::testing
+
+namespace plankora::testing {
+namespace {
+
+TEST_F(CurrentStationTexts, EveryRebuildEmptiesTheShearClampReport) {
+  Program& p = StartWith("full.pko");
+  for (void (Form1::*rebuild)() : {&Form1::makesections, &Form1::makesectionsWITHVERTICES}) {
+    p.info().txtShearclamps->setPlainText("12.5,  1, 2, 3, 4");
+    (p.form1().*rebuild)();
+    EXPECT_TRUE(p.info().txtShearclamps->toPlainText().isEmpty());
+  }
 }
 
 }  // namespace

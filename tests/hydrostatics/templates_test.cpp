@@ -134,7 +134,9 @@ TEST(NewDesign, RefusalLeavesTheOpenDesignAlone) {
     const double z = d.Vertices[5].Position.Z;
     NewDesignResult r2 = BuildNewDesign(d, r.e, r.folder);
     EXPECT_FALSE(r2.Built) << r.what;
-    if (r.message) EXPECT_EQ(r2.Message, r.message) << r.what;
+    if (r.message) {
+      EXPECT_EQ(r2.Message, r.message) << r.what;
+    }
     EXPECT_FALSE(r2.Message.empty()) << r.what;
     EXPECT_EQ(d.DesignModified, -1) << r.what;
     EXPECT_EQ(d.NumJoints, 1) << r.what;

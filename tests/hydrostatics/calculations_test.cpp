@@ -111,6 +111,19 @@ TEST(GetCalculations, NoDesignOpenOnlyRenewsTheArrays) {
   for (double v : d.Hydro.TopWaterline) EXPECT_EQ(v, 0);
 }
 
+TEST(GetCalculations, ChineCountBeyondTheArrayReadsOnlyTheChinesThatExist) {
+  Design intact = BoxPrism(kL, kB, kH, kWL);
+  GetCalculations(intact);
+  Design d = BoxPrism(kL, kB, kH, kWL);
+  d.NumChines = 6;  // damaged: three chines listed
+  CalculationOutput out = GetCalculations(d);
+  ASSERT_TRUE(out.Computed);
+  EXPECT_EQ(d.Hydro.WetVolume, intact.Hydro.WetVolume);
+  EXPECT_EQ(d.Hydro.EntryHalfWidth, intact.Hydro.EntryHalfWidth);
+  EXPECT_NEAR(d.Hydro.EntryHalfWidth, kB / 2, 1e-9);
+  EXPECT_NEAR(WaterlineHalfBreadthAt(d, 0.5), kB / 2, 1e-9);
+}
+
 TEST(GetCalculations, TargetDisplacementCountsPaddlerTwoUnlessOneCockpit) {
   struct Row { int cockpits; double expected; };
   for (Row r : {Row{0, 150 + 120 + 30}, Row{1, 150 + 30}, Row{2, 150 + 120 + 30}, Row{3, 150 + 120 + 30}}) {

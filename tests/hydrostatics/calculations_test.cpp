@@ -85,6 +85,13 @@ TEST(GetCalculations, CentresOfAHullWhoseWaterLineStartsAft) {
   EXPECT_NEAR(h.TopWaterline[800], kB / 2, 1e-9);
   EXPECT_EQ(h.BottomWaterline[800], 0);
   EXPECT_EQ(h.TopWaterline[500], 0) << "dry there";
+  // The half-angle sections lie 36" inside the ends of the water line, where
+  // the hull is wet (outside them it is dry or beyond the stern).
+  ASSERT_EQ(h.EntryMeasuredFrom, 36);
+  ASSERT_EQ(h.ExitMeasuredFrom, 36);
+  EXPECT_NEAR(h.EntryHalfWidth, kB / 2, 1e-9);
+  EXPECT_NEAR(h.ExitHalfWidth, kB / 2, 1e-9);
+  EXPECT_EQ(out.Readouts.txtExitHalfAngle, FormatRounded(std::atan(12.0 / 36) / 6.283185 * 360, 3));
 }
 
 TEST(GetCalculations, WaterAboveAndBelowTheHull) {

@@ -279,6 +279,22 @@ TEST(SetValues, WidthScalesHalfBreadthsAndKeepsTheCockpitsOwnWidth) {
   }
 }
 
+TEST(SetValues, HeightScalesAboutHeightZeroNotTheKeel) {
+  Design d = BoxPrism(200, 24, 12, 4);
+  for (int v = 1; v <= d.NumVertices; ++v) d.Vertices[v].Position.Y += 2.0 / 200;  // keel 2" up
+  GetCalculations(d);
+  ASSERT_NEAR(d.Hydro.HullHeight, 12, 1e-9);
+  const Design before = d;
+  SetResult s = SetKayakHeight(d, "-18", SetChain{});
+  ASSERT_TRUE(s.Applied) << s.Message;
+  EXPECT_EQ(s.BoxText, "18");
+  for (int v = 1; v <= d.NumVertices; ++v)
+    EXPECT_NEAR(d.Vertices[v].Position.Y, before.Vertices[v].Position.Y * 1.5, 1e-15) << "vertex " << v;
+  EXPECT_NEAR(d.Vertices[1].Position.Y * 200, 21, 1e-9) << "the sheer, 14\" up, goes to 21\"";
+  EXPECT_EQ(d.WaterLevel, 4);
+  EXPECT_NE(d.DesignModified, 0);
+}
+
 TEST(SetValues, WaterLevelUnticksAutoAndRunsNoSearch) {
   Design d = BoxPrism(200, 24, 12, 4);
   SetChain c;

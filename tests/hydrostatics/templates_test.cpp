@@ -134,12 +134,35 @@ TEST(NewDesign, RefusalLeavesTheOpenDesignAlone) {
     const double z = d.Vertices[5].Position.Z;
     NewDesignResult r2 = BuildNewDesign(d, r.e, r.folder);
     EXPECT_FALSE(r2.Built) << r.what;
-    if (r.message) EXPECT_EQ(r2.Message, r.message) << r.what;
+    if (r.message) {
+      EXPECT_EQ(r2.Message, r.message) << r.what;
+    }
     EXPECT_FALSE(r2.Message.empty()) << r.what;
     EXPECT_EQ(d.DesignModified, -1) << r.what;
     EXPECT_EQ(d.NumJoints, 1) << r.what;
     EXPECT_EQ(d.LengthScale, length) << r.what;
     EXPECT_EQ(d.Vertices[5].Position.Z, z) << r.what;
+  }
+}
+
+TEST(NewDesign, WeightsBeyondTheModelsRangeAreRefused) {
+  // In kilograms, 1e308 is more pounds than a double holds.
+  for (bool two : {false, true}) {
+    Design d;
+    ASSERT_TRUE(BuildNewDesign(d, NewDesignEntries{}, kData).Built);
+    d.Prefs.WeightFactor = 0.45359237;
+    const double weight = d.PaddlerWeights[1];
+    NewDesignEntries e;
+    e.TwoCockpits = two;
+    e.PaddlerWeight = e.Paddler1Weight = "1e308";
+    NewDesignResult r = BuildNewDesign(d, e, kData);
+    EXPECT_FALSE(r.Built) << two;
+    EXPECT_EQ(r.Message, two ? "Please enter a number for paddler 1 weight" : "Please enter a number for paddler weight");
+    EXPECT_EQ(d.PaddlerWeights[1], weight) << two;
+    // Within the range the same entry builds.
+    e.PaddlerWeight = e.Paddler1Weight = "1e300";
+    EXPECT_TRUE(BuildNewDesign(d, e, kData).Built) << two;
+    EXPECT_TRUE(std::isfinite(d.PaddlerWeights[1])) << two;
   }
 }
 

@@ -276,6 +276,7 @@ NewDesignResult BuildNewDesign(Design& d, const NewDesignEntries& e, const std::
   d.DesignOpen = -1;
   d.CompartmentsEnabled = 0;
   d.Yak = YakBlock{};  // a template is no imported kayak
+  d.FileVersion.clear();  // nor was it read from a file: Save writes it as the current version
 
   // The template's model.
   d.LengthScale = t.LengthScale;

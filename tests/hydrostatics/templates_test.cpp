@@ -8,6 +8,7 @@
 #include "geometry/chines.h"
 #include "hydrostatics/calculations.h"
 #include "hydrostatics/detect.h"
+#include "model/designfile.h"
 #include "model/newdesign.h"
 
 namespace plankora {
@@ -100,6 +101,16 @@ TEST(NewDesign, OtherLengthAndBeam) {
       EXPECT_NEAR(d.Cockpits[1].Width, 18, 1e-9);
     }
   }
+}
+
+TEST(NewDesign, AfterAnImportedKayakSavesInTheCurrentForm) {
+  Design d;
+  d.FileVersion = "1.5";
+  d.Yak.IsYakBased = -1;
+  NewDesignResult r = BuildNewDesign(d, NewDesignEntries{}, kData, CoreHooks(d, false));
+  ASSERT_TRUE(r.Built) << r.Message;
+  EXPECT_EQ(d.Yak.IsYakBased, 0);
+  EXPECT_EQ(SaveFormFor(d), DesignFileForm::V141);
 }
 
 TEST(NewDesign, RefusalLeavesTheOpenDesignAlone) {

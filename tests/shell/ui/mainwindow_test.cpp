@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -168,13 +169,16 @@ TEST_F(MainWindow, SaveQuestionAtTheEnd) {
     const char* what;
     int modified;
     std::optional<MsgResult> answer;
+    bool saveDialogOk;  // the file dialog of the save answers OK
     bool asked, ended;
+    int modifiedAfter;
   };
   const Case cases[] = {
-      {"no unsaved changes", 0, std::nullopt, false, true},
-      {"Cancel", -1, MsgResult::Cancel, true, false},
-      {"No", -1, MsgResult::No, true, true},
-      {"Yes, but the save fails", -1, MsgResult::Yes, true, false},
+      {"no unsaved changes", 0, std::nullopt, false, false, true, 0},
+      {"Cancel", -1, MsgResult::Cancel, false, true, false, -1},
+      {"No", -1, MsgResult::No, false, true, true, -1},
+      {"Yes, but the save is cancelled", -1, MsgResult::Yes, false, true, false, -1},
+      {"Yes, and the save writes the file", -1, MsgResult::Yes, true, true, true, 0},
   };
   for (const Case& c : cases) {
     for (bool byClosing : {false, true}) {
@@ -182,10 +186,12 @@ TEST_F(MainWindow, SaveQuestionAtTheEnd) {
       Script::Reset();
       Program& p = Start();
       p.design.DesignModified = c.modified;
-      // An open design without a file name: saving asks for a file, and the
-      // scripted dialog cancels, so the save fails.
+      // An open design without a file name: saving asks for a file.
       p.design.DesignOpen = 1;
+      const QString saved = dir_.filePath(byClosing ? "closing.PKO" : "exit.PKO");
+      QFile::remove(saved);
       if (c.answer) Script::QueueMessageAnswer(*c.answer);
+      if (c.saveDialogOk) Script::QueueDialogAnswer({true, saved, 1});
       if (byClosing) {
         EXPECT_EQ(p.form1().close(), c.ended);
       } else {
@@ -200,7 +206,8 @@ TEST_F(MainWindow, SaveQuestionAtTheEnd) {
       }
       EXPECT_EQ(p.Ended(), c.ended);
       EXPECT_EQ(p.form1().isVisible(), !c.ended || !byClosing);
-      EXPECT_EQ(p.design.DesignModified, c.modified);
+      EXPECT_EQ(p.design.DesignModified, c.modifiedAfter);
+      EXPECT_EQ(QFile::exists(saved), c.saveDialogOk);
       program_.reset();
     }
   }

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -78,12 +79,37 @@ TEST_F(MainWindow, MenuTable) {
     EXPECT_EQ(a->isCheckable(), r.checkable);
     EXPECT_EQ(a->isChecked(), r.checked);
   }
-  // Menu order of the File menu, separators included.
-  QStringList file;
-  for (QAction* a : p.form1().mnuFile->actions())
-    file << (a->isSeparator() ? QString("-") : a->objectName());
-  EXPECT_EQ(file, QStringList({"New", "Wizard", "-", "Open", "Import", "-", "Save", "SaveAs", "-", "Exit"}));
-  EXPECT_FALSE(p.form1().Veiwports->menuAction()->isVisible());
+  // The order of every menu, separators ("-") and sub-menus (their caption)
+  // included.
+  Form1& f = p.form1();
+  auto order = [](QMenu* m) {
+    QStringList out;
+    for (QAction* a : m->actions())
+      out << (a->isSeparator() ? QString("-") : a->menu() ? a->text() : a->objectName());
+    return out;
+  };
+  QStringList bar;
+  for (QAction* a : f.menuBar()->actions()) bar << a->text();
+  EXPECT_EQ(bar, QStringList({"&File", "&Edit", "&View", "&Plans", "&Help"}));
+  struct MenuOrder { QMenu* menu; QStringList items; };
+  const MenuOrder menus[] = {
+      {f.mnuFile, {"New", "Wizard", "-", "Open", "Import", "-", "Save", "SaveAs", "-", "Exit"}},
+      {f.mnuEdit, {"Undo", "Redo", "-", "Bulkheads", "mPuzzleJoints", "-", "preferences"}},
+      {f.mnuBulkheads, {"AddBulkhead", "RemoveBulkhead"}},
+      {f.mnuView, {"ViewData", "-", "ViewWaterLine", "Buttocks", "ShowPanelNumbers", "-",
+                   "ViewDragCurves", "Render3D", "-", "Layout", "Draw Mode", "Viewports"}},
+      {f.mnuLayout, {"Save_Current_Layout", "Load_Layout", "SideOnly", "TopOnly", "BottomOnly",
+                     "mnuStationsView", "mnuVolDistView", "-", "Restore_Default"}},
+      {f.mnuDrawMode, {"Wireframe", "Solid"}},
+      {f.mnuPlans, {"PreviewPanels", "PrintPanels"}},
+      {f.mnuHelp, {"About", "mnuWebsite"}},
+  };
+  for (const MenuOrder& m : menus) EXPECT_EQ(order(m.menu), m.items) << m.menu->objectName().toStdString();
+  // The hidden Layout entries of single views and the empty menu never show.
+  for (QAction* a : {f.SideOnly, f.TopOnly, f.BottomOnly, f.mnuStationsView, f.mnuVolDistView})
+    EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
+  EXPECT_TRUE(f.Veiwports->actions().isEmpty());
+  EXPECT_FALSE(f.Veiwports->menuAction()->isVisible());
 }
 
 TEST_F(MainWindow, LoadSetsTheStripAndItsValues) {

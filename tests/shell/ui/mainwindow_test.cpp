@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "model/designfile.h"
 #include "hydrostatics/ui/frmInfo.h"
 #include "model/ui/frmNew.h"
 #include "platform/System.h"
@@ -211,9 +212,10 @@ TEST_F(MainWindow, SaveQuestionAtTheEnd) {
       SCOPED_TRACE(std::string(c.what) + (byClosing ? ", closing the window" : ", File > Exit"));
       Script::Reset();
       Program& p = Start();
-      p.design.DesignModified = c.modified;
       // An open design without a file name: saving asks for a file.
+      ASSERT_TRUE(ReadDesignFile(std::string(PLANKORA_FIXTURES) + "/minimal.pko", p.design, nullptr));
       p.design.DesignOpen = 1;
+      p.design.DesignModified = c.modified;
       const QString saved = dir_.filePath(byClosing ? "closing.PKO" : "exit.PKO");
       QFile::remove(saved);
       if (c.answer) Script::QueueMessageAnswer(*c.answer);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "geometry/bezier.h"
 #include "geometry/chines.h"
 #include "yak/yaksections.h"
 
@@ -20,16 +21,6 @@ const Chine* FloaterChine(const Design& d, const Floater& f) {
   return &d.Chines[f.ChineIndex];
 }
 
-// One coordinate of the cubic at t by de Casteljau's construction.
-double Casteljau(double p0, double p1, double p2, double p3, double t) {
-  const double a = p0 + (p1 - p0) * t;
-  const double b = p1 + (p2 - p1) * t;
-  const double c = p2 + (p3 - p2) * t;
-  const double dd = a + (b - a) * t;
-  const double e = b + (c - b) * t;
-  return dd + (e - dd) * t;
-}
-
 // The point of segment id at t; false when the id names no segment of the
 // model (0 for "not found") or one of its control vertices is missing.
 bool SegmentPoint(const Design& d, int id, double t, Point3D& out) {
@@ -38,42 +29,36 @@ bool SegmentPoint(const Design& d, int id, double t, Point3D& out) {
   const int ids[4] = {s.StartVertex, s.StartHandle, s.EndHandle, s.EndVertex};
   for (int v : ids)
     if (!ValidVertex(d, v)) return false;
-  const Point3D& p0 = d.Vertices[ids[0]].Position;
-  const Point3D& p1 = d.Vertices[ids[1]].Position;
-  const Point3D& p2 = d.Vertices[ids[2]].Position;
-  const Point3D& p3 = d.Vertices[ids[3]].Position;
-  out = Point3D{};
-  out.X = Casteljau(p0.X, p1.X, p2.X, p3.X, t);
-  out.Y = Casteljau(p0.Y, p1.Y, p2.Y, p3.Y, t);
-  out.Z = Casteljau(p0.Z, p1.Z, p2.Z, p3.Z, t);
+  out = BezierPoint(d.Vertices[ids[0]].Position, d.Vertices[ids[1]].Position,
+                    d.Vertices[ids[2]].Position, d.Vertices[ids[3]].Position, t);
   return true;
 }
 
 }  // namespace
 
-void FloaterSegmentIDs(Design& d) {
-  const int n = FloaterCount(d);
-  for (int k = 1; k <= n; ++k) {
-    Floater& f = d.Floaters[k];
-    const Chine* chine = FloaterChine(d, f);
-    if (!chine || !ValidVertex(d, f.VertexId)) {
-      f.Segment = SegmentRef{};
-      continue;
-    }
-    f.Segment = FindChineSegment(d, *chine, d.Vertices[f.VertexId].Position.X);
-  }
-}
+namespace {
 
-void FloaterSegmentID(Design& d, int vertexId) {
-  const int k = IsFloater(d, vertexId);
-  if (k < 1) return;
-  Floater& f = d.Floaters[k];
+// The floater's place: the chine segment and parameter at its vertex's X
+// (no segment when the chine or the vertex does not exist).
+void DerivePlace(const Design& d, Floater& f) {
   const Chine* chine = FloaterChine(d, f);
   if (!chine || !ValidVertex(d, f.VertexId)) {
     f.Segment = SegmentRef{};
     return;
   }
   f.Segment = FindChineSegment(d, *chine, d.Vertices[f.VertexId].Position.X);
+}
+
+}  // namespace
+
+void FloaterSegmentIDs(Design& d) {
+  const int n = FloaterCount(d);
+  for (int k = 1; k <= n; ++k) DerivePlace(d, d.Floaters[k]);
+}
+
+void FloaterSegmentID(Design& d, int vertexId) {
+  const int k = IsFloater(d, vertexId);
+  if (k >= 1) DerivePlace(d, d.Floaters[k]);
 }
 
 void PositionFloater(Design& d, int k) {

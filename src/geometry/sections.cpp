@@ -98,11 +98,11 @@ void BowCompartment(Design& d, int n, std::vector<Point3D>& pts) {
   const double h = P.Y / L;
   const Point3D* bow = VertexPosition(d, d.EndVertices[1]);
   int endChine = (bow && h > bow->Y) ? 1 : n;
-  bool found = false;
+  // Where no segment reaches the top height the end is the all-zero point:
+  // the compartment then runs forward to X = 0.
   Point3D E;
-  if (endChine >= 1) E = IntersectChineAtYFore(d, d.Chines[endChine], h, found);
-  // An end chine that never reaches the top height gives no length.
-  f.Length = found ? P.X - L * E.X : 0;
+  if (endChine >= 1 && endChine <= n) E = IntersectChineAtYFore(d, d.Chines[endChine], h);
+  f.Length = P.X - L * E.X;
   const int N = OutlineCount(f.Length, false);
   f.NumOutlinePoints = N;
   f.Outline.assign(N + 1, Point2D{});
@@ -125,7 +125,7 @@ void SternCompartment(Design& d, int n, std::vector<Point3D>& pts) {
   int endChine = (stern && h > stern->Y) ? 1 : n;
   bool found = false;
   Point3D E;
-  if (endChine >= 1) E = IntersectChineAtYAft(d, d.Chines[endChine], h, found);
+  if (endChine >= 1 && endChine <= n) E = IntersectChineAtYAft(d, d.Chines[endChine], h, found);
   f.Length = found ? L * E.X - P.X : 0;
   const int N = OutlineCount(f.Length, true);
   f.NumOutlinePoints = N;

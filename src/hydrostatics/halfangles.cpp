@@ -1,28 +1,27 @@
 #include "hydrostatics/halfangles.h"
 
 #include <cmath>
+#include <vector>
 
-#include "geometry/chines.h"
+#include "hydrostatics/calculations.h"
 #include "hydrostatics/display.h"
 
 namespace plankora {
 
 double WaterlineHalfBreadthAt(const Design& d, double x) {
-  const int n = d.NumChines;
-  if (n < 1 || d.LengthScale == 0) return 0;
-  std::vector<double> ys(n + 1), zs(n + 1);
-  for (int i = 1; i <= n; ++i) {
-    Point3D p = IntersectChineAtX(d, d.Chines[i], x);
-    ys[i] = p.Y;
-    zs[i] = p.Z;
-  }
+  if (d.LengthScale == 0) return 0;
+  // The chines that exist, as the calculation's sections take them.
+  const std::vector<Point3D> s = StationSection(d, x);
+  const int n = static_cast<int>(s.size()) - 1;
+  if (n < 1) return 0;
   const double wl = d.WaterLevel / d.LengthScale;
   double z = 0;
-  if (wl >= ys[1]) {
+  if (wl >= s[1].Y) {
     z = 0;
-  } else if (wl >= ys[n]) {
+  } else if (wl >= s[n].Y) {
     for (int i = 1; i <= n - 1; ++i) {
-      if (wl < ys[i] && wl >= ys[i + 1]) z = (wl - ys[i]) / (ys[i + 1] - ys[i]) * (zs[i + 1] - zs[i]) + zs[i];
+      if (wl < s[i].Y && wl >= s[i + 1].Y)
+        z = (wl - s[i].Y) / (s[i + 1].Y - s[i].Y) * (s[i + 1].Z - s[i].Z) + s[i].Z;
     }
   }
   return z * d.LengthScale;

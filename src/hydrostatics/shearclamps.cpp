@@ -64,7 +64,7 @@ std::string ShearClampReport(const Design& d) {
       dd = s != 0 ? (b / 2) / s : 0;
       c = c * 360 / 6.2831853;
     }
-    out += FormatRounded(d.LengthScale * st.X, 2) + ",  " + FormatRounded(a, 2) + ", " + FormatRounded(b, 2) +
+    out += FormatRounded(d.LengthScale * p3.X, 2) + ",  " + FormatRounded(a, 2) + ", " + FormatRounded(b, 2) +
            ", " + FormatRounded(c, 2) + ", " + FormatRounded(dd, 2) + "\r\n";
   }
   return out;

@@ -10,7 +10,8 @@
 namespace plankora {
 
 // The lines for stations 1 to NumStations (those at X exactly 0 or 1 are
-// skipped), each ended by CR LF; empty when the stations have fewer than four
+// skipped), each ended by CR LF and beginning with the X of the station's
+// point on chine 3 in inches; empty when the stations have fewer than four
 // chines. Before the first station at which chines 2 and 3 meet, the line
 // across has no direction and its angle and length read 0.
 std::string ShearClampReport(const Design& d);

@@ -302,8 +302,17 @@ void ReadPanels(Items& in, Design& d, const Layout& l) {
   }
 }
 
+// Item 7: a count above 101 becomes the largest the preferences give; a
+// smaller one stays as read. A count below 1 (stations lie at i / count)
+// becomes the smallest the preferences give.
+int StationCount(int stored) {
+  if (stored > kMaxStations - 1) return kMaxStations;
+  if (stored < 1) return kMinStations;
+  return stored;
+}
+
 void ReadLoads(Items& in, Design& d) {
-  d.NumStations = std::clamp(in.I(), kMinStations, kMaxStations);
+  d.NumStations = StationCount(in.I());
   d.PaddlerWeights[1] = in.D();
   d.PaddlerWeights[2] = in.D();
   d.CargoWeight = in.D();
@@ -644,6 +653,17 @@ void ReadYakBlock(Items& in, Design& d) {
   y = std::move(b);
 }
 
+// Item 2: the length with its square and cube. Every coordinate is divided
+// by it and the volumes take its cube, so it must be above 0 and its cube a
+// finite number.
+void ReadLength(Items& in, Design& d, const std::string& whose) {
+  d.LengthScale = in.D();
+  if (!(d.LengthScale > 0)) Damaged(whose + " length is not above 0");
+  d.LengthScaleSquared = d.LengthScale * d.LengthScale;
+  d.LengthScaleCubed = d.LengthScaleSquared * d.LengthScale;
+  if (!std::isfinite(d.LengthScaleCubed)) Damaged(whose + " length is too large");
+}
+
 // Everything the reader resets before the items, as every Open does.
 void ResetForReading(Design& d) {
   d.RebuildPlates = -1;
@@ -661,10 +681,7 @@ void ResetForReading(Design& d) {
 
 void ReadItems(const Layout& l, Items& in, Design& d, const DesignReadOptions& options) {
   ResetForReading(d);
-  d.LengthScale = in.D();
-  if (!(d.LengthScale > 0)) Damaged("the design's length is not above 0");
-  d.LengthScaleSquared = d.LengthScale * d.LengthScale;
-  d.LengthScaleCubed = d.LengthScaleSquared * d.LengthScale;
+  ReadLength(in, d, "the design's");
   ReadVertices(in, d, l);
   ReadSegments(in, d, l);
   ReadChines(in, d, l);
@@ -703,10 +720,7 @@ void ReadItems(const Layout& l, Items& in, Design& d, const DesignReadOptions& o
 // The New dialog's template: items 2 to 12 of a design file, shortened.
 void ReadTemplateItems(Items& in, Design& d, bool twoCockpits) {
   Layout l;  // no chine kinds, no "1.5" lines
-  d.LengthScale = in.D();
-  if (!(d.LengthScale > 0)) Damaged("the template's length is not above 0");
-  d.LengthScaleSquared = d.LengthScale * d.LengthScale;
-  d.LengthScaleCubed = d.LengthScaleSquared * d.LengthScale;
+  ReadLength(in, d, "the template's");
   ReadVertices(in, d, l);
   ReadSegments(in, d, l);
   ReadChines(in, d, l);
@@ -728,7 +742,7 @@ void ReadTemplateItems(Items& in, Design& d, bool twoCockpits) {
   }
   // The build makes panels 1 and 2 the deck.
   if (n < 2) Damaged("the template has fewer than two panels");
-  d.NumStations = std::clamp(in.I(), kMinStations, kMaxStations);
+  d.NumStations = StationCount(in.I());
   d.PaddlerWeights[1] = in.D();
   d.PaddlerWeights[2] = twoCockpits ? d.PaddlerWeights[1] : in.D();
   d.CargoWeight = in.D();
@@ -1161,8 +1175,25 @@ std::string WriteDesignText(const Design& d, DesignFileForm form) {
   return w.Text();
 }
 
-bool WriteDesignFile(const std::filesystem::path& path, const Design& d, DesignFileForm form) {
-  return WriteFileAtomic(path, WriteDesignText(d, form));
+bool WriteDesignFile(const std::filesystem::path& path, const Design& d, DesignFileForm form,
+                     std::string* reason) {
+  const std::string text = WriteDesignText(d, form);
+  // A file that the readers would refuse (a value that is not a number, a
+  // count or id out of range) is not written: the design stays in memory and
+  // the previous file on disk, rather than a save that cannot be opened again.
+  Design check;
+  DesignReadOptions asStored;
+  asStored.ApplyLoadDefaults = false;
+  const DesignReadResult r = ReadDesignText(text, check, asStored);
+  if (!r.ok()) {
+    if (reason) *reason = "the design cannot be stored: " + r.Reason;
+    return false;
+  }
+  if (!WriteFileAtomic(path, text)) {
+    if (reason) *reason = "the file cannot be written";
+    return false;
+  }
+  return true;
 }
 
 DesignFileForm SaveFormFor(const Design& d) {

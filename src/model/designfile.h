@@ -100,10 +100,12 @@ void RecomputeJointEndPoints(Design& d,
 // the files print them. Never fails; a count larger than its array writes
 // empty elements rather than reading past the array.
 std::string WriteDesignText(const Design& d, DesignFileForm form = DesignFileForm::V141);
-// Writes through a temporary file renamed over `path`; false when the file
-// could not be written (the previous file is then untouched).
+// Writes through a temporary file renamed over `path`; false (with a short
+// reason) when the file could not be written, or when the design holds a
+// value the readers would refuse, such as a coordinate that is not a number
+// or an id out of range. The previous file is then untouched.
 bool WriteDesignFile(const std::filesystem::path& path, const Design& d,
-                     DesignFileForm form = DesignFileForm::V141);
+                     DesignFileForm form = DesignFileForm::V141, std::string* reason = nullptr);
 
 // The form that keeps a design whole: "1.5" for a design read from a "1.5"
 // file, "1.4.1" otherwise.

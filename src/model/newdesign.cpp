@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "geometry/bezier.h"
 #include "model/designfile.h"
@@ -187,6 +188,46 @@ NewDesignResult BuildNewDesign(Design& d, const NewDesignEntries& e, const std::
     result.Message = "Please enter width in inches";
     return result;
   }
+  // The entries in inches and pounds: the double page reads leading
+  // numbers, the single page whole numbers (checked above). A value too
+  // large for the model after the unit conversion is refused here.
+  struct Values {
+    double Paddler1Weight = 0, Paddler2Weight = 0, DistanceBetweenCockpits = 0;
+    double AftToCG[3] = {}, Length[3] = {}, Width[3] = {};
+  } entries;
+  struct Box {
+    const std::string* text;
+    double factor;
+    double* value;
+    const char* what;
+  };
+  std::vector<Box> boxes;
+  if (e.TwoCockpits) {
+    boxes = {{&e.Paddler1Weight, wf, &entries.Paddler1Weight, "paddler 1 weight"},
+             {&e.Paddler2Weight, wf, &entries.Paddler2Weight, "paddler 2 weight"},
+             {&e.DistanceBetweenCockpits, lf, &entries.DistanceBetweenCockpits, "distance between cockpits"},
+             {&e.Cockpit1AftToCG, lf, &entries.AftToCG[1], "cockpit 1 aft to paddlers center of gravity"},
+             {&e.Cockpit1Length, lf, &entries.Length[1], "cockpit 1 length"},
+             {&e.Cockpit1Width, lf, &entries.Width[1], "cockpit 1 width"},
+             {&e.Cockpit2AftToCG, lf, &entries.AftToCG[2], "cockpit 2 aft to paddlers center of gravity"},
+             {&e.Cockpit2Length, lf, &entries.Length[2], "cockpit 2 length"},
+             {&e.Cockpit2Width, lf, &entries.Width[2], "cockpit 2 width"}};
+  } else {
+    boxes = {{&e.PaddlerWeight, wf, &entries.Paddler1Weight, "paddler weight"},
+             {&e.Paddler2Weight, wf, &entries.Paddler2Weight, "paddler 2 weight"},
+             {&e.CockpitAftToCG, lf, &entries.AftToCG[1], "cockpit aft to paddlers center of gravity"},
+             {&e.CockpitLength, lf, &entries.Length[1], "cockpit length"},
+             {&e.CockpitWidth, lf, &entries.Width[1], "cockpit width"}};
+  }
+  for (const Box& b : boxes) {
+    const double typed = e.TwoCockpits ? LeadingNumber(*b.text) : ParseNumber(*b.text).value_or(0);
+    *b.value = typed / b.factor;
+    if (!std::isfinite(*b.value)) {
+      result.Message = std::string("Please enter a number for ") + b.what;
+      return result;
+    }
+  }
+
   t.CurveStep = 0.1;
   if (!(TracedBeam(t) > 0)) {
     result.Message = "The template design '" + (programFolder / TemplateFileName(e)).string() + "' is damaged";
@@ -235,6 +276,7 @@ NewDesignResult BuildNewDesign(Design& d, const NewDesignEntries& e, const std::
   d.DesignOpen = -1;
   d.CompartmentsEnabled = 0;
   d.Yak = YakBlock{};  // a template is no imported kayak
+  d.FileVersion.clear();  // nor was it read from a file: Save writes it as the current version
 
   // The template's model.
   d.LengthScale = t.LengthScale;
@@ -270,22 +312,13 @@ NewDesignResult BuildNewDesign(Design& d, const NewDesignEntries& e, const std::
   if (e.TwoCockpits) progress(10);
 
   // The entries.
-  if (e.TwoCockpits) {
-    d.PaddlerWeights[1] = LeadingNumber(e.Paddler1Weight) / wf;
-    d.PaddlerWeights[2] = LeadingNumber(e.Paddler2Weight) / wf;
-    d.Cockpits[1].DistanceBetweenCockpits = LeadingNumber(e.DistanceBetweenCockpits) / lf;
-    d.Cockpits[1].AftToCG = LeadingNumber(e.Cockpit1AftToCG) / lf;
-    d.Cockpits[1].Length = LeadingNumber(e.Cockpit1Length) / lf;
-    d.Cockpits[1].Width = LeadingNumber(e.Cockpit1Width) / lf;
-    d.Cockpits[2].AftToCG = LeadingNumber(e.Cockpit2AftToCG) / lf;
-    d.Cockpits[2].Length = LeadingNumber(e.Cockpit2Length) / lf;
-    d.Cockpits[2].Width = LeadingNumber(e.Cockpit2Width) / lf;
-  } else {
-    d.PaddlerWeights[1] = *ParseNumber(e.PaddlerWeight) / wf;
-    d.PaddlerWeights[2] = *ParseNumber(e.Paddler2Weight) / wf;
-    d.Cockpits[1].AftToCG = *ParseNumber(e.CockpitAftToCG) / lf;
-    d.Cockpits[1].Length = *ParseNumber(e.CockpitLength) / lf;
-    d.Cockpits[1].Width = *ParseNumber(e.CockpitWidth) / lf;
+  d.PaddlerWeights[1] = entries.Paddler1Weight;
+  d.PaddlerWeights[2] = entries.Paddler2Weight;
+  if (e.TwoCockpits) d.Cockpits[1].DistanceBetweenCockpits = entries.DistanceBetweenCockpits;
+  for (int c = 1; c <= (e.TwoCockpits ? 2 : 1); ++c) {
+    d.Cockpits[c].AftToCG = entries.AftToCG[c];
+    d.Cockpits[c].Length = entries.Length[c];
+    d.Cockpits[c].Width = entries.Width[c];
   }
   calc();
   Run(hooks.makesections);

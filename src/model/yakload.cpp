@@ -3,34 +3,14 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/vectors.h"
+
 namespace plankora {
 
 namespace {
 
 constexpr double kHandleFactor = 0.033333;  // as the kayak sections were drawn: not 1/3, not 1/30
 constexpr double kSpanDivisor = 3.01;
-
-double Dist3(const Point3D& a, const Point3D& b) {
-  double dx = a.X - b.X, dy = a.Y - b.Y, dz = a.Z - b.Z;
-  return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
-double DistXY(const Point3D& a, const Point3D& b) {
-  double dx = a.X - b.X, dy = a.Y - b.Y;
-  return std::sqrt(dx * dx + dy * dy);
-}
-
-// r reflected in the plane that bisects p..q at right angles.
-Point3D Mirror(const Point3D& p, const Point3D& q, const Point3D& r) {
-  double vx = q.X - p.X, vy = q.Y - p.Y, vz = q.Z - p.Z;
-  double len2 = vx * vx + vy * vy + vz * vz;
-  double s = ((r.X - p.X) * vx + (r.Y - p.Y) * vy + (r.Z - p.Z) * vz) / len2;
-  Point3D out;
-  out.X = r.X + (1 - 2 * s) * vx;
-  out.Y = r.Y + (1 - 2 * s) * vy;
-  out.Z = r.Z + (1 - 2 * s) * vz;
-  return out;
-}
 
 Point3D& ChainPoint(SectionControl& row, int k) {
   switch (k) {
@@ -98,9 +78,9 @@ bool DeriveYakTables(YakBlock& y, std::string* reason) {
       const Point3D P = ChainPoint(rows[static_cast<size_t>(3 * i)], k);
       const Point3D A = ChainPoint(rows[static_cast<size_t>(3 * i - 3)], k);
       const Point3D B = ChainPoint(rows[static_cast<size_t>(3 * i + 3)], k);
-      double d1 = kHandleFactor * Dist3(P, A);
-      double d2 = kHandleFactor * Dist3(B, P);
-      double L = Dist3(B, A);
+      double d1 = kHandleFactor * Distance3D(P, A);
+      double d2 = kHandleFactor * Distance3D(B, P);
+      double L = Distance3D(B, A);
       if (!(L > 0)) return Fail(reason, "two sections of the imported kayak coincide");
       double tx = (B.X - A.X) / L, ty = (B.Y - A.Y) / L, tz = (B.Z - A.Z) / L;
       Point3D& before = ChainPoint(rows[static_cast<size_t>(3 * i - 1)], k);
@@ -124,11 +104,11 @@ bool DeriveYakTables(YakBlock& y, std::string* reason) {
     const Point3D r3 = ChainPoint(rows[3], k);
     const Point3D rn = ChainPoint(rows[static_cast<size_t>(3 * n)], k);
     const Point3D rEnd = ChainPoint(rows[static_cast<size_t>(3 * n + 3)], k);
-    if (Dist3(r0, r3) == 0 || Dist3(rn, rEnd) == 0)
+    if (Distance3D(r0, r3) == 0 || Distance3D(rn, rEnd) == 0)
       return Fail(reason, "a section of the imported kayak lies at its end");
-    ChainPoint(rows[1], k) = Mirror(r3, r0, ChainPoint(rows[2], k));
+    ChainPoint(rows[1], k) = MirrorAcrossMidplane(r3, r0, ChainPoint(rows[2], k));
     ChainPoint(rows[static_cast<size_t>(3 * n + 2)], k) =
-        Mirror(rn, rEnd, ChainPoint(rows[static_cast<size_t>(3 * n + 1)], k));
+        MirrorAcrossMidplane(rn, rEnd, ChainPoint(rows[static_cast<size_t>(3 * n + 1)], k));
   }
 
   // The end segments are flat: they carry the end sections' values.
@@ -146,8 +126,8 @@ bool DeriveYakTables(YakBlock& y, std::string* reason) {
   y.NumYakTableRows = 3 * n + 4;
   y.YakTableRows = std::move(rows);
 
-  y.YakDeck2HandleLength = DistXY(y.YakDeckCurve2[3], y.YakDeckCurve2[4]);
-  y.YakDeckHandleLength = DistXY(y.YakDeckCurve[1], y.YakDeckCurve[2]);
+  y.YakDeck2HandleLength = DistanceInPlane(y.YakDeckCurve2[3], y.YakDeckCurve2[4], "XY");
+  y.YakDeckHandleLength = DistanceInPlane(y.YakDeckCurve[1], y.YakDeckCurve[2], "XY");
   auto spanHandle = [&](int s) {
     const YakSpan& sp = y.YakSpans[static_cast<size_t>(s)];
     double dx = sp.Start.X - sp.End.X, dy = sp.Start.Y - sp.End.Y;

@@ -462,8 +462,6 @@ void PictureBox::Polygon(const std::vector<PointL>& points, int count) {
 
 void PictureBox::mousePressEvent(QMouseEvent* e) {
   const QPointF u = FromPixel(e->position().x(), e->position().y());
-  pressPos_ = e->position().toPoint();
-  buttonsDown_ |= ButtonCode(e->button());
   emit MouseDown(ButtonCode(e->button()), ShiftCode(e->modifiers()), u.x(), u.y());
 }
 
@@ -479,14 +477,12 @@ void PictureBox::mouseMoveEvent(QMouseEvent* e) {
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
   const QPointF u = FromPixel(e->position().x(), e->position().y());
   const int b = ButtonCode(e->button());
-  buttonsDown_ &= ~b;
   emit MouseUp(b, ShiftCode(e->modifiers()), u.x(), u.y());
   if (b == 1 && rect().contains(e->position().toPoint())) emit Click();
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* e) {
   // The second press of a double click raises DblClick, not MouseDown.
-  buttonsDown_ |= ButtonCode(e->button());
   if (e->button() == Qt::LeftButton) emit DblClick();
 }
 

@@ -172,8 +172,6 @@ class PictureBox : public QWidget {
   bool inPath_ = false;
   QPainterPath path_;      // in device pixels
   int pathPoints_ = 0;
-  QPoint pressPos_;
-  int buttonsDown_ = 0;
 };
 
 }  // namespace plankora

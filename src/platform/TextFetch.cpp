@@ -3,6 +3,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 #include <memory>
 
@@ -18,6 +19,11 @@ void TextFetch::Start(const QString& url, int timeoutMs, qint64 maxBytes) {
   req.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                    QNetworkRequest::NoLessSafeRedirectPolicy);
   QNetworkReply* reply = net_->get(req);
+  // The transfer timeout above only fires when no byte arrives for that
+  // long; a server that trickles its answer is stopped by this deadline.
+  QTimer::singleShot(timeoutMs, reply, [reply] {
+    if (reply->isRunning()) reply->abort();
+  });
   auto tooLarge = std::make_shared<bool>(false);
   connect(reply, &QNetworkReply::downloadProgress, this,
           [reply, tooLarge, maxBytes](qint64 received, qint64 total) {

@@ -16,7 +16,8 @@ class TextFetch : public QObject {
 
   // Starts one GET of the address. `finished` follows exactly once: with the
   // body decoded as UTF-8, or with ok false on any failure (no connection,
-  // an error status, the time limit, a body larger than maxBytes).
+  // an error status, a transfer not done within timeoutMs, a body larger
+  // than maxBytes).
   void Start(const QString& url, int timeoutMs, qint64 maxBytes);
 
   int Started() const { return started_; }

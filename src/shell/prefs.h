@@ -22,14 +22,15 @@ struct PrefValues {
 
 inline constexpr const char* kPrefFileName = "prf";
 
-// The ranges a prf line must lie in to be taken. The station counts are
-// those the Preferences window stores (the print default 1000 included); a
-// count outside them, a negative length or an absurd buttock count or gap
-// exponent makes the whole file count as unreadable.
+// The ranges a prf line must lie in to be taken. The station counts and
+// the gap exponents (1/32, 1/64 and 1/128 inch) are those the Preferences
+// window stores (the print default 1000 included); a value outside them, a
+// negative length or an absurd buttock count makes the whole file count as
+// unreadable.
 inline constexpr int kMinStations = 11, kMaxStations = 102;
 inline constexpr int kMinPrintStations = 1000, kMaxPrintStations = 2001;
 inline constexpr int kMaxButtocks = 100;
-inline constexpr int kMinGapExponent = 0, kMaxGapExponent = 30;
+inline constexpr int kMinGapExponent = 5, kMaxGapExponent = 7;
 
 // The seven values of a prf's lines (lines after the seventh ignored), or
 // nullopt when fewer than seven lines are there, a line is not a number, an

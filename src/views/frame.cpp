@@ -7,6 +7,14 @@
 
 namespace plankora {
 
+ViewState& ViewStateOf(Design& d, int view) {
+  return view == kSideViewCode ? d.SideViewState : view == kTopViewCode ? d.TopViewState : d.BottomViewState;
+}
+
+const ViewState& ViewStateOf(const Design& d, int view) {
+  return view == kSideViewCode ? d.SideViewState : view == kTopViewCode ? d.TopViewState : d.BottomViewState;
+}
+
 int ChineColour(int c) {
   switch (((c % 5) + 5) % 5) {
     case 1: return RGB(255, 50, 100);

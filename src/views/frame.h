@@ -10,6 +10,10 @@ namespace plankora {
 
 enum ViewCode { kSideViewCode = 1, kTopViewCode = 2, kBottomViewCode = 3, kBodyPlanCode = 4, kSectionCode = 5, kVolumeGraphCode = 6 };
 
+// The navigation record of the side (1), top (2) or bottom (3) view.
+ViewState& ViewStateOf(Design& d, int view);
+const ViewState& ViewStateOf(const Design& d, int view);
+
 // Chines(c).Colour for every chine, by c Mod 5.
 void AssignChineColours(Design& d);
 int ChineColour(int c);

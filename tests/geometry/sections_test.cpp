@@ -143,6 +143,11 @@ TEST(makesections, DamagedModelsLeaveDefinedResults) {
          d.BowCompartment.Position.X = 30; d.BowCompartment.Position.Y = 10; }},
       {"negative buttock count", [](Design& d) { d.ShowButtocks = true; d.Prefs.NumButtocks = -1; }},
       {"no length", [](Design& d) { d.LengthScale = 0; d.CompartmentsEnabled = 1; d.HasSternCompartment = 1; }},
+      {"no chines under high compartment tops", [](Design& d) {
+         std::vector<Chine>().swap(d.Chines); d.NumChines = 0;
+         d.CompartmentsEnabled = 1; d.HasBowCompartment = 1; d.HasSternCompartment = 1;
+         d.BowCompartment.Position.X = 30; d.BowCompartment.Position.Y = 60;
+         d.SternCompartment.Position.X = 170; d.SternCompartment.Position.Y = 60; }},
   };
   for (const Damage& dm : damages) {
     Design d = SimpleHull();
@@ -253,14 +258,18 @@ TEST(makesections, BowAndSternCompartments) {
   EXPECT_NEAR(st.Outline[st.NumOutlinePoints].X, 160 + st.Length - st.Length / st.NumOutlinePoints,
               1e-9);
 
-  // A top above every chine: the end is never found and the compartment
-  // has no length.
+  // A top above every chine: the bow end is the all-zero point, so the bow
+  // compartment runs forward to X = 0; the stern end is never found and the
+  // stern compartment has no length.
   d.BowCompartment.Position.Y = 40;
   d.SternCompartment.Position.Y = 40;
   makesections(d);
-  EXPECT_EQ(d.BowCompartment.Length, 0);
+  EXPECT_EQ(d.BowCompartment.Length, 40);
+  ASSERT_EQ(d.BowCompartment.NumOutlinePoints, 81);
+  EXPECT_EQ(d.BowCompartment.Outline[0].X, 0);
+  EXPECT_NEAR(d.BowCompartment.Outline[81].X, 40, 1e-12);
   EXPECT_EQ(d.SternCompartment.Length, 0);
-  EXPECT_EQ(d.BowCompartment.NumOutlinePoints, 1);
+  EXPECT_EQ(d.SternCompartment.NumOutlinePoints, 1);
 }
 
 TEST(makesections, BowCompartmentAtTheBowHeightUsesTheLastChine) {
@@ -444,6 +453,24 @@ TEST(makesectionsWITHVERTICES, AnchorsThatDifferInTheLastBitGiveTwoStations) {
   makesectionsWITHVERTICES(d);
   ExpectAscendingWithAnchors(d);
   EXPECT_EQ(d.NumStations, 12);
+}
+
+TEST(makesectionsWITHVERTICES, ExchangeOrderDecidesTextsAndMarks) {
+  // One regular interval on the box hull: the anchors lie at X = 0 and 1
+  // only, three at each. The exchange sort of the anchors turns each trio
+  // round (chine 3's end first), and the sort of the entries puts each
+  // vertex entry after the regular entry of the same X, which keeps its own
+  // mark (none) and gains the anchors' text.
+  Design d = BoxHull();
+  d.NumStations = 1;
+  makesectionsWITHVERTICES(d);
+  ASSERT_EQ(d.NumStations, 1);
+  const std::string trio = std::string("   3  ") + "    2  " + "    1  ";
+  for (int i = 0; i <= 1; ++i) {
+    EXPECT_EQ(d.Stations[i].X, i);
+    EXPECT_EQ(d.Stations[i].IsVertexStation, 0) << i;
+    EXPECT_EQ(d.Stations[i].VertexChines, " " + trio) << i;
+  }
 }
 
 TEST(makesectionsWITHVERTICES, JointEnds) {

@@ -55,6 +55,45 @@ TEST(GetCalculations, BoxPrismFiguresFollowFromItsDimensions) {
   EXPECT_EQ(h.BottomWaterline[1000], 0) << "sample 1000 is never written";
 }
 
+TEST(GetCalculations, CentresOfAHullWhoseWaterLineStartsAft) {
+  // The box prism with its bow raised 10" (every height lifted by 10" at
+  // X = 0, falling to nothing at X = 1): the keel meets the water 4" up at
+  // X = 0.6, so the wet section grows linearly from there to the stern while
+  // the water plane keeps its full beam.
+  Design d = BoxPrism(kL, kB, kH, kWL);
+  for (int v = 1; v <= d.NumVertices; ++v) d.Vertices[v].Position.Y += 10 * (1 - d.Vertices[v].Position.X) / kL;
+  d.GunnelChine = 2;  // the crossing between chines 1 and 2 lies above the gunnel
+  CalculationOutput out = GetCalculations(d);
+  const auto& h = d.Hydro;
+  const double station = 0.001 * kL;
+  EXPECT_NEAR(h.WaterlineStart, 0.6 * kL, station + 1e-9);
+  EXPECT_NEAR(h.WaterlineEnd, 0.999 * kL, 1e-9);
+  // The centre of buoyancy halves the volume: 0.4 / sqrt 2 behind the start
+  // of the water line (the centroid would lie at two thirds of 0.4).
+  EXPECT_NEAR(h.LCBPosition, (0.6 + 0.4 / std::sqrt(2.0)) * kL, 2 * station);
+  EXPECT_NEAR(h.LCB, h.LCBPosition - h.WaterlineStart, 1e-9);
+  // The centre of flotation halves the water plane, counted from its start.
+  EXPECT_NEAR(h.LCF, 0.2 * kL, 2 * station);
+  EXPECT_NEAR(h.LCBFraction, h.LCB / h.LWL, 1e-12);
+  EXPECT_NEAR(h.LCFFraction, 0.5, 0.01);
+  EXPECT_EQ(out.Readouts.txtLCBForm, "Swede Form");
+  EXPECT_NEAR(h.MidshipX, 0.7995 * kL, station);
+  // The lowest point is the keel at the last station, 0.01" up.
+  EXPECT_NEAR(h.Draft, kWL - 0.01, 1e-9);
+  EXPECT_NEAR(h.Ax, kB * (kWL - 0.01), 1e-9);
+  // Above the gunnel chine the water line goes into the deck array.
+  EXPECT_NEAR(h.TopWaterline[800], kB / 2, 1e-9);
+  EXPECT_EQ(h.BottomWaterline[800], 0);
+  EXPECT_EQ(h.TopWaterline[500], 0) << "dry there";
+  // The half-angle sections lie 36" inside the ends of the water line, where
+  // the hull is wet (outside them it is dry or beyond the stern).
+  ASSERT_EQ(h.EntryMeasuredFrom, 36);
+  ASSERT_EQ(h.ExitMeasuredFrom, 36);
+  EXPECT_NEAR(h.EntryHalfWidth, kB / 2, 1e-9);
+  EXPECT_NEAR(h.ExitHalfWidth, kB / 2, 1e-9);
+  EXPECT_EQ(out.Readouts.txtExitHalfAngle, FormatRounded(std::atan(12.0 / 36) / 6.283185 * 360, 3));
+}
+
 TEST(GetCalculations, WaterAboveAndBelowTheHull) {
   // Above the sheer: every station fully immersed; no water line.
   Design over = BoxPrism(kL, kB, kH, kH + 1);
@@ -109,6 +148,19 @@ TEST(GetCalculations, NoDesignOpenOnlyRenewsTheArrays) {
   ASSERT_EQ(d.Hydro.TopWaterline.size(), 1001u);
   ASSERT_EQ(d.Hydro.BottomWaterline.size(), 1001u);
   for (double v : d.Hydro.TopWaterline) EXPECT_EQ(v, 0);
+}
+
+TEST(GetCalculations, ChineCountBeyondTheArrayReadsOnlyTheChinesThatExist) {
+  Design intact = BoxPrism(kL, kB, kH, kWL);
+  GetCalculations(intact);
+  Design d = BoxPrism(kL, kB, kH, kWL);
+  d.NumChines = 6;  // damaged: three chines listed
+  CalculationOutput out = GetCalculations(d);
+  ASSERT_TRUE(out.Computed);
+  EXPECT_EQ(d.Hydro.WetVolume, intact.Hydro.WetVolume);
+  EXPECT_EQ(d.Hydro.EntryHalfWidth, intact.Hydro.EntryHalfWidth);
+  EXPECT_NEAR(d.Hydro.EntryHalfWidth, kB / 2, 1e-9);
+  EXPECT_NEAR(WaterlineHalfBreadthAt(d, 0.5), kB / 2, 1e-9);
 }
 
 TEST(GetCalculations, TargetDisplacementCountsPaddlerTwoUnlessOneCockpit) {

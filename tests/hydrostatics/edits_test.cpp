@@ -246,6 +246,55 @@ TEST(SetValues, WidthComparesOnlyTheDesignsOwnCockpits) {
   EXPECT_EQ(d.BOA, 20);
 }
 
+TEST(SetValues, WidthScalesHalfBreadthsAndKeepsTheCockpitsOwnWidth) {
+  // cockpits: the design's count; scaled: whether the hull's half-breadths
+  // follow the new beam (not with three cockpits).
+  struct Row { int cockpits; bool scaled; };
+  for (Row r : {Row{1, true}, Row{3, false}}) {
+    Design d = Template();  // one cockpit 18" wide, beam 23"
+    GetCalculations(d);
+    d.NumCockpits = r.cockpits;
+    const Design before = d;
+    const double L = d.LengthScale;
+    const Cockpit& c = d.Cockpits[1];
+    auto rim = [&](const Design& x, int k) { return x.Vertices[c.RimVertices[k]].Position.Z; };
+    SetResult s = SetKayakWidth(d, "20", SetChain{});
+    ASSERT_TRUE(s.Applied) << s.Message;
+    EXPECT_EQ(d.BOA, 20);
+    int scaled = 0;
+    for (int v = 1; v <= d.NumVertices; ++v) {
+      bool onRim = false;
+      for (int k = 1; k <= c.NumRimVertices; ++k) onRim = onRim || c.RimVertices[k] == v;
+      if (onRim) continue;
+      const double was = before.Vertices[v].Position.Z;
+      EXPECT_DOUBLE_EQ(d.Vertices[v].Position.Z, r.scaled ? was / 23 * 20 : was) << r.cockpits << " vertex " << v;
+      if (was != 0) ++scaled;
+    }
+    EXPECT_GT(scaled, 0);
+    // Rim vertices 3 and 7 keep their half-breadth only where the hull is
+    // scaled around them; 4 to 6 sit at half the cockpit width.
+    EXPECT_EQ(rim(d, 3), rim(before, 3)) << r.cockpits;
+    EXPECT_EQ(rim(d, 7), rim(before, 7)) << r.cockpits;
+    for (int k : {4, 5, 6}) EXPECT_DOUBLE_EQ(rim(d, k) * L, 9) << r.cockpits << " rim " << k;
+  }
+}
+
+TEST(SetValues, HeightScalesAboutHeightZeroNotTheKeel) {
+  Design d = BoxPrism(200, 24, 12, 4);
+  for (int v = 1; v <= d.NumVertices; ++v) d.Vertices[v].Position.Y += 2.0 / 200;  // keel 2" up
+  GetCalculations(d);
+  ASSERT_NEAR(d.Hydro.HullHeight, 12, 1e-9);
+  const Design before = d;
+  SetResult s = SetKayakHeight(d, "-18", SetChain{});
+  ASSERT_TRUE(s.Applied) << s.Message;
+  EXPECT_EQ(s.BoxText, "18");
+  for (int v = 1; v <= d.NumVertices; ++v)
+    EXPECT_NEAR(d.Vertices[v].Position.Y, before.Vertices[v].Position.Y * 1.5, 1e-15) << "vertex " << v;
+  EXPECT_NEAR(d.Vertices[1].Position.Y * 200, 21, 1e-9) << "the sheer, 14\" up, goes to 21\"";
+  EXPECT_EQ(d.WaterLevel, 4);
+  EXPECT_NE(d.DesignModified, 0);
+}
+
 TEST(SetValues, WaterLevelUnticksAutoAndRunsNoSearch) {
   Design d = BoxPrism(200, 24, 12, 4);
   SetChain c;

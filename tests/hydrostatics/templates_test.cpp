@@ -8,6 +8,7 @@
 #include "geometry/chines.h"
 #include "hydrostatics/calculations.h"
 #include "hydrostatics/detect.h"
+#include "model/designfile.h"
 #include "model/newdesign.h"
 
 namespace plankora {
@@ -102,6 +103,16 @@ TEST(NewDesign, OtherLengthAndBeam) {
   }
 }
 
+TEST(NewDesign, AfterAnImportedKayakSavesInTheCurrentForm) {
+  Design d;
+  d.FileVersion = "1.5";
+  d.Yak.IsYakBased = -1;
+  NewDesignResult r = BuildNewDesign(d, NewDesignEntries{}, kData, CoreHooks(d, false));
+  ASSERT_TRUE(r.Built) << r.Message;
+  EXPECT_EQ(d.Yak.IsYakBased, 0);
+  EXPECT_EQ(SaveFormFor(d), DesignFileForm::V141);
+}
+
 TEST(NewDesign, RefusalLeavesTheOpenDesignAlone) {
   struct Row { const char* what; NewDesignEntries e; std::filesystem::path folder; const char* message; };
   NewDesignEntries narrow;
@@ -134,12 +145,35 @@ TEST(NewDesign, RefusalLeavesTheOpenDesignAlone) {
     const double z = d.Vertices[5].Position.Z;
     NewDesignResult r2 = BuildNewDesign(d, r.e, r.folder);
     EXPECT_FALSE(r2.Built) << r.what;
-    if (r.message) EXPECT_EQ(r2.Message, r.message) << r.what;
+    if (r.message) {
+      EXPECT_EQ(r2.Message, r.message) << r.what;
+    }
     EXPECT_FALSE(r2.Message.empty()) << r.what;
     EXPECT_EQ(d.DesignModified, -1) << r.what;
     EXPECT_EQ(d.NumJoints, 1) << r.what;
     EXPECT_EQ(d.LengthScale, length) << r.what;
     EXPECT_EQ(d.Vertices[5].Position.Z, z) << r.what;
+  }
+}
+
+TEST(NewDesign, WeightsBeyondTheModelsRangeAreRefused) {
+  // In kilograms, 1e308 is more pounds than a double holds.
+  for (bool two : {false, true}) {
+    Design d;
+    ASSERT_TRUE(BuildNewDesign(d, NewDesignEntries{}, kData).Built);
+    d.Prefs.WeightFactor = 0.45359237;
+    const double weight = d.PaddlerWeights[1];
+    NewDesignEntries e;
+    e.TwoCockpits = two;
+    e.PaddlerWeight = e.Paddler1Weight = "1e308";
+    NewDesignResult r = BuildNewDesign(d, e, kData);
+    EXPECT_FALSE(r.Built) << two;
+    EXPECT_EQ(r.Message, two ? "Please enter a number for paddler 1 weight" : "Please enter a number for paddler weight");
+    EXPECT_EQ(d.PaddlerWeights[1], weight) << two;
+    // Within the range the same entry builds.
+    e.PaddlerWeight = e.Paddler1Weight = "1e300";
+    EXPECT_TRUE(BuildNewDesign(d, e, kData).Built) << two;
+    EXPECT_TRUE(std::isfinite(d.PaddlerWeights[1])) << two;
   }
 }
 

@@ -66,6 +66,7 @@ const ModelDamage kModelDamage[] = {
     {"plate on panel 0", [](Design& d) { d.Plates[1].PanelNo = 0; }},
     {"length of 0", [](Design& d) { d.LengthScale = 0; }},
     {"negative length", [](Design& d) { d.LengthScale = -204; }},
+    {"length whose cube is beyond a double", [](Design& d) { d.LengthScale = 1e103; }},
 };
 
 TEST(DamagedDesignFiles, ModelDamageIsRefused) {

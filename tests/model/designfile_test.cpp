@@ -1,6 +1,7 @@
 // Reading and writing design files of the current version.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -128,10 +129,12 @@ TEST(DesignFile, LoadingLaysTheDesignOutAfresh) {
 namespace plankora {
 namespace {
 
-TEST(DesignFile, StationCountsAreKeptToThePreferencesRange) {
+TEST(DesignFile, StationCountsAboveTheLargestAreCutDown) {
+  // Above 101 a count becomes 102; a smaller one stays, down to 1. None
+  // (0, or less) would put the stations at a division by 0.
   struct Case {
     int stored, read;
-  } cases[] = {{150, 102}, {102, 102}, {101, 101}, {60, 60}, {11, 11}, {5, 11}, {0, 11}, {-3, 11}};
+  } cases[] = {{150, 102}, {102, 102}, {101, 101}, {60, 60}, {11, 11}, {5, 5}, {1, 1}, {0, 11}, {-3, 11}};
   Design d;
   ASSERT_TRUE(ReadDesign(Fixture("minimal.pko"), d).ok());
   for (const Case& c : cases) {
@@ -183,6 +186,90 @@ TEST(DesignFile, SaveWritesThroughATemporaryFile) {
   EXPECT_EQ(WriteDesignText(back), WriteDesignText(d));
   EXPECT_FALSE(WriteDesignFile(dir / "no-such-folder" / "boat.pko", d));
   fs::remove_all(dir);
+}
+
+
+TEST(DesignFile, SaveRefusesADesignItCouldNotOpenAgain) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / "plankora-designfile-refuse-test";
+  fs::create_directories(dir);
+  fs::path file = dir / "boat.pko";
+  Design good;
+  ASSERT_TRUE(ReadDesign(Fixture("full.pko"), good).ok());
+  ASSERT_TRUE(WriteDesignFile(file, good));
+  const std::string before = Slurp(file.string());
+
+  struct Case {
+    const char* what;
+    void (*damage)(Design&);
+  } cases[] = {
+      {"a coordinate that is not a number", [](Design& d) { d.Vertices[5].Position.Y = std::nan(""); }},
+      {"an infinite water level", [](Design& d) { d.WaterLevel = HUGE_VAL; }},
+      {"an infinite joint position", [](Design& d) { d.PuzzleJoints[1].TopX = -HUGE_VAL; }},
+      {"a lock beyond a byte", [](Design& d) { d.Vertices[3].LockY = 300; }},
+      {"a rim vertex beyond the last", [](Design& d) { d.Cockpits[1].RimVertices[4] = d.NumVertices + 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Design d = good;
+    c.damage(d);
+    std::string reason;
+    EXPECT_FALSE(WriteDesignFile(file, d, DesignFileForm::V141, &reason));
+    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(Slurp(file.string()), before);
+  }
+  fs::remove_all(dir);
+}
+
+
+TEST(DesignFile, LoadDefaultsReplaceWhateverTheDesignHeld) {
+  Design d = Read("full.pko");
+  // An earlier design's editing state and sheet places.
+  for (int v = 1; v <= d.NumVertices; ++v) {
+    d.Vertices[v].Position.Flag = -1;
+    d.Vertices[v].Marked = -1;
+  }
+  d.SelectedVertex = 4;
+  d.DraggedVertex = 5;
+  d.SelectedBulkhead = 1;
+  for (Point2D* p : {&d.WaterlineSheetPos, &d.ProfileSheetPos, &d.SideViewSheetPos, &d.TopViewSheetPos,
+                     &d.BottomViewSheetPos, &d.BulkheadSheetPositions[1], &d.BulkheadSheetPositions[2]})
+    *p = Point2D{1, 2, 0};
+  d.PanelSheetXs.assign(9, 7.f);
+  d.PanelJointCounts[3] = 2;
+  d.PanelJointLists[3] = "1,2";
+  SetLoadedDesignDefaults(d);
+
+  for (int v = 1; v <= d.NumVertices; ++v) {
+    EXPECT_EQ(d.Vertices[v].Position.Flag, 0);
+    EXPECT_EQ(d.Vertices[v].Marked, 0);
+  }
+  EXPECT_EQ(d.SelectedVertex, -1);
+  EXPECT_EQ(d.DraggedVertex, -1);
+  EXPECT_EQ(d.SelectedBulkhead, -1);
+  struct Place {
+    const char* what;
+    const Point2D& at;
+    double x, y;
+  } places[] = {
+      {"water line", d.WaterlineSheetPos, 25, 80},   {"profile", d.ProfileSheetPos, 25, 60},
+      {"side view", d.SideViewSheetPos, 25, 60},     {"top view", d.TopViewSheetPos, 25, 50},
+      {"bottom view", d.BottomViewSheetPos, 25, 80}, {"bulkhead 1", d.BulkheadSheetPositions[1], 25, 88},
+      {"bulkhead 2", d.BulkheadSheetPositions[2], 25, 88},
+  };
+  for (const Place& p : places) {
+    SCOPED_TRACE(p.what);
+    EXPECT_DOUBLE_EQ(p.at.X, p.x);
+    EXPECT_DOUBLE_EQ(p.at.Y, p.y);
+  }
+  ASSERT_EQ(d.PanelSheetXs.size(), 6u);
+  ASSERT_EQ(d.PanelSheetYs.size(), 6u);
+  for (int p = 1; p <= 5; ++p) {
+    EXPECT_FLOAT_EQ(d.PanelSheetXs[p], 5);
+    EXPECT_FLOAT_EQ(d.PanelSheetYs[p], 5.0f * p - 1);
+    EXPECT_EQ(d.PanelJointCounts[p], 0);
+    EXPECT_EQ(d.PanelJointLists[p], "");
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/designfile.h"
+#include "runtime/textfile.h"
 
 namespace plankora {
 namespace {
@@ -127,6 +128,24 @@ TEST(OlderDesignFiles, WizardLoaderAcceptsOnlyItsVersions) {
   EXPECT_TRUE(ReadDesign(Fixture("model/full-1.3.1.pko"), d, wizard).ok());
   Design e;
   EXPECT_EQ(ReadDesign(Fixture("model/full-1.3.pko"), e, wizard).Status, DesignReadStatus::UnknownVersion);
+}
+
+
+TEST(OlderDesignFiles, EachReaderStopsAfterItsLastItem) {
+  std::vector<std::string> names = {"full.pko", "model/full-1.5-kayak.pko", "model/full-1.5-plain.pko"};
+  for (const Older& o : kOlder) names.push_back(std::string("model/full-") + o.version + ".pko");
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    std::vector<std::string> lines = *ReadLines(Fixture(name));
+    Design plain;
+    ASSERT_TRUE(ReadDesignLines(lines, plain).ok());
+    // What a later version would hold next, and plain junk.
+    lines.insert(lines.end(), {" 1 ", " 2 ", "not a number", ""});
+    Design padded;
+    DesignReadResult r = ReadDesignLines(lines, padded);
+    ASSERT_TRUE(r.ok()) << r.Reason;
+    EXPECT_EQ(WriteDesignText(padded, SaveFormFor(padded)), WriteDesignText(plain, SaveFormFor(plain)));
+  }
 }
 
 }  // namespace

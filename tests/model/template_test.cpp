@@ -90,6 +90,8 @@ TEST(Template, WhatTheBuildCannotUseIsRefused) {
          l[i + 1] = " 480 ";
        }},
       {"a length of 0", "model/template-single", false, [](std::vector<std::string>& l) { l[0] = "0"; }},
+      {"a length whose cube is beyond a double", "model/template-single", false,
+       [](std::vector<std::string>& l) { l[0] = "1E+200"; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

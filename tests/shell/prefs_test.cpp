@@ -66,6 +66,9 @@ TEST_F(PrefsFolder, UnreadableFilesFallBackToDefaultsAndAreRewritten) {
       {"huge buttock count", " 50 \r\n 1500 \r\n 2 \r\n .5 \r\n 30000 \r\n 2 \r\n 6 \r\n"},
       {"negative buttock count", " 50 \r\n 1500 \r\n 2 \r\n .5 \r\n-1 \r\n 2 \r\n 6 \r\n"},
       {"negative gap exponent", " 50 \r\n 1500 \r\n 2 \r\n .5 \r\n 5 \r\n 2 \r\n-3000 \r\n"},
+      {"a gap of one inch", " 50 \r\n 1500 \r\n 2 \r\n .5 \r\n 5 \r\n 2 \r\n 0 \r\n"},
+      {"a gap of 1/16 inch", " 50 \r\n 1500 \r\n 2 \r\n .5 \r\n 5 \r\n 2 \r\n 4 \r\n"},
+      {"a gap of 1/256 inch", " 50 \r\n 1500 \r\n 2 \r\n .5 \r\n 5 \r\n 2 \r\n 8 \r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -91,8 +94,8 @@ TEST_F(PrefsFolder, ReadableFileIsTakenAndLeftAlone) {
        {51, 1501, 2.5, 0.125, 5, 2, 6}},
       {"blanks around, halves to even", "  50.5  \r\n 1000 \r\n 0 \r\n 0 \r\n 2.5 \r\n 0 \r\n 5 \r\n",
        {50, 1000, 0, 0, 2, 0, 5}},
-      {"unit code 3 and a gap of 9", " 11 \r\n 2001 \r\n 4 \r\n .25 \r\n 0 \r\n 3 \r\n 9 \r\n",
-       {11, 2001, 4, 0.25, 0, 3, 9}},
+      {"unit code 3 and a gap of 1/128 inch", " 11 \r\n 2001 \r\n 4 \r\n .25 \r\n 0 \r\n 3 \r\n 7 \r\n",
+       {11, 2001, 4, 0.25, 0, 3, 7}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -129,6 +129,60 @@ TEST(YakSection, DeckPositionClampedToTheForeDeckCurve) {
   EXPECT_EQ(h.KeelPoint.X, 0);
 }
 
+TEST(YakSection, EndsOfTheCurvesAndTheTableTestedPerProcedure) {
+  // The plan curve of the sheer starts 100 mm aft of the bow: before it the
+  // whole section reports it and takes half-breadth 0, while the two halves
+  // evaluate its first segment. At the stern end (position 1) the table's
+  // last interval holds the position for the whole section but not for the
+  // hull half, which tests it strictly.
+  struct Row {
+    const char* what;
+    SectionControl (*section)(const Design&, double);
+    double position;
+    double sheerZ;
+    double pair1Breadth;
+    std::vector<std::string> messages;
+  };
+  const Row rows[] = {
+      {"whole, bow", YakSection, 0, 0, 10000, {"fall thru on sheer z"}},
+      {"deck, bow", YakDeckSection, 0, 250, 0, {}},
+      {"hull, bow", YakHullSection, 0, 250, 10000, {}},
+      {"whole, stern", YakSection, 1, 250, 10000, {}},
+      {"hull, stern", YakHullSection, 1, 250, 0, {}},
+  };
+  for (const Row& r : rows) {
+    Design d = BoxKayak(kBox);
+    for (int i = 1; i <= 10; ++i) d.Yak.YakSheerCurve[i].X = 100 + (i - 1) * 4900.0 / 9;
+    std::vector<std::string> messages;
+    d.YakMessage = [&](const std::string& m) { messages.push_back(m); };
+    SectionControl s = r.section(d, r.position);
+    EXPECT_NEAR(s.SheerPoint.Z, r.sheerZ, 1e-9) << r.what;
+    EXPECT_EQ(s.Control1.X, r.pair1Breadth) << r.what;
+    EXPECT_EQ(messages, r.messages) << r.what;
+  }
+}
+
+TEST(YakSection, LinkedDeckLinesAreJoinedByAFlatPiece) {
+  // Deck line 1 at 100 mm above the sheer from 1000 to 2000 mm, deck line 2
+  // at 50 mm from 3000 to 4000 mm, joined: half way along the join the deck
+  // lies half way between the two lines. Unlinked, the position falls to the
+  // aft deck curve, which starts at 4000 mm and 100 mm.
+  Design d = BoxKayak(kBox);
+  YakBlock& y = d.Yak;
+  y.NumYakSpans = 2;
+  y.YakSpans[1].End.X = 2000;
+  y.YakSpans[2].Start.X = 3000;
+  y.YakSpans[2].Start.Y = -50;
+  y.YakSpans[2].End.X = 4000;
+  y.YakSpans[2].End.Y = -50;
+  y.YakSpanHandle1 = 1000 / 3.01;
+  y.YakSpanHandle2 = 1000 / 3.01;
+  y.YakSpans[2].Kind = 1;
+  EXPECT_NEAR(YakSection(d, 0.5).DeckPoint.Y, -75, 0.1);
+  y.YakSpans[2].Kind = 0;
+  EXPECT_NEAR(YakSection(d, 0.5).DeckPoint.Y, -100, 1e-9);
+}
+
 TEST(YakCurveValue, DeckAndHullHalvesClampAtTheirEnds) {
   Design d = BoxKayak(kBox);
   const double L = d.LengthScale;
@@ -171,6 +225,48 @@ TEST(YakCurveValue, TiedSegmentTakesItsHeightFromTheKayak) {
   EXPECT_NEAR(p.Y, -300 / 25.4 / d.LengthScale, 1e-12);
   d.Segments[s].YakSide = 1;
   EXPECT_EQ(IntersectChineAtX(d, d.Chines[c], 0.4).Y, 0);
+}
+
+}  // namespace
+}  // namespace plankora
+
+namespace plankora {
+namespace {
+
+TEST(YakCurveValue, TiedPlanSegmentEndsThePlanPassWithItsHeight) {
+  // Profile tied to the hull half along the centre line (keel height); two
+  // plan segments of Kind 0 after it. A tied plan segment ends the plan pass
+  // after its own test and takes the height again with the Z found so far;
+  // the untied second segment is then never read.
+  using testhulls::AddChine;
+  using testhulls::AddStraightSegment;
+  using testhulls::AddVertex;
+  Design d = BoxKayak(kBox);
+  const double L = d.LengthScale;
+  const double keel = -300 / 25.4 / L, sheer = 0;
+  int a = AddVertex(d, P(0, 0.5, 0)), b = AddVertex(d, P(1, 0.5, 0));
+  int prof = AddStraightSegment(d, a, b);
+  d.Segments[prof].YakCurve = 2;
+  struct Row { double tiedFrom, tiedTo; double z, y; };
+  const Row rows[] = {
+      {0.2, 0.6, 0.1, sheer},  // holds x: its Z, beyond the sheer, then the sheer height
+      {0.6, 0.9, 0, keel},     // misses x: the profile's Z stays and so does the keel height
+  };
+  for (const Row& r : rows) {
+    Design h = d;
+    int t0 = AddVertex(h, P(r.tiedFrom, 0, 0.1)), t1 = AddVertex(h, P(r.tiedTo, 0, 0.1));
+    int tied = AddStraightSegment(h, t0, t1);
+    h.Segments[tied].YakCurve = 2;
+    int u0 = AddVertex(h, P(0, 0, 0.03)), u1 = AddVertex(h, P(1, 0, 0.03));
+    int untied = AddStraightSegment(h, u0, u1);
+    int c = AddChine(h, {prof});
+    h.Chines[c].Kind = 1;
+    h.Chines[c].PlanSegments = {0, tied, untied};
+    h.Chines[c].NumPlanSegments = 2;
+    Point3D p = IntersectChineAtX(h, h.Chines[c], 0.4);
+    EXPECT_NEAR(p.Z, r.z, 1e-12) << r.tiedFrom;
+    EXPECT_NEAR(p.Y, r.y, 1e-12) << r.tiedFrom;
+  }
 }
 
 }  // namespace

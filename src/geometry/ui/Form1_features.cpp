@@ -4,6 +4,7 @@
 #include "geometry/cockpits.h"
 #include "geometry/floaters.h"
 #include "geometry/transoms.h"
+#include "geometry/ui/CurrentStationTexts.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/Program.h"
 
@@ -22,6 +23,7 @@ void Form1::PositionCockpits() { plankora::PositionCockpits(P.design); }
 void Form1::AddBulkhead_Click() {
   if (!P.design.DesignOpen) return;
   AppendBulkhead(P.design);
+  ShowCurrentStationTexts(P);
   drawTOPVIEWSCREEN();
   drawRIGHTVIEWscreen();
   drawBOTTOMVIEWSCREEN();
@@ -30,6 +32,7 @@ void Form1::AddBulkhead_Click() {
 void Form1::RemoveBulkhead_Click() {
   if (!P.design.DesignOpen) return;
   RemoveLastBulkhead(P.design);
+  ShowCurrentStationTexts(P);
   drawTOPVIEWSCREEN();
   drawRIGHTVIEWscreen();
   drawBOTTOMVIEWSCREEN();

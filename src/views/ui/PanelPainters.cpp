@@ -318,7 +318,7 @@ void FillPolygon(const Design& d, PictureBox& pic, int view, int n, const std::v
     case kSideViewCode:
     case kTopViewCode:
     case kBottomViewCode: {
-      const ViewState& s = view == kSideViewCode ? d.SideViewState : view == kTopViewCode ? d.TopViewState : d.BottomViewState;
+      const ViewState& s = ViewStateOf(d, view);
       w = PlotExtent{s.ExtentX.Left, s.ExtentX.Right, s.ExtentY.Bottom, s.ExtentY.Top};
       break;
     }
@@ -358,8 +358,7 @@ void PointMark(PictureBox& pic, double x, double y, double r, double h, bool sel
 
 void DrawChineHandles(Design& d, PictureBox& pic, int view) {
   const bool side = view == kSideViewCode;
-  const ViewState& state = side ? d.SideViewState : view == kTopViewCode ? d.TopViewState : d.BottomViewState;
-  const double h = state.HandleSize;
+  const double h = ViewStateOf(d, view).HandleSize;
   const double S = d.LengthScale;
   auto vtx = [&](int id) -> const Vertex& { return At(d.Vertices, id); };
   auto ord = [&](const Vertex& v) { return side ? v.Position.Y : v.Position.Z; };

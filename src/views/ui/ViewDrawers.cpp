@@ -22,10 +22,6 @@ const int kBlack = RGB(0, 0, 0);
 const int kSky = RGB(200, 200, 255);
 const int kWater = RGB(150, 150, 255);
 
-ViewState& StateOf(Design& d, int view) {
-  return view == kSideViewCode ? d.SideViewState : view == kTopViewCode ? d.TopViewState : d.BottomViewState;
-}
-
 // Ticks along the top and left edges, one per display unit.
 void DrawRulers(PictureBox& pic, double left, double right, double top, double bottom, double lf,
                 bool frameLengths) {
@@ -52,7 +48,7 @@ bool ViewFrame(Design& d, PictureBox& pic, int view, const ViewSwitches& sw) {
   if (pic.IsMinimized()) return false;
   AssignChineColours(d);
   if (d.DesignOpen == 0) return false;
-  ViewState& s = StateOf(d, view);
+  ViewState& s = ViewStateOf(d, view);
   ComputeViewFrame(d, s, view, pic.PixelWidth(), pic.PixelHeight(), pic.ScreenWidthPixels(), sw.IsDragging);
   pic.FillStyle = PictureBox::FillSolid;
   pic.FillColor = RGB(0, 150, 0);
@@ -151,7 +147,7 @@ void PlanBulkheads(const Design& d, PictureBox& pic) {
 bool DrawPlanView(Design& d, PictureBox& pic, const ViewSwitches& sw, int view) {
   return Trapped([&] {
     if (!ViewFrame(d, pic, view, sw)) return false;
-    ViewState& s = StateOf(d, view);
+    ViewState& s = ViewStateOf(d, view);
     if (view == kTopViewCode)
       DrawTopViewPanels(d, pic, sw);
     else

@@ -14,6 +14,7 @@
 #include "shell/ui/Form1.h"
 #include "shell/ui/Program.h"
 #include "shell/ui/ViewLayouts.h"
+#include "views/frame.h"
 #include "views/ui/ViewWindowsCommon.h"
 #include "views/ui/frmStationsView.h"
 
@@ -60,10 +61,7 @@ ViewWindow::ViewWindow(Program& program, int viewId, const QString& name, const 
   });
 }
 
-ViewState& ViewWindow::State() {
-  Design& d = P.design;
-  return viewId_ == 1 ? d.SideViewState : viewId_ == 2 ? d.TopViewState : d.BottomViewState;
-}
+ViewState& ViewWindow::State() { return ViewStateOf(P.design, viewId_); }
 
 void ViewWindow::Redraw() {
   Form1& f = P.form1();

@@ -11,6 +11,7 @@
 #include "hydrostatics/ui/frmInfo.h"
 #include "runtime/numbers.h"
 #include "shell/ui/Form1.h"
+#include "geometry/ui/CurrentStationTexts.h"
 #include "shell/ui/Program.h"
 
 namespace plankora {
@@ -66,7 +67,10 @@ QString StationPositionText(const Design& d) {
   return DisplayLength(d.Prefs, d.LengthScale * d.CurrentStationSection.X);
 }
 
-void MakeCurrentSection(Program& p, double x) { maketsection(p.design, x); }
+void MakeCurrentSection(Program& p, double x) {
+  maketsection(p.design, x);
+  ShowCurrentStationTexts(p);
+}
 
 double TwipsPerPixelX() {
   const QScreen* s = QGuiApplication::primaryScreen();

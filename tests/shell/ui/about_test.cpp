@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include "shell/ui/Form1.h"
 #include "shell/ui/frmAbout.h"
@@ -11,22 +12,35 @@
 namespace plankora::testing {
 namespace {
 
-// A one-document web server on 127.0.0.1. "silent" accepts and never answers.
+// How the test server answers: at once, never (it accepts and keeps
+// silent), or one byte of the body every 50 ms.
+enum class Answer { AtOnce, Silent, Trickle };
+
+// A one-document web server on 127.0.0.1.
 class TermsServer : public QObject {
  public:
-  TermsServer(QByteArray status, QByteArray body, bool silent = false)
-      : status_(std::move(status)), body_(std::move(body)), silent_(silent) {
+  TermsServer(QByteArray status, QByteArray body, Answer answer = Answer::AtOnce)
+      : status_(std::move(status)), body_(std::move(body)), answer_(answer) {
     EXPECT_TRUE(server_.listen(QHostAddress::LocalHost, 0));
     connect(&server_, &QTcpServer::newConnection, this, [this] {
       while (QTcpSocket* s = server_.nextPendingConnection()) {
         ++connections_;
         connect(s, &QTcpSocket::readyRead, s, [this, s] {
           request_ += s->readAll();
-          if (!request_.contains("\r\n\r\n") || silent_) return;
+          if (!request_.contains("\r\n\r\n") || answer_ == Answer::Silent) return;
           s->write("HTTP/1.1 " + status_ + "\r\nContent-Type: text/plain; charset=utf-8\r\n" +
                    "Content-Length: " + QByteArray::number(body_.size()) +
-                   "\r\nConnection: close\r\n\r\n" + body_);
-          s->disconnectFromHost();
+                   "\r\nConnection: close\r\n\r\n");
+          if (answer_ == Answer::AtOnce) {
+            s->write(body_);
+            s->disconnectFromHost();
+            return;
+          }
+          auto* drip = new QTimer(s);
+          connect(drip, &QTimer::timeout, s, [this, s, sent = 0]() mutable {
+            if (sent < body_.size()) s->write(body_.mid(sent++, 1));
+          });
+          drip->start(50);
         });
       }
     });
@@ -37,7 +51,7 @@ class TermsServer : public QObject {
  private:
   QTcpServer server_;
   QByteArray status_, body_, request_;
-  bool silent_;
+  Answer answer_;
   int connections_ = 0;
 };
 
@@ -74,17 +88,19 @@ TEST_F(AboutBox, FailedFetchesShowTheShippedTerms) {
   struct Case {
     const char* what;
     QByteArray status, body;
-    bool silent;
+    Answer answer;
   };
   const Case cases[] = {
-      {"not found", "404 Not Found", "no such page", false},
-      {"server error", "500 Internal Server Error", "oops", false},
-      {"too large", "200 OK", QByteArray(frmAbout::kMaxTermsBytes + 10, 'x'), false},
-      {"no answer", "200 OK", "late", true},
+      {"not found", "404 Not Found", "no such page", Answer::AtOnce},
+      {"server error", "500 Internal Server Error", "oops", Answer::AtOnce},
+      {"too large", "200 OK", QByteArray(frmAbout::kMaxTermsBytes + 10, 'x'), Answer::AtOnce},
+      {"no answer", "200 OK", "late", Answer::Silent},
+      // Bytes keep coming, but the whole text would take minutes.
+      {"trickles", "200 OK", QByteArray(4000, 'y'), Answer::Trickle},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TermsServer server(c.status, c.body, c.silent);
+    TermsServer server(c.status, c.body, c.answer);
     WriteHomeFile("terms.txt", "Our own terms.\n");
     Program& p = Start();
     p.TermsUrl = server.Url();

@@ -1,10 +1,13 @@
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 
+#include "model/designfile.h"
 #include "hydrostatics/ui/frmInfo.h"
 #include "model/ui/frmNew.h"
 #include "platform/System.h"
@@ -77,12 +80,37 @@ TEST_F(MainWindow, MenuTable) {
     EXPECT_EQ(a->isCheckable(), r.checkable);
     EXPECT_EQ(a->isChecked(), r.checked);
   }
-  // Menu order of the File menu, separators included.
-  QStringList file;
-  for (QAction* a : p.form1().mnuFile->actions())
-    file << (a->isSeparator() ? QString("-") : a->objectName());
-  EXPECT_EQ(file, QStringList({"New", "Wizard", "-", "Open", "Import", "-", "Save", "SaveAs", "-", "Exit"}));
-  EXPECT_FALSE(p.form1().Veiwports->menuAction()->isVisible());
+  // The order of every menu, separators ("-") and sub-menus (their caption)
+  // included.
+  Form1& f = p.form1();
+  auto order = [](QMenu* m) {
+    QStringList out;
+    for (QAction* a : m->actions())
+      out << (a->isSeparator() ? QString("-") : a->menu() ? a->text() : a->objectName());
+    return out;
+  };
+  QStringList bar;
+  for (QAction* a : f.menuBar()->actions()) bar << a->text();
+  EXPECT_EQ(bar, QStringList({"&File", "&Edit", "&View", "&Plans", "&Help"}));
+  struct MenuOrder { QMenu* menu; QStringList items; };
+  const MenuOrder menus[] = {
+      {f.mnuFile, {"New", "Wizard", "-", "Open", "Import", "-", "Save", "SaveAs", "-", "Exit"}},
+      {f.mnuEdit, {"Undo", "Redo", "-", "Bulkheads", "mPuzzleJoints", "-", "preferences"}},
+      {f.mnuBulkheads, {"AddBulkhead", "RemoveBulkhead"}},
+      {f.mnuView, {"ViewData", "-", "ViewWaterLine", "Buttocks", "ShowPanelNumbers", "-",
+                   "ViewDragCurves", "Render3D", "-", "Layout", "Draw Mode", "Viewports"}},
+      {f.mnuLayout, {"Save_Current_Layout", "Load_Layout", "SideOnly", "TopOnly", "BottomOnly",
+                     "mnuStationsView", "mnuVolDistView", "-", "Restore_Default"}},
+      {f.mnuDrawMode, {"Wireframe", "Solid"}},
+      {f.mnuPlans, {"PreviewPanels", "PrintPanels"}},
+      {f.mnuHelp, {"About", "mnuWebsite"}},
+  };
+  for (const MenuOrder& m : menus) EXPECT_EQ(order(m.menu), m.items) << m.menu->objectName().toStdString();
+  // The hidden Layout entries of single views and the empty menu never show.
+  for (QAction* a : {f.SideOnly, f.TopOnly, f.BottomOnly, f.mnuStationsView, f.mnuVolDistView})
+    EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
+  EXPECT_TRUE(f.Veiwports->actions().isEmpty());
+  EXPECT_FALSE(f.Veiwports->menuAction()->isVisible());
 }
 
 TEST_F(MainWindow, LoadSetsTheStripAndItsValues) {
@@ -168,24 +196,30 @@ TEST_F(MainWindow, SaveQuestionAtTheEnd) {
     const char* what;
     int modified;
     std::optional<MsgResult> answer;
+    bool saveDialogOk;  // the file dialog of the save answers OK
     bool asked, ended;
+    int modifiedAfter;
   };
   const Case cases[] = {
-      {"no unsaved changes", 0, std::nullopt, false, true},
-      {"Cancel", -1, MsgResult::Cancel, true, false},
-      {"No", -1, MsgResult::No, true, true},
-      {"Yes, but the save fails", -1, MsgResult::Yes, true, false},
+      {"no unsaved changes", 0, std::nullopt, false, false, true, 0},
+      {"Cancel", -1, MsgResult::Cancel, false, true, false, -1},
+      {"No", -1, MsgResult::No, false, true, true, -1},
+      {"Yes, but the save is cancelled", -1, MsgResult::Yes, false, true, false, -1},
+      {"Yes, and the save writes the file", -1, MsgResult::Yes, true, true, true, 0},
   };
   for (const Case& c : cases) {
     for (bool byClosing : {false, true}) {
       SCOPED_TRACE(std::string(c.what) + (byClosing ? ", closing the window" : ", File > Exit"));
       Script::Reset();
       Program& p = Start();
-      p.design.DesignModified = c.modified;
-      // An open design without a file name: saving asks for a file, and the
-      // scripted dialog cancels, so the save fails.
+      // An open design without a file name: saving asks for a file.
+      ASSERT_TRUE(ReadDesignFile(std::string(PLANKORA_FIXTURES) + "/minimal.pko", p.design, nullptr));
       p.design.DesignOpen = 1;
+      p.design.DesignModified = c.modified;
+      const QString saved = dir_.filePath(byClosing ? "closing.PKO" : "exit.PKO");
+      QFile::remove(saved);
       if (c.answer) Script::QueueMessageAnswer(*c.answer);
+      if (c.saveDialogOk) Script::QueueDialogAnswer({true, saved, 1});
       if (byClosing) {
         EXPECT_EQ(p.form1().close(), c.ended);
       } else {
@@ -200,7 +234,8 @@ TEST_F(MainWindow, SaveQuestionAtTheEnd) {
       }
       EXPECT_EQ(p.Ended(), c.ended);
       EXPECT_EQ(p.form1().isVisible(), !c.ended || !byClosing);
-      EXPECT_EQ(p.design.DesignModified, c.modified);
+      EXPECT_EQ(p.design.DesignModified, c.modifiedAfter);
+      EXPECT_EQ(QFile::exists(saved), c.saveDialogOk);
       program_.reset();
     }
   }

@@ -162,8 +162,13 @@ TEST_F(Preferences, GapOptionLastsTheRunButReachesPrfOnlyThroughOk) {
 }
 
 TEST_F(Preferences, ActivationReplacesTypedTextAndKeepsUnknownGaps) {
+  // prf refuses a gap none of the options offers; the start takes the defaults.
   WriteHomeFile("prf", " 100 \r\n 1000 \r\n 4 \r\n .25 \r\n 3 \r\n 1 \r\n 9 \r\n");
   Program& p = Start();
+  EXPECT_EQ(p.design.Prefs.PuzzleJointGapExponent, 7);
+  EXPECT_EQ(ReadHomeFile("prf"), QByteArray(" 100 \r\n 1000 \r\n 4 \r\n .25 \r\n 3 \r\n 1 \r\n 7 \r\n"));
+  // An exponent no option offers leaves the options as they are.
+  p.design.Prefs.PuzzleJointGapExponent = 9;
   frmPreferences& w = p.preferences();
   w.txtNumberofSections->setText("typed");
   w.Form_Activate();

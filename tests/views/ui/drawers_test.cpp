@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <cmath>
 #include <functional>
 
 #include "../../geometry/test_hulls.h"
+#include "geometry/bulkheads.h"
 #include "geometry/sections.h"
 #include "platform/PictureBox.h"
 #include "views/colour.h"
@@ -192,6 +194,35 @@ TEST(PlanViews, WaterlineOutlineSpansTheWholeLengthWhateverTheEndVertices) {
   EXPECT_NE(bottom.At(150, 6), RGB(255, 0, 0));  // every bottom sample is 0
 }
 
+// The outline joins the used samples 1, 6, 11, ... when two neighbours are
+// both non-zero; the samples between them play no part.
+TEST(PlanViews, WaterlineOutlineJoinsEveryFifthSample) {
+  struct Case {
+    const char* what;
+    int from, to, step;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"used samples 501 to 531", 501, 531, 5, true},
+      {"only samples between the used ones", 500, 530, 5, false},
+      {"a single used sample", 501, 501, 5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Design d = Hull();
+    d.Hydro.NumWaterlineSamples = 1000;
+    d.Hydro.TopWaterline.assign(1001, 0.0);
+    for (int k = c.from; k <= c.to; k += c.step) d.Hydro.TopWaterline[k] = 6;
+    ViewSwitches sw = Plain();
+    sw.WaterLine = true;
+    Picture p(1600, 300);
+    ASSERT_TRUE(views::drawTOPVIEWSCREEN(d, p.pic, sw));
+    int red = 0;
+    for (double x = 99; x <= 108; x += 0.1) red += p.Near(x, 6, RGB(255, 0, 0)) + p.Near(x, -6, RGB(255, 0, 0));
+    EXPECT_EQ(red > 0, c.drawn) << red;
+  }
+}
+
 TEST(PlanViews, BottomViewPaintsBeyondSixteenBitPathExtents) {
   Design d = Hull();
   d.BottomViewState.PanX = 3000;  // the window's edges lie beyond 1638 inches
@@ -199,6 +230,134 @@ TEST(PlanViews, BottomViewPaintsBeyondSixteenBitPathExtents) {
   ASSERT_TRUE(views::drawBOTTOMVIEWSCREEN(d, p.pic, Plain()));
   EXPECT_NEAR(d.BOA, 24, 1e-6);
   EXPECT_GT(d.BottomViewState.ExtentX.Left, 1638);
+}
+
+// The painters map the model window times 20 in 32 bits: a window panned
+// beyond 1638 inches still paints every panel and leaves the beam.
+TEST(Painters, PaintBeyondSixteenBitPathExtents) {
+  for (const auto& [name, draw] : kDrawers) {
+    SCOPED_TRACE(name);
+    Design d = Hull();
+    for (ViewState* s : {&d.SideViewState, &d.TopViewState, &d.BottomViewState}) s->PanX = -3000;
+    d.BOA = 77;
+    Picture p;
+    ASSERT_TRUE(draw(d, p.pic, Plain()));
+    EXPECT_NEAR(d.BOA, 24, 1e-6);
+    EXPECT_EQ(p.pic.GetMapMode(), PictureBox::MM_TEXT);
+  }
+}
+
+TEST(SideView, WaterlineAndBulkheadHandlesFollowThePannedWindow) {
+  struct Case {
+    double panX, panY;
+    int lastClicked;
+  };
+  const Case cases[] = {{0, 0, 1}, {-37, -9, 1}, {-37, -9, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.panX << " " << c.panY << " view " << c.lastClicked);
+    Design d = Hull();
+    AppendBulkhead(d);
+    makesections(d);
+    d.SideViewState.PanX = c.panX;
+    d.SideViewState.PanY = c.panY;
+    d.LastClickedView = c.lastClicked;
+    d.WaterlineHandle.X = d.WaterlineHandle.Y = -1;
+    Picture p;
+    ASSERT_TRUE(views::drawRIGHTVIEWscreen(d, p.pic, Plain()));
+    const ViewState& s = d.SideViewState;
+    EXPECT_DOUBLE_EQ(d.BulkheadHandles[1].Y, 0.9 * s.ExtentY.Top);
+    EXPECT_EQ(p.At(d.BulkheadHandles[1].X, d.BulkheadHandles[1].Y), RGB(0, 35, 35));  // the last panel's fill
+    if (c.lastClicked == 1) {
+      EXPECT_DOUBLE_EQ(d.WaterlineHandle.X, s.ExtentX.Left + (s.ExtentX.Right - s.ExtentX.Left) * 0.975);
+      EXPECT_DOUBLE_EQ(d.WaterlineHandle.Y, d.WaterLevel);
+      EXPECT_EQ(p.At(d.WaterlineHandle.X, d.WaterlineHandle.Y), RGB(20, 20, 200));
+    } else {
+      EXPECT_EQ(d.WaterlineHandle.X, -1);  // kept from the last drawing that drew it
+      EXPECT_EQ(d.WaterlineHandle.Y, -1);
+    }
+  }
+}
+
+// The bow compartment's handle keeps its radius of 0.75 inch; the stern
+// compartment's and the seats' are 0.75 at 204 inches and scale with the
+// length.
+TEST(SideView, FittingHandleRadii) {
+  struct Case {
+    double length;
+    bool bowReaches, sternReaches;  // 0.55 inch from the centre
+  };
+  const Case cases[] = {{204, true, true}, {102, true, false}};
+  const int handle = RGB(255, 255, 200);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    Design d = Hull();
+    d.LengthScale = c.length;
+    d.Hydro.HullTop = 0.08 * c.length;
+    d.CompartmentsEnabled = 1;
+    d.HasBowCompartment = d.HasSternCompartment = 1;
+    d.BowCompartment.Position = {0.2 * c.length, 15, 0};
+    d.SternCompartment.Position = {0.8 * c.length, 15, 0};
+    d.NumSeats = 1;
+    d.Seats.resize(2);
+    d.Seats[1].Position = {0.5 * c.length, 15, 0};
+    for (Fitting* f : {&d.BowCompartment, &d.SternCompartment, &d.Seats[1]}) f->Length = 10;
+    Picture p(1600, 600);
+    ASSERT_TRUE(views::drawRIGHTVIEWscreen(d, p.pic, Plain()));
+    const double o = 0.55 / std::sqrt(2.0);  // up and to the left, off the handle's lines
+    EXPECT_EQ(p.At(d.BowCompartment.Position.X - o, 15 + o) == handle, c.bowReaches);
+    EXPECT_EQ(p.At(d.SternCompartment.Position.X - o, 15 + o) == handle, c.sternReaches);
+    EXPECT_EQ(p.At(d.Seats[1].Position.X - o, 15 + o) == handle, c.sternReaches);
+  }
+}
+
+// Seats and compartments lie between the hull and deck panels of the top
+// view, only while compartments are in use; the bottom view paints none,
+// but paints the transoms over its panels, on both sides.
+TEST(PlanViews, FittingsInTheTopViewAndTransomsInTheBottomView) {
+  struct Case {
+    const char* what;
+    int enabled, hasBow, seats;
+    bool painted;
+  };
+  const Case cases[] = {
+      {"seat", 1, 0, 1, true},
+      {"seat, compartments not in use", 0, 0, 1, false},
+      {"bow compartment", 1, 1, 0, true},
+      {"bow compartment not ticked", 1, 0, 0, false},
+  };
+  const int fitting = RGB(0, 205, 205);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Design d = Hull();
+    d.CompartmentsEnabled = c.enabled;
+    // The same outline for both: 90 to 110 inches, 3 inches wide each side.
+    Fitting f;
+    f.NumOutlinePoints = 2;
+    f.Outline = {{90, 3, 0}, {100, 3, 0}, {110, 3, 0}};
+    d.HasBowCompartment = c.hasBow;
+    d.BowCompartment = f;
+    d.NumSeats = c.seats;
+    d.Seats.resize(2);
+    d.Seats[1] = f;
+    Picture top, bottom;
+    ASSERT_TRUE(views::drawTOPVIEWSCREEN(d, top.pic, Plain()));
+    EXPECT_EQ(top.At(100, 1.5) == fitting, c.painted);
+    EXPECT_EQ(top.At(100, -1.5) == fitting, c.painted);
+    ASSERT_TRUE(views::drawBOTTOMVIEWSCREEN(d, bottom.pic, Plain()));
+    EXPECT_EQ(bottom.At(100, 1.5), RGB(0, 35, 35));
+  }
+  // A transom of three vertices: out along +Z, back along -Z, home.
+  Design d = Hull();
+  d.HasSternTransom = 1;
+  d.SternTransomVertices = {testhulls::AddVertex(d, testhulls::P(0.9, 0.07, 0.02)),
+                            testhulls::AddVertex(d, testhulls::P(0.95, 0.07, 0.01)),
+                            testhulls::AddVertex(d, testhulls::P(0.97, 0.07, 0))};
+  d.NumSternTransomVertices = 3;
+  Picture bottom;
+  ASSERT_TRUE(views::drawBOTTOMVIEWSCREEN(d, bottom.pic, Plain()));
+  EXPECT_EQ(bottom.At(186, 1), RGB(0, 145, 145));
+  EXPECT_EQ(bottom.At(186, -1), RGB(0, 145, 145));
+  EXPECT_NE(bottom.At(182, 3.9), RGB(0, 145, 145));  // beyond the chord from T(0) to T(1)
 }
 
 TEST(PlanViews, HalfAngleTriangles) {

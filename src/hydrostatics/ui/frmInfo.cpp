@@ -585,6 +585,16 @@ void frmInfo::ConnectHandlers() {
   toggled(chkShowAngles, &frmInfo::chkShowAngles_Click);
   toggled(chkBowFlotationCompartment, &frmInfo::chkBowFlotationCompartment_Click);
   toggled(chkSternFlotationCompartment, &frmInfo::chkSternFlotationCompartment_Click);
+
+  // A number the program writes into a box shows from its first digit: a
+  // narrow box would otherwise scroll to the cursor at the end and show only
+  // the last digits of a long figure. Writing a box puts its cursor at the
+  // end; without the focus only the program moves it.
+  for (QLineEdit* box : findChildren<QLineEdit*>()) {
+    connect(box, &QLineEdit::cursorPositionChanged, box, [box](int, int now) {
+      if (now != 0 && !box->hasFocus()) box->setCursorPosition(0);
+    });
+  }
 }
 
 // --- activation --------------------------------------------------------------

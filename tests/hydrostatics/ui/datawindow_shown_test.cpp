@@ -95,5 +95,19 @@ TEST_F(ShownDataWindow, FitsNearItsDesignedWidthWithEveryTabReadable) {
   }
 }
 
+// A long figure written into a narrow box shows its first digits, not its
+// last ones.
+TEST_F(ShownDataWindow, BoxesWrittenByTheProgramShowTheirFirstDigits) {
+  Program& p = StartWith("full.pko");
+  frmInfo& w = p.info();
+  p.design.Hydro.EntryMeasuredFrom = 36.123456789012345;
+  w.Form_Activate();
+  EXPECT_TRUE(w.txtStartMeasuredFrom->text().startsWith("36.1234567890")) << w.txtStartMeasuredFrom->text().toStdString();
+  EXPECT_EQ(w.txtStartMeasuredFrom->cursorPosition(), 0);
+  // Written again with the same figure.
+  w.txtStartMeasuredFrom->setText(w.txtStartMeasuredFrom->text());
+  EXPECT_EQ(w.txtStartMeasuredFrom->cursorPosition(), 0);
+}
+
 }  // namespace
 }  // namespace plankora::testing

@@ -87,8 +87,21 @@ void PictureBox::EnsureImage() {
 
 QPainter& PictureBox::Painter() {
   EnsureImage();
-  if (!painter_.isActive()) painter_.begin(&image_);
+  if (!painter_.isActive()) {
+    painter_.begin(&image_);
+    penSet_ = false;
+  }
   return painter_;
+}
+
+void PictureBox::UsePen(QPainter& p, int color) {
+  // The pen depends on the colour, DrawWidth and DrawStyle only.
+  if (penSet_ && penColor_ == color && penWidth_ == DrawWidth && penStyle_ == DrawStyle) return;
+  p.setPen(MakePen(color));
+  penSet_ = true;
+  penColor_ = color;
+  penWidth_ = DrawWidth;
+  penStyle_ = DrawStyle;
 }
 
 void PictureBox::EndPainter() {
@@ -197,7 +210,7 @@ QPointF PictureBox::FromPixel(double px, double py) const {
 
 void PictureBox::Line(double x1, double y1, double x2, double y2, int color) {
   QPainter& p = Painter();
-  p.setPen(MakePen(color < 0 ? ForeColor : color));
+  UsePen(p, color < 0 ? ForeColor : color);
   p.drawLine(ToPixel(x1, y1), ToPixel(x2, y2));
   CurrentX = x2;
   CurrentY = y2;
@@ -206,7 +219,7 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, int color) {
 
 void PictureBox::LineBox(double x1, double y1, double x2, double y2, int color) {
   QPainter& p = Painter();
-  p.setPen(MakePen(color < 0 ? ForeColor : color));
+  UsePen(p, color < 0 ? ForeColor : color);
   p.setBrush(Qt::NoBrush);
   const QPoint a = ToPixel(x1, y1), b = ToPixel(x2, y2);
   p.drawRect(QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
@@ -235,6 +248,7 @@ void PictureBox::PSet(double x, double y, int color) {
   } else {
     QPainter& p = Painter();
     p.setPen(Qt::NoPen);
+    penSet_ = false;
     p.setBrush(ToQColor(color < 0 ? ForeColor : color));
     p.drawEllipse(QPointF(d), DrawWidth / 2.0, DrawWidth / 2.0);
   }
@@ -249,7 +263,7 @@ void PictureBox::Circle(double x, double y, double radius, int color) {
   const double sx = (userScale_ && scaleWidth_ != 0) ? PixelWidth() / std::fabs(scaleWidth_) : 1.0;
   const double r = std::fabs(radius) * sx;
   QPainter& p = Painter();
-  p.setPen(MakePen(color < 0 ? ForeColor : color));
+  UsePen(p, color < 0 ? ForeColor : color);
   if (FillStyle == FillSolid)
     p.setBrush(ToQColor(FillColor));
   else
@@ -273,7 +287,7 @@ void PictureBox::Arc(double x, double y, double radius, int color, double start,
   double span = end - start;
   while (span < 0) span += 2 * M_PI;
   QPainter& p = Painter();
-  p.setPen(MakePen(color < 0 ? ForeColor : color));
+  UsePen(p, color < 0 ? ForeColor : color);
   p.setBrush(Qt::NoBrush);
   const int a16 = static_cast<int>(std::lround(start * 180.0 / M_PI * 16));
   const int s16 = static_cast<int>(std::lround(span * 180.0 / M_PI * 16));
@@ -289,6 +303,7 @@ void PictureBox::Print(const QString& text) {
   QPainter& p = Painter();
   p.setFont(f);
   p.setPen(ToQColor(ForeColor));
+  penSet_ = false;
   const QFontMetricsF fm(f, &image_);
   const QPointF d = ToDevice(CurrentX, CurrentY);
   p.drawText(QPointF(std::round(d.x()), std::round(d.y()) + fm.ascent()), text);
@@ -406,7 +421,7 @@ void PictureBox::LineTo(int x, int y) {
     ++pathPoints_;
   } else {
     QPainter& p = Painter();
-    p.setPen(MakePen(ForeColor));
+    UsePen(p, ForeColor);
     p.drawLine(from, to);
     update();
   }
@@ -423,7 +438,7 @@ void PictureBox::EndPath() { inPath_ = false; }
 
 void PictureBox::PaintPath(bool close) {
   QPainter& p = Painter();
-  p.setPen(MakePen(ForeColor));
+  UsePen(p, ForeColor);
   if (close) {
     // Close every figure; the odd-even rule fills the whole path.
     QPainterPath closed;
@@ -464,7 +479,7 @@ void PictureBox::Polygon(const std::vector<PointL>& points, int count) {
   QPolygon poly;
   for (int i = 0; i < count; ++i) poly << DevicePoint(points[i].X, points[i].Y);
   QPainter& p = Painter();
-  p.setPen(MakePen(ForeColor));
+  UsePen(p, ForeColor);
   p.setBrush(FillStyle == FillSolid ? QBrush(ToQColor(FillColor)) : QBrush(Qt::NoBrush));
   p.drawPolygon(poly, Qt::OddEvenFill);
   update();

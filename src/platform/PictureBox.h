@@ -161,6 +161,8 @@ class PictureBox : public QWidget {
   // calls; ended before the image is read, handed out, resized or filled.
   QPainter& Painter();
   void EndPainter();
+  // Sets MakePen(color) on the painter unless it already holds that pen.
+  void UsePen(QPainter& p, int color);
   QColor ToQColor(int c) const;
   QPen MakePen(int color) const;
   QFont MakeFont() const;
@@ -169,6 +171,8 @@ class PictureBox : public QWidget {
 
   QImage image_;
   QPainter painter_;
+  bool penSet_ = false;  // painter_ holds the pen of the three below
+  int penColor_ = 0, penWidth_ = 0, penStyle_ = 0;
   bool userScale_ = false;
   double scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 0, scaleHeight_ = 0;
   int screenWidthOverride_ = 0;

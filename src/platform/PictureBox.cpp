@@ -65,11 +65,14 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::ClickFocus);
 }
 
+PictureBox::~PictureBox() { EndPainter(); }
+
 // --- the image ---------------------------------------------------------------
 
 void PictureBox::EnsureImage() {
   const QSize want(std::max(1, width()), std::max(1, height()));
   if (image_.size() == want) return;
+  EndPainter();
   QImage next(want, QImage::Format_RGB32);
   next.fill(ToQColor(BackColor));
   const int dpm = static_cast<int>(std::lround(logicalDpiX() / 0.0254));
@@ -82,13 +85,38 @@ void PictureBox::EnsureImage() {
   image_ = next;
 }
 
+QPainter& PictureBox::Painter() {
+  EnsureImage();
+  if (!painter_.isActive()) {
+    painter_.begin(&image_);
+    penSet_ = false;
+  }
+  return painter_;
+}
+
+void PictureBox::UsePen(QPainter& p, int color) {
+  // The pen depends on the colour, DrawWidth and DrawStyle only.
+  if (penSet_ && penColor_ == color && penWidth_ == DrawWidth && penStyle_ == DrawStyle) return;
+  p.setPen(MakePen(color));
+  penSet_ = true;
+  penColor_ = color;
+  penWidth_ = DrawWidth;
+  penStyle_ = DrawStyle;
+}
+
+void PictureBox::EndPainter() {
+  if (painter_.isActive()) painter_.end();
+}
+
 const QImage& PictureBox::Image() {
   EnsureImage();
+  EndPainter();
   return image_;
 }
 
 int PictureBox::PixelColor(int px, int py) {
   EnsureImage();
+  EndPainter();
   if (px < 0 || py < 0 || px >= image_.width() || py >= image_.height()) return -1;
   const QRgb c = image_.pixel(px, py);
   return RGB(qRed(c), qGreen(c), qBlue(c));
@@ -125,6 +153,7 @@ QFont PictureBox::MakeFont() const {
 
 void PictureBox::paintEvent(QPaintEvent*) {
   EnsureImage();
+  EndPainter();
   QPainter p(this);
   p.drawImage(0, 0, image_);
 }
@@ -180,9 +209,8 @@ QPointF PictureBox::FromPixel(double px, double py) const {
 // --- drawing methods -----------------------------------------------------------
 
 void PictureBox::Line(double x1, double y1, double x2, double y2, int color) {
-  EnsureImage();
-  QPainter p(&image_);
-  p.setPen(MakePen(color < 0 ? ForeColor : color));
+  QPainter& p = Painter();
+  UsePen(p, color < 0 ? ForeColor : color);
   p.drawLine(ToPixel(x1, y1), ToPixel(x2, y2));
   CurrentX = x2;
   CurrentY = y2;
@@ -190,9 +218,8 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, int color) {
 }
 
 void PictureBox::LineBox(double x1, double y1, double x2, double y2, int color) {
-  EnsureImage();
-  QPainter p(&image_);
-  p.setPen(MakePen(color < 0 ? ForeColor : color));
+  QPainter& p = Painter();
+  UsePen(p, color < 0 ? ForeColor : color);
   p.setBrush(Qt::NoBrush);
   const QPoint a = ToPixel(x1, y1), b = ToPixel(x2, y2);
   p.drawRect(QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
@@ -203,8 +230,7 @@ void PictureBox::LineBox(double x1, double y1, double x2, double y2, int color) 
 }
 
 void PictureBox::LineBoxFilled(double x1, double y1, double x2, double y2, int color) {
-  EnsureImage();
-  QPainter p(&image_);
+  QPainter& p = Painter();
   const QPoint a = ToPixel(x1, y1), b = ToPixel(x2, y2);
   p.fillRect(QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
                    QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))),
@@ -217,11 +243,12 @@ void PictureBox::LineBoxFilled(double x1, double y1, double x2, double y2, int c
 void PictureBox::PSet(double x, double y, int color) {
   EnsureImage();
   const QPoint d = ToPixel(x, y);
-  QPainter p(&image_);
   if (DrawWidth <= 1) {
     if (image_.rect().contains(d)) image_.setPixel(d, ToQColor(color < 0 ? ForeColor : color).rgb());
   } else {
+    QPainter& p = Painter();
     p.setPen(Qt::NoPen);
+    penSet_ = false;
     p.setBrush(ToQColor(color < 0 ? ForeColor : color));
     p.drawEllipse(QPointF(d), DrawWidth / 2.0, DrawWidth / 2.0);
   }
@@ -235,8 +262,8 @@ void PictureBox::Circle(double x, double y, double radius, int color) {
   const QPoint c = ToPixel(x, y);
   const double sx = (userScale_ && scaleWidth_ != 0) ? PixelWidth() / std::fabs(scaleWidth_) : 1.0;
   const double r = std::fabs(radius) * sx;
-  QPainter p(&image_);
-  p.setPen(MakePen(color < 0 ? ForeColor : color));
+  QPainter& p = Painter();
+  UsePen(p, color < 0 ? ForeColor : color);
   if (FillStyle == FillSolid)
     p.setBrush(ToQColor(FillColor));
   else
@@ -259,8 +286,8 @@ void PictureBox::Arc(double x, double y, double radius, int color, double start,
   const int r = RoundPixel(std::fabs(radius) * sx);
   double span = end - start;
   while (span < 0) span += 2 * M_PI;
-  QPainter p(&image_);
-  p.setPen(MakePen(color < 0 ? ForeColor : color));
+  QPainter& p = Painter();
+  UsePen(p, color < 0 ? ForeColor : color);
   p.setBrush(Qt::NoBrush);
   const int a16 = static_cast<int>(std::lround(start * 180.0 / M_PI * 16));
   const int s16 = static_cast<int>(std::lround(span * 180.0 / M_PI * 16));
@@ -273,9 +300,10 @@ void PictureBox::Arc(double x, double y, double radius, int color, double start,
 void PictureBox::Print(const QString& text) {
   EnsureImage();
   const QFont f = MakeFont();
-  QPainter p(&image_);
+  QPainter& p = Painter();
   p.setFont(f);
   p.setPen(ToQColor(ForeColor));
+  penSet_ = false;
   const QFontMetricsF fm(f, &image_);
   const QPointF d = ToDevice(CurrentX, CurrentY);
   p.drawText(QPointF(std::round(d.x()), std::round(d.y()) + fm.ascent()), text);
@@ -311,6 +339,7 @@ double PictureBox::TextHeight(const QString& text) const {
 
 void PictureBox::Cls() {
   EnsureImage();
+  EndPainter();
   image_.fill(ToQColor(BackColor));
   CurrentX = userScale_ ? scaleLeft_ : 0;
   CurrentY = userScale_ ? scaleTop_ : 0;
@@ -391,9 +420,8 @@ void PictureBox::LineTo(int x, int y) {
     path_.lineTo(to);
     ++pathPoints_;
   } else {
-    EnsureImage();
-    QPainter p(&image_);
-    p.setPen(MakePen(ForeColor));
+    QPainter& p = Painter();
+    UsePen(p, ForeColor);
     p.drawLine(from, to);
     update();
   }
@@ -409,9 +437,8 @@ void PictureBox::BeginPath() {
 void PictureBox::EndPath() { inPath_ = false; }
 
 void PictureBox::PaintPath(bool close) {
-  EnsureImage();
-  QPainter p(&image_);
-  p.setPen(MakePen(ForeColor));
+  QPainter& p = Painter();
+  UsePen(p, ForeColor);
   if (close) {
     // Close every figure; the odd-even rule fills the whole path.
     QPainterPath closed;
@@ -451,8 +478,8 @@ void PictureBox::Polygon(const std::vector<PointL>& points, int count) {
   EnsureImage();
   QPolygon poly;
   for (int i = 0; i < count; ++i) poly << DevicePoint(points[i].X, points[i].Y);
-  QPainter p(&image_);
-  p.setPen(MakePen(ForeColor));
+  QPainter& p = Painter();
+  UsePen(p, ForeColor);
   p.setBrush(FillStyle == FillSolid ? QBrush(ToQColor(FillColor)) : QBrush(Qt::NoBrush));
   p.drawPolygon(poly, Qt::OddEvenFill);
   update();

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPoint>
 #include <QString>
@@ -39,6 +40,7 @@ class PictureBox : public QWidget {
   enum { DrawSolid = 0, DrawDash = 1, DrawDot = 2 };
 
   explicit PictureBox(QWidget* parent = nullptr);
+  ~PictureBox() override;
 
   // --- drawing state (persists from one drawing to the next) ---------------
   int ForeColor = RGB(0, 0, 0);
@@ -155,6 +157,12 @@ class PictureBox : public QWidget {
 
  private:
   void EnsureImage();
+  // The painter on the image, begun on first use and kept across drawing
+  // calls; ended before the image is read, handed out, resized or filled.
+  QPainter& Painter();
+  void EndPainter();
+  // Sets MakePen(color) on the painter unless it already holds that pen.
+  void UsePen(QPainter& p, int color);
   QColor ToQColor(int c) const;
   QPen MakePen(int color) const;
   QFont MakeFont() const;
@@ -162,6 +170,9 @@ class PictureBox : public QWidget {
   void PaintPath(bool close);
 
   QImage image_;
+  QPainter painter_;
+  bool penSet_ = false;  // painter_ holds the pen of the three below
+  int penColor_ = 0, penWidth_ = 0, penStyle_ = 0;
   bool userScale_ = false;
   double scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 0, scaleHeight_ = 0;
   int screenWidthOverride_ = 0;

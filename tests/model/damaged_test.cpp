@@ -5,12 +5,13 @@
 #include <functional>
 
 #include "model/designfile.h"
+#include "model_fixtures.h"
 #include "runtime/textfile.h"
 
 namespace plankora {
 namespace {
 
-std::string Fixture(const std::string& name) { return std::string(PLANKORA_FIXTURES) + "/" + name; }
+using namespace modeltest;
 
 Design Full() {
   Design d;

@@ -7,25 +7,13 @@
 #include <sstream>
 
 #include "model/designfile.h"
+#include "model_fixtures.h"
 #include "runtime/textfile.h"
 
 namespace plankora {
 namespace {
 
-std::string Fixture(const std::string& name) { return std::string(PLANKORA_FIXTURES) + "/" + name; }
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-DesignReadOptions AsStored() {
-  DesignReadOptions o;
-  o.ApplyLoadDefaults = false;
-  return o;
-}
+using namespace modeltest;
 
 Design Read(const std::string& name, const DesignReadOptions& options = {}) {
   Design d;

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "model/designfile.h"
+#include "model_fixtures.h"
 #include "runtime/textfile.h"
 
 namespace plankora {
 namespace {
 
-std::string Fixture(const std::string& name) { return std::string(PLANKORA_FIXTURES) + "/" + name; }
+using namespace modeltest;
 
 Design Read(const std::string& name) {
   Design d;

@@ -409,7 +409,11 @@ void frmInfo::SetSelectedVertex(int axis) {
     o.Z = vertex.Position.Z - d.Vertices[c].Position.Z;
     d.DragChildOffsets.push_back(o);
   }
-  const Point3D before = vertex.Position;
+  // Every vertex's place before the edit: the edit moves v, its handles or
+  // partner, and the transoms and floaters that follow them.
+  std::vector<Point3D> before;
+  before.reserve(d.Vertices.size());
+  for (const Vertex& each : d.Vertices) before.push_back(each.Position);
 
   Point3D& pos = d.Vertices[v].Position;
   Axis(pos, axis) = coordinate;
@@ -460,8 +464,13 @@ void frmInfo::SetSelectedVertex(int axis) {
   }
   f.RepositionTransomVertices();
   f.PositionFloaters();
-  const Point3D& after = d.Vertices[v].Position;
-  if (after.X != before.X || after.Y != before.Y || after.Z != before.Z) d.DesignModified = -1;
+  for (size_t i = 0; i < before.size() && i < d.Vertices.size(); ++i) {
+    const Point3D& now = d.Vertices[i].Position;
+    if (now.X != before[i].X || now.Y != before[i].Y || now.Z != before[i].Z) {
+      d.DesignModified = -1;
+      break;
+    }
+  }
   if (PushUndoVertex) PushUndoVertex(v);
   f.makesections();
   RedrawSideTopBottom();

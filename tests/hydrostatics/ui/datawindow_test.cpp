@@ -439,3 +439,38 @@ TEST_F(DataWindow, BulkheadSetInMetricUnits) {
 
 }  // namespace
 }  // namespace plankora::testing
+
+namespace plankora::testing {
+namespace {
+
+// A Set whose vertex the transom puts back where it was still moves the
+// vertex's other handles: the design has changed and must be marked so.
+TEST_F(DataWindow, VertexSetThatMovesOnlyHandlesMarksTheDesignModified) {
+  Program& p = StartWith("tandem.pko");
+  frmInfo& w = p.info();
+  Design& d = p.design;
+  int v = 0;
+  for (int i = 1; i <= d.NumVertices && !v; ++i)
+    if (d.Vertices[i].Kind == 0 && d.Vertices[i].NumChildren >= 2 && d.Vertices[i].LockX == 0 && i != d.EndVertices[1])
+      v = i;
+  ASSERT_NE(v, 0);
+  const int second = d.Vertices[v].Children[2];
+  // v on a bow transom: its X follows the transom's line from its height.
+  d.HasBowTransom = 1;
+  d.BowTransomVertices = {v};
+  d.NumBowTransomVertices = 1;
+  p.form1().RepositionTransomVertices();
+  d.DesignModified = 0;
+  const Point3D vBefore = d.Vertices[v].Position;
+  const double secondX = d.Vertices[second].Position.X;
+
+  d.SelectedVertex = v;
+  w.txtSelectedVertexX->setText(Q(FormatGeneral((vBefore.X + 0.05) * d.LengthScale)));
+  w.cmdSelectedVertexX_Click();
+  ASSERT_EQ(d.Vertices[v].Position.X, vBefore.X) << "the transom puts the vertex back";
+  ASSERT_NE(d.Vertices[second].Position.X, secondX) << "its second handle moved with the edit";
+  EXPECT_NE(d.DesignModified, 0);
+}
+
+}  // namespace
+}  // namespace plankora::testing

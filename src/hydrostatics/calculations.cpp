@@ -367,6 +367,17 @@ CalculationOutput GetCalculations(Design& d, const CalculationOptions& options) 
     h.TargetDisplacement = d.PaddlerWeights[1] + d.PaddlerWeights[2] + d.CargoWeight + h.BoatWeight;
   h.TargetDisplacement = Finite(h.TargetDisplacement);
 
+  // A hull of absurd size can overflow the sums: keep nothing but numbers.
+  for (double* v : {&h.WetVolume, &h.WettedSurface, &h.TotalSurface, &h.TotalVolume, &h.WaterplaneArea, &h.Ax,
+                    &h.WaterlineStart, &h.WaterlineEnd, &h.LWL, &h.MidshipX, &h.BWL, &h.HullTop, &h.HullBottom,
+                    &h.HullHeight, &h.Draft, &h.LCBPosition, &h.LCB, &h.LCBFraction, &h.LCF, &h.LCFFraction,
+                    &h.VolumeToLCB, &h.AreaToLCF, &h.Cb, &h.Cm, &h.Cp, &h.Cwp, &h.LengthToBeamRatio,
+                    &h.WSAToVolumeRatio, &h.TheoreticalTopSpeed, &h.Displacement, &h.EntryHalfWidth,
+                    &h.ExitHalfWidth, &h.EntryHalfAngle, &h.ExitHalfAngle})
+    *v = Finite(*v);
+  for (std::vector<double>* line : {&h.TopWaterline, &h.BottomWaterline})
+    for (double& v : *line) v = Finite(v);
+
   // 12. The Data window's texts.
   out.Readouts = FormatReadouts(d, hullLength);
   out.Computed = true;

@@ -137,6 +137,20 @@ TEST(GetCalculations, ZeroDraftGivesZeroCoefficientsNotInfinity) {
   }
 }
 
+TEST(GetCalculations, AbsurdlyWideHullKeepsOnlyNumbers) {
+  // A beam typed as 1E+306 inches: the volume sums overflow.
+  Design d = BoxPrism(kL, 1e306, kH, kH / 2);
+  CalculationOutput out = GetCalculations(d);
+  const auto& h = d.Hydro;
+  for (double v : {h.WetVolume, h.Displacement, h.WettedSurface, h.WaterplaneArea, h.Ax, h.TotalVolume, h.Cb,
+                   h.LCBPosition})
+    EXPECT_TRUE(std::isfinite(v));
+  for (auto [name, text] : out.Readouts.Fields()) {
+    EXPECT_EQ(text->find("NaN"), std::string::npos) << name;
+    EXPECT_EQ(text->find("Inf"), std::string::npos) << name;
+  }
+}
+
 TEST(GetCalculations, NoDesignOpenOnlyRenewsTheArrays) {
   Design d = BoxPrism(kL, kB, kH, kWL);
   d.DesignOpen = 0;

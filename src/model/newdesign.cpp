@@ -14,7 +14,6 @@ namespace plankora {
 
 namespace {
 
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 void Run(const std::function<void()>& f) {
   if (f) f();
@@ -90,45 +89,11 @@ bool ReadTemplateDesign(const std::filesystem::path& path, bool twoCockpits, Des
     return fail("Cannot read the template design '" + path.string() + "'");
   if (read.Status != DesignReadStatus::Ok) return fail("The template design '" + path.string() + "' is damaged");
 
-  // What the build relies on.
+  // The reader has checked every id and count; the build also needs a hull
+  // below the two deck panels and the cockpits the chosen page asks for.
   const std::string damaged = "The template design '" + path.string() + "' is damaged";
-  if (!(t.LengthScale > 0) || !InRange(t.NumStations, 1, 2001)) return fail(damaged);
-  for (int v = 1; v <= t.NumVertices; ++v) {
-    const Vertex& x = t.Vertices[v];
-    for (double c : {x.Position.X, x.Position.Y, x.Position.Z})
-      if (!std::isfinite(c)) return fail(damaged);
-    for (int c = 1; c <= x.NumChildren; ++c)
-      if (!VertexOk(t, x.Children[c])) return fail(damaged);
-    if (x.Kind == 1 && (!VertexOk(t, x.Parent) || (x.Opposite != 0 && !VertexOk(t, x.Opposite)))) return fail(damaged);
-  }
-  for (int s = 1; s <= t.NumSegments; ++s) {
-    const Segment& g = t.Segments[s];
-    for (int id : {g.StartVertex, g.StartHandle, g.EndHandle, g.EndVertex})
-      if (!VertexOk(t, id)) return fail(damaged);
-    if ((g.Kind == 1 && !VertexOk(t, g.RangeEndVertex)) || (g.Kind == 2 && !VertexOk(t, g.RangeStartVertex)))
-      return fail(damaged);
-  }
-  for (int c = 1; c <= t.NumChines; ++c)
-    for (int k = 1; k <= t.Chines[c].NumProfileSegments; ++k)
-      if (!InRange(t.Chines[c].ProfileSegments[k], 1, t.NumSegments)) return fail(damaged);
   if (t.NumChines < 2 || t.NumPanels < 3) return fail(damaged);
-  for (int p = 1; p <= t.NumPanels; ++p) {
-    if (!InRange(t.Panels[p].TopChine, 1, t.NumChines) || !InRange(t.Panels[p].BottomChine, 1, t.NumChines))
-      return fail(damaged);
-    if (!VertexOk(t, t.PanelEnds[1][p]) || !VertexOk(t, t.PanelEnds[2][p])) return fail(damaged);
-  }
   if (t.NumCockpits != (twoCockpits ? 2 : 1)) return fail(damaged);
-  for (int c = 1; c <= t.NumCockpits; ++c) {
-    if (t.Cockpits[c].NumRimVertices < 8) return fail(damaged);
-    for (int r = 1; r <= t.Cockpits[c].NumRimVertices; ++r)
-      if (!VertexOk(t, t.Cockpits[c].RimVertices[r])) return fail(damaged);
-  }
-  if (twoCockpits && t.NumVertices < 67) return fail(damaged);
-  for (int f = 1; f <= t.NumFloaters; ++f)
-    if (!VertexOk(t, t.Floaters[f].VertexId) || !InRange(t.Floaters[f].ChineIndex, 1, t.NumChines))
-      return fail(damaged);
-  if (!InRange(t.GunnelChine, 1, t.NumChines) || !VertexOk(t, t.EndVertices[1]) || !VertexOk(t, t.EndVertices[2]))
-    return fail(damaged);
   return true;
 }
 

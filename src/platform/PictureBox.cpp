@@ -521,7 +521,9 @@ void PictureBox::keyPressEvent(QKeyEvent* e) {
 
 void PictureBox::keyReleaseEvent(QKeyEvent* e) {
   const int code = KeyCode(e->key());
-  if (code != 0) emit KeyUp(code, ShiftCode(e->modifiers()));
+  // Auto-repeat comes as press and release pairs: a held key gives KeyDown
+  // for every repeat and one KeyUp when it is let go.
+  if (code != 0 && !e->isAutoRepeat()) emit KeyUp(code, ShiftCode(e->modifiers()));
   QWidget::keyReleaseEvent(e);
 }
 

@@ -189,7 +189,7 @@ void Form1::Form_Load() {
   ZoomFactor = 1.0;
   Wireframe->setChecked(false);
   Solid->setChecked(true);
-  IsKeyNudging = false;
+  P.design.IsKeyNudging = 0;
   SyncViewOptions();
   VertexKindNames = {QStringLiteral("Parent vertex"), QStringLiteral("Child vertex")};
   P.design.PuzzleJoints.assign(1, PuzzleJoint{});

@@ -500,6 +500,8 @@ NudgePress NudgeKeyDown(Design& d, int view, int key) {
   const double step = 0.1 / L / lf;
   const bool side = view == 1;
   const bool across = key == kKeyLeft || key == kKeyRight;
+  // The first press of a hold takes fresh snapshots.
+  if (!d.IsKeyNudging) d.NudgeVertexTaken = d.NudgeBulkheadTaken = 0;
 
   const int b = side ? SelectedBulkheadIndex(d) : -1;
   if (b != -1) {

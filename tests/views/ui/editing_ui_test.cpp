@@ -193,14 +193,23 @@ TEST(ArrowKeys, AnAutoRepeatedHoldGivesOneReleaseAndOneEntry) {
   for (int i = 1; i < 25; ++i) {
     Key(pic, QEvent::KeyRelease, true);
     Key(pic, QEvent::KeyPress, true);
-    if (i == 9) EXPECT_TRUE(f.Timer1->isActive());  // the tenth press runs the chain
+    if (i == 9) {
+      EXPECT_TRUE(f.Timer1->isActive());  // the tenth press runs the chain
+    }
+  }
+  // Repeats the window system does not mark: a release and a press at once.
+  for (int i = 0; i < 5; ++i) {
+    Key(pic, QEvent::KeyRelease, false);
+    Key(pic, QEvent::KeyPress, false);
   }
   EXPECT_EQ(s.P.Ring.UndoHead, 0);
   Key(pic, QEvent::KeyRelease, false);
+  EXPECT_EQ(s.P.Ring.UndoHead, 0);  // held back until it is known to be the last
+  pic->FlushKeyUp();
   EXPECT_EQ(s.P.Ring.UndoHead, 1);
-  EXPECT_NEAR(d.Vertices[kGunnelMid].Position.X, 0.5 + 25 * 0.1 / 200, 1e-12);
+  EXPECT_NEAR(d.Vertices[kGunnelMid].Position.X, 0.5 + 30 * 0.1 / 200, 1e-12);
   EXPECT_TRUE(f.Timer3->isActive());
-  EXPECT_EQ(s.Info().txtSelectedVertexX->text(), "102.5");
+  EXPECT_EQ(s.Info().txtSelectedVertexX->text(), "103");
   f.Undo_Click();
   EXPECT_EQ(d.Vertices[kGunnelMid].Position.X, 0.5);
 }

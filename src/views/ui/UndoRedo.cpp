@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 #include "hydrostatics/ui/frmInfo.h"
@@ -13,6 +14,17 @@
 namespace plankora {
 
 namespace {
+
+// The selection's three boxes emptied and, with their Set buttons, disabled
+// (the id and kind captions stay until a replay names something else).
+void ClearSelectionBoxes(frmInfo& info) {
+  for (QLineEdit* t : {info.txtSelectedVertexX, info.txtSelectedVertexY, info.txtSelectedVertexZ}) {
+    t->setText(QString());
+    t->setEnabled(false);
+  }
+  for (QPushButton* b : {info.cmdSelectedVertexX, info.cmdSelectedVertexY, info.cmdSelectedVertexZ})
+    b->setEnabled(false);
+}
 
 void DrawFourViews(Form1& f) {
   f.drawTOPVIEWSCREEN();
@@ -29,7 +41,7 @@ void Replay(Program& p, bool undo) {
   // or Redo arriving while a handler lets events run is ignored.
   d.IsReplayingUndo = -1;
   Form1& f = p.form1();
-  ClearSelectionReadout(p);
+  ClearSelectionBoxes(p.info());
   // A copy: the replay may push nothing, but the slot must not change under it.
   const UndoEntry entry = undo ? p.Ring.StepBack() : p.Ring.StepForward();
   switch (entry.Kind) {

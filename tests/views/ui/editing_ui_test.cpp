@@ -263,3 +263,41 @@ TEST(VolumeWindow, ResizeAsksForOneRedrawAndATickWithoutADesignOnlyStops) {
   EXPECT_FALSE(w.TmrVolDistViewRedraw->isActive());
   EXPECT_EQ(s.D().Hydro.HullTop, -1);
 }
+
+TEST(DataWindowValues, SetEntriesReplayThroughTheirSetHandlersInBothUnits) {
+  struct Case {
+    const char* what;
+    double lengthFactor, weightFactor;
+    QLineEdit* frmInfo::*box;
+    void (frmInfo::*set)();
+    double Design::*value;
+    const char* typed;
+    double stored;  // model units after the Set
+  };
+  const Case cases[] = {
+      {"cargo in pounds", 1, 1, &frmInfo::txtCargoWeight, &frmInfo::SetCargoWeight, &Design::CargoWeight, "30", 30},
+      {"cargo in kilograms", 2.54, 0.45359237, &frmInfo::txtCargoWeight, &frmInfo::SetCargoWeight,
+       &Design::CargoWeight, "45.359237", 100},
+      {"water level in centimetres", 2.54, 0.45359237, &frmInfo::txtWaterLevel, &frmInfo::SetWaterLevel,
+       &Design::WaterLevel, "12.7", 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Session s(c.lengthFactor);
+    Design& d = s.D();
+    d.Prefs.WeightFactor = c.weightFactor;
+    frmInfo& info = s.Info();
+    const double before = d.*c.value;
+    (info.*c.box)->setText(QString::fromLatin1(c.typed));
+    (info.*c.set)();
+    ASSERT_NEAR(d.*c.value, c.stored, 1e-9);
+    ASSERT_EQ(s.P.Ring.UndoHead, 1);
+    EXPECT_TRUE(s.P.form1().Undo->isEnabled());
+    s.P.form1().Undo_Click();
+    EXPECT_NEAR(d.*c.value, before, 1e-9);
+    s.P.form1().Redo_Click();
+    EXPECT_NEAR(d.*c.value, c.stored, 1e-9);
+    EXPECT_EQ(s.P.Ring.UndoHead, 1);  // the replays pushed nothing
+    EXPECT_FALSE(s.P.form1().Redo->isEnabled());
+  }
+}

@@ -133,6 +133,18 @@ TEST(SideViewEditing, UndoIsIgnoredDuringADrag) {
   EXPECT_EQ(d.DraggedVertex, kGunnelMid);
   w.Picture_MouseUp(1, 0, 120, 12);
   EXPECT_EQ(s.P.Ring.UndoHead, 2);
+  // Nor while a replayed Set handler lets events run.
+  d.IsReplayingUndo = -1;
+  s.P.form1().Undo_Click();
+  EXPECT_EQ(s.P.Ring.UndoCurrent, 2);
+  d.IsReplayingUndo = 0;
+  // A release ends the drag even when the vertex lost its mark meanwhile.
+  frmBottomView& b = s.P.bottomView();
+  b.Picture_MouseDown(1, 0, 120, 12);
+  ASSERT_EQ(d.DraggedVertex, kGunnelMid);
+  d.Vertices[kGunnelMid].Position.Flag = 0;
+  b.Picture_MouseUp(1, 0, 120, 12);
+  EXPECT_EQ(d.DraggedVertex, -1);
 }
 
 TEST(SideViewEditing, WaterLineDragIsUndoneThroughTheWaterLevelSetInBothUnits) {

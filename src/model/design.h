@@ -259,6 +259,15 @@ struct Design {
   int SheetViewLeft = 0, SheetViewRight = 0, SheetViewTop = 0, SheetViewBottom = 0;
   // The Panels window's selection marks, 1..NumPanels.
   std::vector<int> PanelSelectedFlags{0};
+  // The page tiles (inches): the four sizes, the one in force, and the two
+  // opposite corners of the tiled area that is printed and exported.
+  std::array<Point2D, 4> PageTileSizes{};
+  double TileWidth = 6, TileHeight = 6;
+  Point2D TileAreaCorner1, TileAreaCorner2;
+  // Which single sheet item the mouse drags (at most one is set).
+  int IsDraggingProfile = 0, IsDraggingSideView = 0, IsDraggingTopView = 0, IsDraggingBottomView = 0,
+      IsDraggingWaterline = 0, IsDraggingBowTransom = 0, IsDraggingSternTransom = 0,
+      IsDraggingTileCorner1 = 0, IsDraggingTileCorner2 = 0, IsDraggingPanelColumn = 0;
   // --- shell ----------------------------------------------------------------
 };
 

@@ -8,4 +8,8 @@ void createPlateMeshes(Design& d) {}
 
 void updatePlateMeshes(Design& d) {}
 
+void RotatePlate(Design& d, int i) {}
+
+void RotateMirrorPlate(Design& d, int i) {}
+
 }  // namespace plankora

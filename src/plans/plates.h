@@ -16,5 +16,9 @@ void createPlateMeshes(Design& d);
 // Rebuilds the plates from the same inputs, keeping each plate's place and
 // angle on the sheet.
 void updatePlateMeshes(Design& d);
+// Turns plate i (or mirrored plate i) on the sheet to point from its
+// Position toward the mouse (MouseX, MouseY).
+void RotatePlate(Design& d, int i);
+void RotateMirrorPlate(Design& d, int i);
 
 }  // namespace plankora

@@ -7,8 +7,6 @@
 namespace plankora {
 
 void Form1::mPuzzleJoints_Click() {}             // plans (puzzle joints)
-void Form1::PreviewPanels_Click() {}             // plans (plans sheet)
-void Form1::PrintPanels_Click() {}               // plans (plans sheet)
 void Form1::Render3D_Click() {}                  // render3d
 
 }  // namespace plankora

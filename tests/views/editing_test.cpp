@@ -54,12 +54,6 @@ void ExpectSmooth(const Design& d, int h, double distance) {
   EXPECT_NEAR((o.Z - p.Z) / ho, -(a.Z - p.Z) / ha, 1e-12);
 }
 
-void Press(Design& d, double x, double y) {
-  d.IsDragMoved = 0;
-  ClearEditSelection(d);
-  SideGrab(d, SidePickAt(d, x, y, d.SideViewState.HandleSize));
-}
-
 VertexRelease Release(Design& d, UndoRing& ring) {
   VertexRelease r = ReleaseVertexDrag(d, ring);
   d.IsDragging = 0;

@@ -240,6 +240,10 @@ struct Design {
   int SelectedJointPanel = 0, SelectedJoint = 0;
   PuzzleJoint PendingJoint;
   // --- shell ----------------------------------------------------------------
+  // --- 3D view --------------------------------------------------------------
+  // The panel with the longest strip; the 3D mesh and the panel development
+  // each set it before they read it.
+  int LongestStripPanel = 0;
 };
 
 }  // namespace plankora

@@ -13,6 +13,5 @@ void Form1::Timer3_Timer() {}                    // views (recompute timers)
 void Form1::mPuzzleJoints_Click() {}             // plans (puzzle joints)
 void Form1::PreviewPanels_Click() {}             // plans (plans sheet)
 void Form1::PrintPanels_Click() {}               // plans (plans sheet)
-void Form1::Render3D_Click() {}                  // render3d
 
 }  // namespace plankora

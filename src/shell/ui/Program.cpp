@@ -4,6 +4,7 @@
 
 #include "hydrostatics/ui/frmInfo.h"
 #include "model/ui/frmNew.h"
+#include "render3d/ui/frmRender.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/frmAbout.h"
 #include "shell/ui/frmPreferences.h"
@@ -20,6 +21,7 @@ Program::Program(std::filesystem::path programFolder) : folder_(std::move(progra
 
 Program::~Program() {
   // Windows that another window may still refer to go last.
+  delete render_.data();
   delete about_.data();
   delete preferences_.data();
   delete wizard_.data();
@@ -52,6 +54,8 @@ frmTopView& Program::topView() { return Load(top_, *this); }
 frmBottomView& Program::bottomView() { return Load(bottom_, *this); }
 frmStationsView& Program::stationsView() { return Load(stations_, *this); }
 frmVolDistView& Program::volDistView() { return Load(volDist_, *this); }
+frmRender& Program::render() { return Load(render_, *this); }
+void Program::UnloadRender() { delete render_.data(); }
 
 QWidget* Program::viewWindow(int viewId) {
   switch (viewId) {

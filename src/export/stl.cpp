@@ -20,6 +20,9 @@ struct StlWriter {
   bool write = true;
 
   void Facet(const Corner& k1, const Corner& k2, const Corner& k3) {
+    // A triangle with two equal corners (where a strip repeats a panel's end
+    // point) has no surface: readers count it as a fault, so it is left out.
+    if (k1 == k2 || k2 == k3 || k1 == k3) return;
     ++facets;
     if (!write) return;
     // The normal of the corners as written, so that it agrees with their
@@ -46,25 +49,30 @@ struct StlWriter {
 void WriteFacets(const Design& d, const RenderMesh& m, StlWriter& w) {
   const int NP = m.NumPanels;
   const double LS = d.LengthScale;
-  const double explode = 5.0 / 1000;
+  // What is left of the explode offset once that of the Explode slider at 0
+  // is taken off: nothing at the slider's 0.
+  double rest = m.ExplodeDistance - 5.0 / 1000;
+  if (std::fabs(rest) < 1e-12) rest = 0;
   for (int half = 0; half < 2; ++half) {
     const bool mirrored = half == 1;
     for (int p = 1; p <= NP; ++p) {
       const double theta = p * (kPi3D / (NP + 1));
       const double sinT = std::sin(theta), cosT = std::cos(theta);
-      const std::vector<LitVertex>& strip = m.PanelStrips[p];
+      // Full-precision points, so that panels meet edge to edge and both
+      // halves meet on the centre plane exactly: the file is a closed solid.
+      const std::vector<Point3D>& strip = m.PanelStripPoints[p];
       auto P = [&](int k) -> Corner {
-        const LitVertex& v = strip[k];
-        const double z = (static_cast<double>(v.Z) - explode * sinT) * LS;
-        return {static_cast<double>(v.X) * LS, mirrored ? -z : z, (static_cast<double>(v.Y) - explode * cosT) * LS};
+        const Point3D& v = strip[k];
+        const double z = (v.Z + rest * sinT) * LS;
+        return {v.X * LS, mirrored ? -z : z, (v.Y + rest * cosT) * LS};
       };
-      auto Q = [&](int k) -> Corner { return {static_cast<double>(strip[k].X) * LS, 0, d.WaterLevel}; };
+      auto Q = [&](int k) -> Corner { return {strip[k].X * LS, 0, d.WaterLevel}; };
       bool cap = false;
       const int last = m.PanelStripCounts[p];
       for (int b = 2; b <= last; ++b) {
         if (p == 1 && b % 2 == 1 && b >= 5) {
           const Corner c = P(b - 2), a = P(b - 4), Qc = Q(b - 2), Qa = Q(b - 4);
-          const double t = (static_cast<double>(strip[b - 2].Z) - explode * std::sin(kPi3D / (NP + 1))) * LS;
+          const double t = (strip[b - 2].Z + rest * std::sin(kPi3D / (NP + 1))) * LS;
           const bool on = t < 3.68E-08;
           if (!cap && !on) {
             mirrored ? w.Facet(c, Qc, a) : w.Facet(c, a, Qc);

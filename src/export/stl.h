@@ -3,6 +3,9 @@
 // centre plane, with a centre-line cap along the first chine of panel 1
 // where it lies off the centre plane. Inches; corners written X, half-breadth,
 // height. The explode offset of the Explode slider at 0 is taken off.
+// Corners are taken in full precision (RenderMesh::PanelStripPoints), so that
+// the panels and both halves meet exactly, and triangles with two equal
+// corners are left out: the file of a closed hull is a closed solid.
 #pragma once
 
 #include <string>

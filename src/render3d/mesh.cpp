@@ -144,6 +144,7 @@ bool InitKayakVerts(Design& d, const MeshSettings& settings, RenderMesh& m) {
   m = RenderMesh{};
   m.NumPanels = NP;
   m.NumStations = NS;
+  m.ExplodeDistance = settings.ExplodeDistance;
   if (!CanMesh(d)) return false;
 
   // Panel strips.
@@ -161,6 +162,7 @@ bool InitKayakVerts(Design& d, const MeshSettings& settings, RenderMesh& m) {
     if (m.PanelStripCounts[p] > m.PanelStripCounts[d.LongestStripPanel]) d.LongestStripPanel = p;
   const int lastRow = NP >= 1 ? m.PanelStripCounts[d.LongestStripPanel] : 0;
   m.PanelStrips.assign(2 * NP + 1, std::vector<LitVertex>(lastRow + 1));
+  m.PanelStripPoints.assign(NP + 1, std::vector<Point3D>(lastRow + 1));
   auto setXYZ = [](LitVertex& v, double x, double y, double z) {
     v.X = static_cast<float>(x);
     v.Y = static_cast<float>(y);
@@ -170,6 +172,7 @@ bool InitKayakVerts(Design& d, const MeshSettings& settings, RenderMesh& m) {
     const Point3D& V2 = *VertexPosition(d, d.PanelEnds[2][p]);
     const Point3D& E = m.PanelExplodeOffsets[p];
     for (int k = 0; k <= lastRow; ++k) {
+      m.PanelStripPoints[p][k] = V2;
       setXYZ(m.PanelStrips[p][k], V2.X, V2.Y + E.Y, V2.Z + E.Z);
       setXYZ(m.PanelStrips[NP + p][k], V2.X, V2.Y + E.Y, -V2.Z - E.Z);
     }
@@ -216,6 +219,7 @@ bool InitKayakVerts(Design& d, const MeshSettings& settings, RenderMesh& m) {
       }
       auto put = [&](const Point3D& X, const uint32_t* diffuse) {
         int& k = NextStripSlot[p];
+        m.PanelStripPoints[p][k] = X;
         m.PanelStrips[p][k] = MakeLitVertex(static_cast<float>(X.X), static_cast<float>(X.Y + E.Y),
                                             static_cast<float>(X.Z + E.Z), diffuse[0], specular[0], 0, 0);
         m.PanelStrips[NP + p][k] = MakeLitVertex(static_cast<float>(X.X), static_cast<float>(X.Y + E.Y),
@@ -231,6 +235,8 @@ bool InitKayakVerts(Design& d, const MeshSettings& settings, RenderMesh& m) {
     const Point3D& V2 = *VertexPosition(d, d.PanelEnds[2][p]);
     const Point3D& E = m.PanelExplodeOffsets[p];
     const int last = m.PanelStripCounts[p];
+    m.PanelStripPoints[p][0] = V1;
+    m.PanelStripPoints[p][last] = V2;
     setXYZ(m.PanelStrips[p][0], V1.X, V1.Y + E.Y, V1.Z + E.Z);
     setXYZ(m.PanelStrips[NP + p][0], V1.X, V1.Y + E.Y, -V1.Z - E.Z);
     setXYZ(m.PanelStrips[p][last], V2.X, V2.Y + E.Y, V2.Z + E.Z);

@@ -58,6 +58,10 @@ struct RenderMesh {
   int NumPanels = 0;
   int NumStations = 0;
   std::vector<std::vector<LitVertex>> PanelStrips;
+  // The same strips of the panels as designed (columns 1..NumPanels) in
+  // full precision and without the explode offset, for the STL export.
+  std::vector<std::vector<Point3D>> PanelStripPoints;
+  double ExplodeDistance = 0.005;             // the distance the strips were built with
   std::vector<int> PanelStripCounts;          // 0..NumPanels, the last strip position
   std::vector<Point3D> PanelExplodeOffsets;   // 0..NumPanels; the wire-frame offsets after a run
   std::vector<std::vector<LitVertex>> WireStrips;

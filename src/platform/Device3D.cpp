@@ -67,8 +67,9 @@ void Device3D::Release() {
 }
 
 void Device3D::initializeGL() {
-  if (Script::Device3DUnavailable()) return;
   initializeOpenGLFunctions();
+  functions_ = true;
+  if (Script::Device3DUnavailable()) return;
   program_ = std::make_unique<QOpenGLShaderProgram>();
   if (!program_->addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader) ||
       !program_->addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader)) {
@@ -85,6 +86,7 @@ void Device3D::initializeGL() {
 }
 
 void Device3D::paintGL() {
+  if (!functions_) return;
   const QColor clear = QColor::fromRgb(kClearColour);
   glClearColor(clear.redF(), clear.greenF(), clear.blueF(), 0.0f);
   glClearDepthf(1.0f);

@@ -66,6 +66,7 @@ class Device3D : public QOpenGLWidget, protected QOpenGLFunctions {
 
  private:
   std::unique_ptr<QOpenGLShaderProgram> program_;
+  bool functions_ = false;
   bool ready_ = false;
   bool failed_ = false;
   int frames_ = 0;

@@ -71,6 +71,14 @@ bool Meet(const Point3D& P, const Point3D& Q) { return P.Y == Q.Y && P.Z == Q.Z;
 
 bool IsZeroVector(const Point3D& v) { return v.X == 0 && v.Y == 0 && v.Z == 0; }
 
+// cols x rows, every element zero; keeps the memory of the last run, so that
+// a rebuild at every slider step allocates nothing new.
+template <class T>
+void Fill2D(std::vector<std::vector<T>>& a, size_t cols, size_t rows) {
+  a.resize(cols);
+  for (std::vector<T>& c : a) c.assign(rows, T{});
+}
+
 // The stress preparation: edge normals of every panel between neighbouring
 // stations and the least turn angle m.
 void StressPreparation(const Design& d, RenderMesh& m) {
@@ -141,11 +149,25 @@ bool CanMesh(const Design& d) {
 
 bool InitKayakVerts(Design& d, const MeshSettings& settings, RenderMesh& m) {
   const int NP = d.NumPanels, NS = d.NumStations;
-  m = RenderMesh{};
+  // Every field anew; the arrays of strips keep their memory for the next run.
+  m.PanelStripCounts.clear();
+  m.PanelExplodeOffsets.clear();
+  m.WireStripLength = 0;
+  m.WaterQuad = {};
+  m.MinBendRadii = {};
+  m.LeastTurnAngle = 6.2831853;
+  m.AllowedTurnAngle = 0;
   m.NumPanels = NP;
   m.NumStations = NS;
   m.ExplodeDistance = settings.ExplodeDistance;
-  if (!CanMesh(d)) return false;
+  if (!CanMesh(d)) {
+    m.PanelStrips.clear();
+    m.PanelStripPoints.clear();
+    m.WireStrips.clear();
+    m.TopEdgeNormals.clear();
+    m.BottomEdgeNormals.clear();
+    return false;
+  }
 
   // Panel strips.
   m.PanelStripCounts.assign(NP + 1, 0);
@@ -161,8 +183,8 @@ bool InitKayakVerts(Design& d, const MeshSettings& settings, RenderMesh& m) {
   for (int p = 1; p <= NP; ++p)
     if (m.PanelStripCounts[p] > m.PanelStripCounts[d.LongestStripPanel]) d.LongestStripPanel = p;
   const int lastRow = NP >= 1 ? m.PanelStripCounts[d.LongestStripPanel] : 0;
-  m.PanelStrips.assign(2 * NP + 1, std::vector<LitVertex>(lastRow + 1));
-  m.PanelStripPoints.assign(NP + 1, std::vector<Point3D>(lastRow + 1));
+  Fill2D(m.PanelStrips, 2 * NP + 1, lastRow + 1);
+  Fill2D(m.PanelStripPoints, NP + 1, lastRow + 1);
   auto setXYZ = [](LitVertex& v, double x, double y, double z) {
     v.X = static_cast<float>(x);
     v.Y = static_cast<float>(y);
@@ -184,8 +206,8 @@ bool InitKayakVerts(Design& d, const MeshSettings& settings, RenderMesh& m) {
   static constexpr std::array<double, 12> kRadii = {2, 5.2, 8.6, 12, 16, 17, 20, 21, 27, 31, 43, 54};
   for (int i = 0; i < 12; ++i) m.MinBendRadii[i + 1] = kRadii[i];
   m.MinBendRadii[13] = CustomMinBendRadius(settings.CustomMinBendRadiusText);
-  m.TopEdgeNormals.assign(NP + 1, std::vector<Point3D>(NS + 1));
-  m.BottomEdgeNormals.assign(NP + 1, std::vector<Point3D>(NS + 1));
+  Fill2D(m.TopEdgeNormals, NP + 1, NS + 1);
+  Fill2D(m.BottomEdgeNormals, NP + 1, NS + 1);
   if (settings.StressAnalysis) StressPreparation(d, m);
   int entry = settings.MaterialListIndex + 1;
   if (entry < 0 || entry > 14) entry = 0;
@@ -245,7 +267,7 @@ bool InitKayakVerts(Design& d, const MeshSettings& settings, RenderMesh& m) {
 
   // Wire tubes.
   m.WireStripLength = 18 * NS;
-  m.WireStrips.assign(4 * NP + 1, std::vector<LitVertex>(m.WireStripLength + 1));
+  Fill2D(m.WireStrips, 4 * NP + 1, m.WireStripLength + 1);
   const double t = settings.LineThickness;
   for (int p = 1; p <= NP; ++p) {
     const double theta = kPi3D / (NP + 1) * p;

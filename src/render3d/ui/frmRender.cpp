@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QCloseEvent>
 #include <QResizeEvent>
 #include <QSlider>
 #include <QTimer>
@@ -176,6 +177,18 @@ void frmRender::PlaceControls() {
   const int pictureH = std::max(0, h - frameH);
   Picture1->setGeometry(0, 0, w, pictureH);
   Frame1->setGeometry((w - frameW) / 2, pictureH, frameW, frameH);
+}
+
+void frmRender::closeEvent(QCloseEvent* e) {
+  // Without Close's steps the main window would stay disabled for good.
+  if (RenderRunning) {
+    if (IsExporting) {
+      e->ignore();
+      return;
+    }
+    CloseSteps();
+  }
+  QWidget::closeEvent(e);
 }
 
 void frmRender::resizeEvent(QResizeEvent* e) {

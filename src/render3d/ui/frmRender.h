@@ -113,6 +113,8 @@ class frmRender : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  // A window manager's close button does what Close does.
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   // Close's steps: station count, main and Data windows, sections, screen

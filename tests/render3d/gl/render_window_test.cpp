@@ -128,6 +128,15 @@ TEST_F(RenderWindow, OpensWithItsControlsAndClosesGivingEverythingBack) {
   EXPECT_FALSE(w.IsScreenSaverOff);
 }
 
+TEST_F(RenderWindow, ClosingFromTheTitleBarGivesEverythingBackToo) {
+  frmRender& w = Open3D();
+  Program& p = *program_;
+  w.close();
+  EXPECT_FALSE(w.RenderRunning);
+  EXPECT_TRUE(p.form1().isEnabled());
+  EXPECT_EQ(p.design.NumStations, saved_);
+}
+
 TEST_F(RenderWindow, SlidersThicknessAndStressRebuildTheMesh) {
   frmRender& w = Open3D("full.pko", true);
   Program& p = *program_;

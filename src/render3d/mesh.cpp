@@ -166,6 +166,7 @@ bool InitKayakVerts(Design& d, const MeshSettings& settings, RenderMesh& m) {
     m.WireStrips.clear();
     m.TopEdgeNormals.clear();
     m.BottomEdgeNormals.clear();
+    m.NumPanels = 0;  // nothing for the frame or the exports to read
     return false;
   }
 

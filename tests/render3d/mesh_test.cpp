@@ -175,6 +175,8 @@ TEST_F(MeshTest, ADesignWithTooFewChinesIsNotMeshed) {
   d.NumChines = 4;
   d.PanelEnds[2][1] = 999;  // no such vertex
   EXPECT_FALSE(InitKayakVerts(d, s, m));
+  // What is left holds no panel, so a frame drawn from it draws nothing of them.
+  EXPECT_EQ(m.NumPanels, 0);
 }
 
 TEST(StressColouring, RadiusTableAndCustomTexts) {

@@ -388,5 +388,30 @@ TEST(Resistance, CurvesAtAWaterLineOf16Feet) {
   EXPECT_TRUE(ResistanceCurves(192, 5000, 1.5).empty());
 }
 
+// The top speed grows with the root of the length the file gives; the
+// sample count does not grow past a ship's.
+TEST(Resistance, CurvesOfAnyReadableLengthStayBounded) {
+  struct Row {
+    double lwlInches;
+    size_t samples;  // 0: the 0.005-knot steps
+  };
+  const Row rows[] = {{192, 0}, {12 * 5000, 0}, {1e12, kMaxResistanceSamples + 1}, {1e50, kMaxResistanceSamples + 1},
+                      {5.6e102, kMaxResistanceSamples + 1}, {1.7e308, kMaxResistanceSamples + 1}};
+  for (const Row& r : rows) {
+    const double top = std::sqrt(r.lwlInches / 12) * 1.34;
+    const std::vector<ResistanceSample> s = ResistanceCurves(r.lwlInches, r.lwlInches, top);
+    ASSERT_FALSE(s.empty()) << r.lwlInches;
+    if (r.samples == 0) {
+      EXPECT_NEAR(s[1].Speed, 0.005, 1e-15) << r.lwlInches;
+      EXPECT_NEAR(s.back().Speed, top, 0.005) << r.lwlInches;
+    } else {
+      EXPECT_EQ(s.size(), r.samples) << r.lwlInches;
+      EXPECT_EQ(s.back().Speed, top) << r.lwlInches;
+    }
+    EXPECT_EQ(s.front().Speed, 0);
+    for (size_t i = 1; i < s.size(); ++i) ASSERT_GT(s[i].Speed, s[i - 1].Speed) << r.lwlInches;
+  }
+}
+
 }  // namespace
 }  // namespace plankora

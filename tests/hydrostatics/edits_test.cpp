@@ -155,7 +155,9 @@ TEST(SetValues, EachSetIsUndoneByReplayingTheOldValue) {
       ASSERT_TRUE(set.Applied) << r.id << " " << set.Message;
       ASSERT_EQ(pushed.size(), 1u) << r.id;
       EXPECT_EQ(pushed[0].id, r.id);
-      EXPECT_NE(d.DesignModified, 0) << r.id;
+      // The two "Measured From" distances are not stored in the design file.
+      const bool stored = r.id != kFieldStartMeasuredFrom && r.id != kFieldEndMeasuredFrom;
+      EXPECT_EQ(d.DesignModified != 0, stored) << r.id;
       // The undo ring writes the old value times the factor into the box and
       // calls the same Set with the replay flag.
       d.IsReplayingUndo = -1;
@@ -212,9 +214,11 @@ TEST(SetValues, LengthLimits) {
 TEST(SetValues, WidthAndHeightRefusals) {
   struct Row { const char* what; int field; const char* typed; double beam; double height; const char* message; };
   for (Row r : {Row{"too narrow", kFieldKayakWidth, "0.5", 24, 12, "Kayak width may not be less than1\""},
-                Row{"no beam to scale", kFieldKayakWidth, "20", -1, 12, "Kayak width may not be less than1\""},
+                Row{"no beam to scale", kFieldKayakWidth, "20", -1, 12, "The hull has no width to scale"},
+                Row{"zero beam", kFieldKayakWidth, "20", 0, 12, "The hull has no width to scale"},
                 Row{"too low", kFieldKayakHeight, "0.9", 24, 12, "Kayak height may not be less than1\""},
-                Row{"no height to scale", kFieldKayakHeight, "10", 24, 0, "Kayak height may not be less than1\""}}) {
+                Row{"no height to scale", kFieldKayakHeight, "10", 24, 0, "The hull has no height to scale"},
+                Row{"too low and no height", kFieldKayakHeight, "0.5", 24, 0, "Kayak height may not be less than1\""}}) {
     Design d = BoxPrism(200, 24, 12, 4);
     d.BOA = r.beam;
     d.Hydro.HullHeight = r.height;

@@ -208,6 +208,7 @@ SetResult SetKayakWidth(Design& d, const std::string& box, const SetChain& chain
     return r;
   }
   bool wider = true;
+  // Only cockpits the design has are compared: a removed cockpit's old width must not block the beam.
   const int own = std::min(d.NumCockpits, 2);
   for (int c = 1; c <= own; ++c)
     if (!(W > d.Cockpits[c].Width)) wider = false;

@@ -95,7 +95,8 @@ class Items {
   }
 
   // A count of elements that each take at least `linesEach` lines: not
-  // negative, and not more than the rest of the file can hold.
+  // negative, and not more than the rest of the file can hold. Checked beyond
+  // what the format asks, so a damaged file is refused rather than read out of range.
   int Count(const char* what, int linesEach, int max = std::numeric_limits<int>::max()) {
     int n = I();
     if (n < 0) Fail(std::string("holds a negative ") + what);

@@ -51,6 +51,10 @@ class ViewWindow : public QWidget {
   void Redraw();
 
  protected:
+  // No control box: a close request (from a window manager that draws one
+  // anyway) is refused, so the layout keeps its windows.
+  void closeEvent(QCloseEvent* e) override;
+
   ViewWindow(Program& program, int viewId, const QString& name, const QString& title, const QString& pictureName);
 
   // Select-mode editing (side view: one set of rules, top and bottom views

@@ -56,6 +56,9 @@ TEST_F(FileCommands, OpenReadsTheDesignAndDropsTheEditingState) {
   EXPECT_FALSE(p.info().txtSelectedVertexX->isEnabled());
   EXPECT_EQ(f.Text1->text(), "0\"");
   EXPECT_FALSE(f.Text1->isHidden());
+  f.show();
+  EXPECT_FALSE(f.Text1->isVisible()) << "the main window's old stepper stays out of sight";
+  EXPECT_FALSE(f.Command1->isVisible());
   EXPECT_TRUE(f.Timer1->isActive());
   EXPECT_NE(d.Hydro.Displacement, 0) << "the figures are computed";
 }

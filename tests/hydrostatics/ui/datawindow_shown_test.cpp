@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "hydrostatics/ui/frmInfo.h"
 #include "platform/System.h"

@@ -65,4 +65,11 @@ void MoveWindowTwips(QWidget* w, int left, int top) {
   w->move(area.left() + TwipsToPixels(left), area.top() + TwipsToPixels(top));
 }
 
+void ClearWideVectorState() {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+  static const bool hasAvx = __builtin_cpu_supports("avx");
+  if (hasAvx) __asm__ volatile("vzeroupper" ::: "memory");
+#endif
+}
+
 }  // namespace plankora::platform

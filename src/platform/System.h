@@ -8,6 +8,11 @@ class QWidget;
 
 namespace plankora::platform {
 
+// Qt's drawing code leaves the upper halves of the wide vector registers in
+// use, which slows the scalar arithmetic that follows on some processors.
+// Called after painting and before the heavy computing; changes no result.
+void ClearWideVectorState();
+
 // Lets the events already waiting in the queue run once, then returns.
 void DoEvents();
 

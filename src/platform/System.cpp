@@ -1,6 +1,8 @@
 #include "platform/System.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFont>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QScreen>
@@ -70,6 +72,15 @@ void ClearWideVectorState() {
   static const bool hasAvx = __builtin_cpu_supports("avx");
   if (hasAvx) __asm__ volatile("vzeroupper" ::: "memory");
 #endif
+}
+
+void UseInterfaceFont() {
+  QFont f = QApplication::font();
+  f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
+                 QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")});
+  f.setStyleHint(QFont::SansSerif);
+  f.setPointSizeF(8);
+  QApplication::setFont(f);
 }
 
 }  // namespace plankora::platform

@@ -12,6 +12,7 @@
 
 #include "model/design.h"
 #include "shell/layout.h"
+#include "wizard/wizardstate.h"
 
 class QLockFile;
 class QWidget;
@@ -47,6 +48,9 @@ class Program {
   // The folder of prf, defaultLayout.txt, the templates and the wizard's files.
   const std::filesystem::path& ProgramFolder() const { return folder_; }
   QString ProgramFolderText() const;
+
+  // The boat wizard's state; it outlives the wizard window's close box.
+  WizardState Wizard;
 
   // The undo ring's indices (all three 0: the ring is empty).
   int UndoCurrent = 0, UndoHead = 0, UndoTail = 0;
@@ -94,6 +98,7 @@ class Program {
   std::filesystem::path folder_;
   std::unique_ptr<QLockFile> lock_;
   bool ended_ = false;
+  bool wizardLoaded_ = false;  // the wizard window was loaded before
   QPointer<Form1> form1_;
   QPointer<frmInfo> info_;
   QPointer<frmNew> new_;

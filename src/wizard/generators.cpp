@@ -5,8 +5,10 @@
 
 namespace plankora {
 
-const std::vector<WizardGenerator>& GeneratorTable() {
-  static const std::vector<WizardGenerator> table = {
+namespace {
+
+std::vector<WizardGenerator>& Table() {
+  static std::vector<WizardGenerator> table = {
       // Open hulls.
       {"DoBothStandard", "1.3.1", nullptr},
       {"DoStandardTransom", "1.3.1", nullptr},
@@ -37,6 +39,20 @@ const std::vector<WizardGenerator>& GeneratorTable() {
       {"DoBothStandardRecessedCenterIMPYAK", "1.5", nullptr},
   };
   return table;
+}
+
+}  // namespace
+
+const std::vector<WizardGenerator>& GeneratorTable() { return Table(); }
+
+WizardGeneratorFn SwapGeneratorBuild(const std::string& name, WizardGeneratorFn build) {
+  for (WizardGenerator& g : Table())
+    if (name == g.Name) {
+      WizardGeneratorFn before = g.Build;
+      g.Build = build;
+      return before;
+    }
+  return nullptr;
 }
 
 const WizardGenerator* FindGenerator(const std::string& name) {

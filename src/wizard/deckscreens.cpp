@@ -1,0 +1,341 @@
+#include "wizard/deckscreens.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/bezier.h"
+#include "geometry/vectors.h"
+#include "runtime/numbers.h"
+
+namespace plankora {
+
+namespace {
+
+Point3D P3(double x, double y, double z) {
+  Point3D p;
+  p.X = x;
+  p.Y = y;
+  p.Z = z;
+  return p;
+}
+
+bool Same(const Point3D& a, const Point3D& b) { return a.X == b.X && a.Y == b.Y && a.Z == b.Z; }
+
+// r mirrored through the plane bisecting p-q; with p and q on one point there
+// is no plane and the handle keeps its place.
+Point3D Mirror(const Point3D& p, const Point3D& q, const Point3D& r, const Point3D& keep) {
+  if (Same(p, q)) return keep;
+  return MirrorAcrossMidplane(p, q, r);
+}
+
+long long Whole(double v) {
+  std::optional<long long> r = RoundHalfEven(v);
+  return r ? *r : 0;
+}
+
+// One tick a unit (inch or centimetre) from 0 to count, long at each major.
+std::vector<RulerTick> Ticks(long long count, double lengthFactor, long long majorEnglish, long long majorMetric) {
+  std::vector<RulerTick> t;
+  const bool english = lengthFactor == 1.0;
+  const long long major = english ? majorEnglish : majorMetric;
+  if (count >= 0) t.reserve(static_cast<size_t>(count) + 1);
+  for (long long i = 0; i <= count; ++i) t.push_back({english ? double(i) : i / lengthFactor, i % major == 0});
+  return t;
+}
+
+// The opening's widest point on the crown arc through CrownTop2, and the
+// four opening handles from it (divisor 2 for the side view, 3 for the top).
+void OpeningUpdate(WizardState& s, double divisor, bool keepAftHandles) {
+  const double y = ArcHeight(s.PlanMaxBeamMirror, s.CrownTop2, s.PlanMaxBeam, s.OpeningSide.Z);
+  s.OpeningSide.Y = y;
+  s.OpeningHandle1 = P3(s.OpeningSide.X - (s.OpeningSide.X - s.CrownTop.X) / 2, y, s.OpeningSide.Z);
+  if (!keepAftHandles)
+    s.OpeningHandle2 = P3(s.OpeningSide.X + (s.CrownTop2.X - s.OpeningSide.X) * 7 / 8, y, s.OpeningSide.Z);
+  s.OpeningHandle3 = P3(s.CrownTop.X, s.CrownTop.Y, s.OpeningSide.Z / divisor);
+  if (!keepAftHandles) s.OpeningHandle4 = P3(s.CrownTop2.X, s.CrownTop2.Y, s.OpeningSide.Z / divisor);
+}
+
+bool IsCockpitStyle(int code) {
+  return code == 7 || code == 8 || code == 16 || code == 17 || code == 701 || code == 801;
+}
+
+void SharedStartingLines(WizardState& s) {
+  const double B = s.hp1.Z, Ys = s.hp1.Y;
+  const double p = s.Controls.SliderBeamAtLengthPercent;
+  s.WizardBeam = 2 * B;
+  s.FrontViewUnit = (s.WizardBeam / 2) * 0.75;
+  s.HullLength = s.WizardLength;
+  const double L = s.HullLength;
+  const double xm = p / 100 * s.WizardLength;
+  s.PlanBowEnd = P3(0, s.btp1.Y, s.btp1.Z);
+  s.PlanBowEndMirror = P3(0, s.btp1.Y, -s.btp1.Z);
+  s.PlanSternEnd = P3(L, s.stp1.Y, s.stp1.Z);
+  s.PlanSternEndMirror = P3(L, s.stp1.Y, -s.stp1.Z);
+  s.PlanMaxBeam = P3(xm, Ys, B);
+  s.PlanMaxBeamMirror = P3(xm, Ys, -B);
+  s.PlanBowHandleB = P3(xm - L / 6, Ys, B);
+  s.PlanSternHandleB = P3(xm + L / 6, Ys, B);
+  s.PlanBowHandleA = Mirror(s.PlanMaxBeam, s.PlanBowEnd, s.PlanBowHandleB, s.PlanBowHandleA);
+  s.PlanSternHandleA = Mirror(s.PlanMaxBeam, s.PlanSternEnd, s.PlanSternHandleB, s.PlanSternHandleA);
+  s.SheerBowEnd = P3(s.btp1.X, s.btp1.Y, 0);
+  s.SheerMaxBeam = P3(s.PlanMaxBeam.X, Ys, 0);
+  s.SheerBowHandleB = P3(s.PlanMaxBeam.X - L / 6, Ys, 0);
+  s.SheerSternHandleB = P3(s.PlanMaxBeam.X + L / 6, Ys, 0);
+  s.SheerBowHandleA = Mirror(s.SheerMaxBeam, s.SheerBowEnd, s.SheerBowHandleB, s.SheerBowHandleA);
+  s.SheerSternEnd = P3(L, s.stp1.Y, 0);
+  s.SheerSternHandleA = Mirror(s.SheerMaxBeam, s.SheerSternEnd, s.SheerSternHandleB, s.SheerSternHandleA);
+}
+
+// The recess and cockpit rims of 701 and 801.
+void RecessedCockpitPoints(WizardState& s) {
+  const double L = s.HullLength, xm = s.PlanMaxBeam.X, hb = s.PlanMaxBeam.Z;
+  const double ym = s.SheerMaxBeam.Y, yb = s.btp1.Y, rise = std::fabs(yb - ym);
+  const double CL = s.Controls.CockpitLength, CW = s.Controls.CockpitWidth, CA = s.Controls.CockpitAftToCG;
+  auto& R = s.RecessPoint;
+  R[7] = P3(xm + CA, ym + rise / 3, 0);
+  s.CrownTop2 = P3(R[7].X + CL / 5, ym + rise / 3, 0);
+  R[6] = P3(R[7].X - CL, ym + rise / 2, 0);
+  s.CrownTop = P3(R[6].X - CL / 4, ym + rise * 7 / 8, 0);
+  s.CrownBowHandleB = P3(s.CrownTop.X - L / 12, s.CrownTop.Y, 0);
+  s.CrownSternHandleB = P3(s.CrownTop2.X + L / 12, s.CrownTop2.Y, 0);
+  s.CrownBowHandleA = Mirror(s.CrownTop, s.SheerBowEnd, s.CrownBowHandleB, s.CrownBowHandleA);
+  s.CrownSternHandleA = Mirror(s.CrownTop2, s.PlanSternEnd, s.CrownSternHandleB, s.CrownSternHandleA);
+  s.CrownSternEnd = P3(s.PlanSternEnd.X, s.PlanSternEnd.Y, 0);
+  R[1].X = xm;
+  R[1].Z = CW / 2;
+  s.OpeningSide.X = xm;
+  s.OpeningSide.Z = (CW / 2 + hb) / 2;
+  s.OpeningSide.Y = ArcHeight(s.PlanMaxBeamMirror, s.CrownTop2, s.PlanMaxBeam, s.OpeningSide.Z);
+  R[1].Y = s.OpeningSide.Y;
+  R[2] = P3(R[1].X - (R[1].X - s.CrownTop.X) / 3, R[1].Y, R[1].Z);
+  R[3] = P3(R[1].X + (s.CrownTop2.X - R[1].X) / 2, R[1].Y, R[1].Z);
+  R[4] = P3(R[6].X, R[6].Y, R[1].Z / 2);
+  R[5] = P3(R[7].X, R[7].Y, R[1].Z / 2);
+  s.OpeningHandle1 = P3(s.OpeningSide.X - (s.OpeningSide.X - s.CrownTop.X) / 2, s.OpeningSide.Y, s.OpeningSide.Z);
+  s.OpeningHandle2 =
+      P3(s.OpeningSide.X + (s.CrownTop2.X - s.OpeningSide.X) * 7 / 8, s.OpeningSide.Y, s.OpeningSide.Z);
+  const bool edges = s.DeckStyleCode == 801;
+  const double y3 = edges ? (s.CrownTop.Y + R[6].Y) / 2 : s.CrownTop.Y;
+  const double y4 = edges ? (s.CrownTop2.Y + R[7].Y) / 2 : s.CrownTop2.Y;
+  s.OpeningHandle3 = P3(s.CrownTop.X, y3, s.OpeningSide.Z / 2);
+  s.OpeningHandle4 = P3(s.CrownTop2.X, y4, s.OpeningSide.Z / 2);
+}
+
+// The deck lines of 701 (ends on the crown) and 801 (ends on the sheer).
+void RecessedCockpitLines(WizardState& s, const DeckScreenHead& head) {
+  const int n = s.DeckPanelCount.value_or(1);
+  const double L = s.HullLength, xm = s.PlanMaxBeam.X, hb = s.PlanMaxBeam.Z;
+  const double a = head.a, m = head.m, mMax = head.mMax;
+  const bool centre = s.DeckStyleCode == 701;
+  auto& D = s.DeckPanelPoints;
+  s.PointCounter = 0;
+  for (int k = 1; k <= n - 1; ++k) {
+    Point3D P1, P2, P3p, P4, P5, P6, P7, P8;
+    if (centre) {
+      const double f = 0.25 + 0.25 * a / 10;
+      P1.X = f * L * (1 - static_cast<double>(k) / n);
+      P3p.X = L - f * L * (1 - static_cast<double>(k) / n);
+      P1.Y = BezierAtX(s.PlanBowEnd, s.CrownBowHandleA, s.CrownBowHandleB, s.CrownTop, P1.X).Y;
+      P3p.Y = BezierAtX(s.CrownTop2, s.CrownSternHandleB, s.CrownSternHandleA, s.PlanSternEnd, P3p.X).Y;
+      P1.Z = P3p.Z = 0;
+    } else {
+      P1.Z = P3p.Z = (k + a / 10) * hb / n;
+      const Point3D fore = BezierAtZ(s.PlanBowEnd, s.PlanBowHandleA, s.PlanBowHandleB, s.PlanMaxBeam, P1.Z);
+      const Point3D aft = BezierAtZ(s.PlanMaxBeam, s.PlanSternHandleB, s.PlanSternHandleA, s.PlanSternEnd, P3p.Z);
+      P1.X = fore.X;
+      P1.Y = fore.Y;
+      P3p.X = aft.X;
+      P3p.Y = aft.Y;
+    }
+    const double z = hb * m / (mMax + 1) + k * hb * (1 - m / (mMax + 1)) / n;
+    P5.Z = P6.Z = z;
+    if (z == s.OpeningSide.Z) P5.Z = P6.Z = s.OpeningSide.Z - 0.1;
+    if (P5.Z > s.OpeningSide.Z) {
+      P5.X = P6.X = xm;
+      P5.Y = P6.Y = ArcHeight(s.PlanMaxBeamMirror, s.OpeningSide, s.PlanMaxBeam, P5.Z);
+      const double step = (P3p.X - P1.X) / 6;
+      P7 = P3(P5.X - step, P5.Y, P5.Z);
+      P8 = P3(P6.X + step, P6.Y, P6.Z);
+    } else {
+      ++s.PointCounter;
+      const Point3D f = BezierAtZ(s.CrownTop, s.OpeningHandle3, s.OpeningHandle1, s.OpeningSide, P5.Z);
+      const Point3D b = BezierAtZ(s.OpeningSide, s.OpeningHandle2, s.OpeningHandle4, s.CrownTop2, P6.Z);
+      P5.X = f.X;
+      P5.Y = f.Y;
+      P6.X = b.X;
+      P6.Y = b.Y;
+      P7 = P3(P5.X + (P1.X - P5.X) / 4, P5.Y, P5.Z);
+      P8 = P3(P6.X + (P3p.X - P6.X) / 4, P6.Y, P6.Z);
+    }
+    if (P7.X < P1.X) P7.X = P1.X;
+    if (P8.X > P3p.X) P8.X = P3p.X;
+    P2 = Mirror(P5, P1, P7, P7);
+    P4 = Mirror(P6, P3p, P8, P8);
+    if (P2.Z > P5.Z) P2.Z = P5.Z;
+    if (P4.Z > P6.Z) P4.Z = P6.Z;
+    if (P2.X < P1.X) P2.X = P1.X;
+    if (P4.X > P3p.X) P4.X = P3p.X;
+    const size_t e = static_cast<size_t>(k - 1);
+    D[1][e] = P1;
+    D[2][e] = P2;
+    D[3][e] = P3p;
+    D[4][e] = P4;
+    D[5][e] = P5;
+    D[6][e] = P6;
+    D[7][e] = P7;
+    D[8][e] = P8;
+  }
+}
+
+}  // namespace
+
+double ArcHeight(const Point3D& left, const Point3D& top, const Point3D& right, double z) {
+  // Three points on one line have no circle: the deck is flat there.
+  const double cross = (top.Z - left.Z) * (right.Y - left.Y) - (top.Y - left.Y) * (right.Z - left.Z);
+  if (cross == 0) return right.Y;
+  const Circle c = CircleThrough3(left, top, right);
+  const double h = c.CentreY + CircleOrdinate(c, z);
+  return std::isfinite(h) ? h : right.Y;
+}
+
+bool HasDeckLines(int code) { return code == 701 || code == 801; }
+
+bool InitDeckScreens(WizardState& s) {
+  s.hp1.X = 0;
+  if (!HasDeckLines(s.DeckStyleCode)) return false;
+  SharedStartingLines(s);
+  RecessedCockpitPoints(s);
+  return true;
+}
+
+DeckScreenHead DeckScreensHead(WizardState& s, bool isYakBased) {
+  DeckScreenHead h;
+  s.DeckIndexCount2 = 0;
+  h.a = s.Controls.SliderAdjust;
+  h.m = s.Controls.SliderAdjustMidPoints;
+  h.mMax = s.Controls.SliderAdjustMidPointsMax;
+  s.HullLength = s.WizardLength;
+  const double L = s.HullLength;
+  // Only code 907 keeps its half-beam in millimetres.
+  h.h = isYakBased && s.DeckStyleCode == 907 ? s.WizardBeam / 25.4 : s.WizardBeam / 2;
+  h.xl = -0.025 * L;
+  h.xr = 1.025 * L;
+  h.TopView = {h.xl, h.h, h.xr, -h.h};
+  h.SideView = {h.xl, 1.5 * h.h, h.xr, -0.5 * h.h};
+  const double lf = s.Controls.LengthFactor;
+  h.LengthTicks = Ticks(Whole(1.025 * L * lf), lf, 12, 100);
+  h.HeightTicks = Ticks(Whole(h.h * lf), lf, 12, 10);
+  s.HandleRadius = (h.xr - h.xl) / 200;
+  s.DeckPanelCount = s.Controls.NumberOfDeckPanels;
+  const size_t size = static_cast<size_t>(std::max(*s.DeckPanelCount, 0)) + 1;
+  for (int i = 1; i <= 8; ++i) s.DeckPanelPoints[static_cast<size_t>(i)].assign(size, Point3D{});
+  return h;
+}
+
+void ComputeDeckLines(WizardState& s, const DeckScreenHead& head) {
+  if (s.DeckStyleCode == 701 || s.DeckStyleCode == 801) {
+    // The recessed cockpit with Standard ends uses neither spacing slider.
+    DeckScreenHead still = head;
+    still.a = 0;
+    still.m = 0;
+    RecessedCockpitLines(s, still);
+  }
+}
+
+void DeckScreensTail(WizardState& s) {
+  const double radius = s.HandleRadius;
+  DivideFrontViewChines(s);
+  s.HandleRadius = radius;
+}
+
+// --- the deck views' handles ---------------------------------------------------
+
+void DeckSideViewMouseDown(WizardState& s) {
+  auto near = [&s](const Point3D& p) { return std::hypot(p.X - s.MouseH, p.Y - s.MouseV) < s.HandleRadius; };
+  if (near(s.CrownTop) && s.DraggingHandle == 0) {
+    s.DraggingHandle = -1;
+    s.DraggingCrownTop = -1;
+  }
+  if (near(s.CrownTop2) && s.DraggingHandle == 0) {
+    s.DraggingHandle = -1;
+    s.DraggingCrownTop2 = -1;
+  }
+}
+
+bool DeckSideViewMouseMove(WizardState& s, double x, double y) {
+  s.MouseH = x;
+  s.MouseV = y;
+  const int code = s.DeckStyleCode;
+  if (s.DraggingHandle != 0 && s.DraggingCrownTop != 0) {
+    s.CrownTop.X = x;
+    s.CrownTop.Y = y;
+    s.CrownBowHandleB.Y = y;
+    s.CrownBowHandleA = Mirror(s.CrownTop, s.SheerBowEnd, s.CrownBowHandleB, s.CrownBowHandleA);
+    if (IsCockpitStyle(code)) OpeningUpdate(s, 2, false);
+    if (code == 0 || code == 1 || code == 9 || code == 10) {
+      s.CrownSternHandleB.Y = y;
+      s.CrownSternHandleA = Mirror(s.CrownTop, s.CrownSternEnd, s.CrownSternHandleB, s.CrownSternHandleA);
+    }
+    return true;
+  }
+  if (s.DraggingHandle != 0 && s.DraggingCrownTop2 != 0) {
+    s.CrownTop2.Y = y;
+    s.CrownSternHandleB.Y = y;
+    s.CrownSternHandleA = Mirror(s.CrownTop2, s.CrownSternEnd, s.CrownSternHandleB, s.CrownSternHandleA);
+    if (IsCockpitStyle(code)) OpeningUpdate(s, 2, false);
+    return true;
+  }
+  return false;
+}
+
+bool DeckSideViewMouseUp(WizardState& s) {
+  bool redraw = false;
+  if (s.DraggingHandle != 0) {
+    if (s.DraggingCrownTop != 0) {
+      s.DraggingHandle = 0;
+      s.DraggingCrownTop = 0;
+      redraw = true;
+    }
+    if (s.DraggingCrownTop2 != 0) {
+      s.DraggingHandle = 0;
+      s.DraggingCrownTop2 = 0;
+      redraw = true;
+    }
+  }
+  return redraw;
+}
+
+void DeckTopViewMouseDown(WizardState& s) {
+  if (std::hypot(s.OpeningSide.X - s.MouseH, s.OpeningSide.Z - s.MouseV) < s.HandleRadius &&
+      s.DraggingHandle == 0) {
+    s.DraggingHandle = -1;
+    s.DraggingOpeningSide = -1;
+  }
+}
+
+bool DeckTopViewMouseMove(WizardState& s, double x, double y) {
+  s.MouseH = x;
+  s.MouseV = y;
+  if (s.DraggingHandle == 0 || s.DraggingOpeningSide == 0) return false;
+  // The opening stays between the centreline and the sheer, where the crown
+  // arc has a height.
+  s.OpeningSide.Z = std::clamp(y, 0.0, std::max(s.PlanMaxBeam.Z, 0.0));
+  const int code = s.DeckStyleCode;
+  OpeningUpdate(s, 3, code == 2 || code == 3);
+  return true;
+}
+
+bool DeckTopViewMouseUp(WizardState& s) {
+  if (s.DraggingHandle == 0 || s.DraggingOpeningSide == 0) return false;
+  s.DraggingHandle = 0;
+  s.DraggingOpeningSide = 0;
+  return true;
+}
+
+void ClearDeckDrags(WizardState& s) {
+  s.DraggingCrownTop = s.DraggingCrownTop2 = s.DraggingOpeningSide = 0;
+  s.FrontGrabbed.reset();
+  s.DraggingHandle = 0;
+}
+
+}  // namespace plankora

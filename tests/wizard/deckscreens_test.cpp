@@ -1,0 +1,328 @@
+// The deck page without a window: starting points, the redraw's frame, the
+// recessed-cockpit deck lines (701, 801) and the deck-view drags.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/design.h"
+#include "wizard/deckscreens.h"
+#include "wizard/wizardstate.h"
+
+namespace plankora {
+namespace {
+
+struct Boat {
+  int beam = 23, length = 204, percent = 55, panels = 3, code = 701;
+  double lengthFactor = 1.0, cockpitLength = 33, cockpitWidth = 18, aftToCG = 11;
+  int adjust = 0, mid = 0, hullPanels = 2;
+};
+
+// The state as the pages leave it on entering the deck page.
+WizardState Enter(const Boat& b) {
+  WizardState s;
+  WizardControls& c = s.Controls;
+  c.SliderBeam = b.beam;
+  c.SliderLength = b.length;
+  c.SliderBeamAtLengthPercent = b.percent;
+  c.NumberOfDeckPanels = b.panels;
+  c.LengthFactor = b.lengthFactor;
+  c.CockpitLength = b.cockpitLength;
+  c.CockpitWidth = b.cockpitWidth;
+  c.CockpitAftToCG = b.aftToCG;
+  c.SliderAdjust = b.adjust;
+  c.SliderAdjustMidPoints = b.mid;
+  c.SliderHullPanels = b.hullPanels;
+  ApplyWindowSteps(s);
+  PlaceStartingShape(s, Design{});
+  s.DeckStyleCode = b.code;
+  SetFrontViewScale(s, false);
+  DivideFrontViewChines(s);
+  ApplyEndHeightGuard(s);
+  InitDeckScreens(s);
+  return s;
+}
+
+DeckScreenHead Draw(WizardState& s) {
+  DeckScreenHead h = DeckScreensHead(s, false);
+  ComputeDeckLines(s, h);
+  DeckScreensTail(s);
+  return h;
+}
+
+TEST(DeckScreensInit, SharedLinesAndRecessPoints) {
+  for (double lf : {1.0, 2.54}) {
+    SCOPED_TRACE(lf);
+    WizardState s = Enter({});
+    // The window divides the cockpit boxes by LengthFactor; metric boxes hold
+    // 83.82, 45.72 and 27.94.
+    if (lf != 1.0) {
+      s.Controls.CockpitLength = 83.82 / lf;
+      s.Controls.CockpitWidth = 45.72 / lf;
+      s.Controls.CockpitAftToCG = 27.94 / lf;
+      InitDeckScreens(s);
+    }
+    struct Case {
+      const char* what;
+      double got, want;
+    } cases[] = {
+        {"xm", s.PlanMaxBeam.X, 112.2},           {"RecessPoint7.X", s.RecessPoint[7].X, 123.2},
+        {"CrownTop2.X", s.CrownTop2.X, 129.8},    {"RecessPoint6.X", s.RecessPoint[6].X, 90.2},
+        {"CrownTop.X", s.CrownTop.X, 81.95},      {"CrownBowHandleB.X", s.CrownBowHandleB.X, 64.95},
+        {"CrownSternHandleB.X", s.CrownSternHandleB.X, 146.8}, {"RecessPoint1.Z", s.RecessPoint[1].Z, 9},
+        {"OpeningSide.Z", s.OpeningSide.Z, 10.25}, {"RecessPoint2.X", s.RecessPoint[2].X, 102.11666666666667},
+        {"RecessPoint3.X", s.RecessPoint[3].X, 121}, {"OpeningHandle1.X", s.OpeningHandle1.X, 97.075},
+        {"OpeningHandle2.X", s.OpeningHandle2.X, 127.6},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(c.got, c.want, 1e-9) << c.what;
+    EXPECT_EQ(s.hp1.X, 0);
+    EXPECT_EQ(s.WizardBeam, 23);
+    EXPECT_EQ(s.RecessPoint[1].Y, s.OpeningSide.Y);
+  }
+  Boat half;
+  half.percent = 50;
+  WizardState s = Enter(half);
+  EXPECT_DOUBLE_EQ(s.PlanMaxBeam.X, 102);
+  EXPECT_DOUBLE_EQ(s.PlanBowHandleB.X, 68);
+  EXPECT_DOUBLE_EQ(s.PlanSternHandleB.X, 136);
+}
+
+TEST(DeckScreensInit, CodesWithoutStartingPointsChangeNothing) {
+  for (int code : {4, 6, 13, 33}) {
+    WizardState s = Enter({});
+    const Point3D top = s.CrownTop;
+    s.hp1.X = 3;
+    s.DeckStyleCode = code;
+    EXPECT_FALSE(InitDeckScreens(s));
+    EXPECT_EQ(s.hp1.X, 0);
+    EXPECT_EQ(s.CrownTop.X, top.X);
+  }
+}
+
+TEST(DeckScreensHead, ScalesRulersAndHandleSize) {
+  WizardState s = Enter({});
+  DeckScreenHead h = Draw(s);
+  EXPECT_NEAR(s.HandleRadius, 1.071, 1e-12);
+  ASSERT_EQ(h.LengthTicks.size(), 210u);  // 0 to 209
+  EXPECT_TRUE(h.LengthTicks[204].Long);
+  EXPECT_FALSE(h.LengthTicks[209].Long);
+  EXPECT_EQ(h.HeightTicks.size(), 13u);  // 0 to 11.5 rounded
+  EXPECT_DOUBLE_EQ(h.SideView.Top, 1.5 * 11.5);
+  EXPECT_DOUBLE_EQ(h.TopView.Bottom, -11.5);
+  EXPECT_EQ(s.DeckPanelCount, 3);
+  for (int i = 1; i <= 8; ++i) EXPECT_EQ(s.DeckPanelPoints[static_cast<size_t>(i)].size(), 4u);
+
+  Boat metric;
+  metric.lengthFactor = 2.54;
+  WizardState m = Enter(metric);
+  DeckScreenHead hm = Draw(m);
+  ASSERT_EQ(hm.LengthTicks.size(), 532u);  // 0 to 531
+  int longs = 0;
+  for (const RulerTick& t : hm.LengthTicks) longs += t.Long;
+  EXPECT_EQ(longs, 6);  // every metre
+  EXPECT_TRUE(hm.HeightTicks[10].Long);
+  EXPECT_NEAR(hm.HeightTicks[10].At, 10 / 2.54, 1e-12);
+}
+
+TEST(RecessedCockpitLines, WorkedValues) {
+  struct Case {
+    Boat boat;
+    int pointCounter;
+  } cases[] = {
+      {{}, 2},
+      {[] { Boat b; b.panels = 10; return b; }(), 8},
+      {[] { Boat b; b.panels = 20; return b; }(), 17},
+      {[] { Boat b; b.panels = 1; return b; }(), 0},
+      {[] { Boat b; b.beam = 24; b.panels = 4; b.cockpitWidth = 12; return b; }(), 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.boat.panels);
+    WizardState s = Enter(c.boat);
+    Draw(s);
+    EXPECT_EQ(s.PointCounter, c.pointCounter);
+  }
+  WizardState s = Enter({});
+  Draw(s);
+  const auto& D = s.DeckPanelPoints;
+  EXPECT_NEAR(D[1][0].X, 34, 1e-9);
+  EXPECT_NEAR(D[1][1].X, 17, 1e-9);
+  EXPECT_NEAR(D[3][0].X, 170, 1e-9);
+  EXPECT_NEAR(D[3][1].X, 187, 1e-9);
+  EXPECT_NEAR(D[5][0].Z, 11.5 / 3, 1e-12);
+  EXPECT_NEAR(D[5][1].Z, 23.0 / 3, 1e-12);
+  // Elements n - 1 and n stay empty.
+  EXPECT_EQ(D[1][2].X, 0);
+  EXPECT_EQ(D[1][3].X, 0);
+
+  WizardState w = Enter([] { Boat b; b.beam = 24; b.panels = 4; b.cockpitWidth = 12; return b; }());
+  Draw(w);
+  EXPECT_NEAR(w.DeckPanelPoints[5][2].Z, 8.9, 1e-12);
+}
+
+TEST(RecessedCockpitLines, Invariants) {
+  for (int code : {701, 801})
+    for (int n : {1, 2, 3, 10, 20})
+      for (int a : {-9, 0, 9})
+        for (int m : {0, 20})
+          for (int beam : {12, 23, 120})
+            for (int length : {48, 204, 360})
+              for (int percent : {45, 60}) {
+                Boat b;
+                b.code = code;
+                b.panels = n;
+                b.adjust = a;
+                b.mid = m;
+                b.beam = beam;
+                b.length = length;
+                b.percent = percent;
+                b.cockpitWidth = beam * 0.6;
+                b.cockpitLength = length * 0.15;
+                WizardState s = Enter(b);
+                const std::vector<Point3D> front = s.SectionChinePoints;
+                Draw(s);
+                SCOPED_TRACE(::testing::Message() << code << " n" << n << " a" << a << " m" << m << " B" << beam
+                                                  << " L" << length << " p" << percent);
+                int inside = 0;
+                for (int k = 0; k <= n - 2; ++k) {
+                  const size_t e = static_cast<size_t>(k);
+                  for (int i = 1; i <= 8; ++i) {
+                    const Point3D& p = s.DeckPanelPoints[static_cast<size_t>(i)][e];
+                    ASSERT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z)) << i;
+                  }
+                  const Point3D& p5 = s.DeckPanelPoints[5][e];
+                  EXPECT_EQ(p5.Z, s.DeckPanelPoints[6][e].Z);
+                  EXPECT_NE(p5.Z, s.OpeningSide.Z);
+                  if (p5.Z < s.OpeningSide.Z) {
+                    EXPECT_EQ(inside, k);  // innermost lines first
+                    ++inside;
+                  }
+                }
+                EXPECT_EQ(s.PointCounter, inside);
+                // The tail divides the section as the front view does.
+                ASSERT_EQ(s.SectionChinePoints.size(), front.size());
+                for (size_t i = 0; i < front.size(); ++i) {
+                  EXPECT_EQ(s.SectionChinePoints[i].Y, front[i].Y);
+                  EXPECT_EQ(s.SectionChinePoints[i].Z, front[i].Z);
+                }
+                if (HasFailure()) return;
+              }
+}
+
+TEST(RecessedCockpitLines, MetricEqualsEnglish) {
+  Boat e;
+  e.panels = 10;
+  Boat m = e;
+  m.lengthFactor = 2.54;
+  WizardState se = Enter(e), sm = Enter(m);
+  Draw(se);
+  Draw(sm);
+  for (int i = 1; i <= 8; ++i)
+    for (size_t k = 0; k < 9; ++k) {
+      EXPECT_NEAR(se.DeckPanelPoints[static_cast<size_t>(i)][k].X, sm.DeckPanelPoints[static_cast<size_t>(i)][k].X, 1e-9);
+      EXPECT_NEAR(se.DeckPanelPoints[static_cast<size_t>(i)][k].Y, sm.DeckPanelPoints[static_cast<size_t>(i)][k].Y, 1e-9);
+    }
+}
+
+TEST(DeckViewDrags, HitTests) {
+  WizardState s = Enter({});
+  Draw(s);
+  const double r = s.HandleRadius;
+  // Exactly at the radius: no grab.
+  s.CrownTop.X = 100;
+  s.CrownTop.Y = 0;
+  s.MouseH = 100;
+  s.MouseV = r;
+  DeckSideViewMouseDown(s);
+  EXPECT_EQ(s.DraggingHandle, 0);
+  // Both within the radius: CrownTop wins.
+  s.CrownTop2 = s.CrownTop;
+  s.CrownTop2.X += r / 2;
+  s.MouseH = s.CrownTop.X + r / 4;
+  s.MouseV = s.CrownTop.Y;
+  DeckSideViewMouseDown(s);
+  EXPECT_EQ(s.DraggingCrownTop, -1);
+  EXPECT_EQ(s.DraggingCrownTop2, 0);
+  // A second press while holding grabs nothing more.
+  DeckSideViewMouseDown(s);
+  EXPECT_EQ(s.DraggingCrownTop2, 0);
+  EXPECT_TRUE(DeckSideViewMouseUp(s));
+  EXPECT_EQ(s.DraggingHandle, 0);
+  EXPECT_FALSE(DeckSideViewMouseUp(s));  // nothing held: no redraw
+  // Top view: OpeningSide at (X, Z).
+  s.MouseH = s.OpeningSide.X;
+  s.MouseV = s.OpeningSide.Z + r * 0.99;
+  DeckTopViewMouseDown(s);
+  EXPECT_EQ(s.DraggingOpeningSide, -1);
+}
+
+TEST(DeckViewDrags, OnlyTheAllowedCoordinatesMove) {
+  struct Case {
+    const char* what;
+    int which;  // 1 CrownTop, 2 CrownTop2, 3 OpeningSide
+    int code;
+  } cases[] = {{"CrownTop 701", 1, 701}, {"CrownTop2 701", 2, 701}, {"CrownTop2 801", 2, 801},
+               {"OpeningSide 701", 3, 701}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Boat b;
+    b.code = c.code;
+    WizardState s = Enter(b);
+    Draw(s);
+    const WizardState before = s;
+    s.DraggingHandle = -1;
+    if (c.which == 1) {
+      s.DraggingCrownTop = -1;
+      ASSERT_TRUE(DeckSideViewMouseMove(s, 70, 11));
+      EXPECT_EQ(s.CrownTop.X, 70);
+      EXPECT_EQ(s.CrownTop.Y, 11);
+      EXPECT_EQ(s.CrownBowHandleB.Y, 11);
+      EXPECT_EQ(s.CrownBowHandleB.X, before.CrownBowHandleB.X);
+      EXPECT_EQ(s.OpeningSide.Y, before.OpeningSide.Y);  // the arc runs through CrownTop2
+      EXPECT_EQ(s.OpeningHandle3.X, 70);
+      EXPECT_EQ(s.OpeningHandle3.Z, s.OpeningSide.Z / 2);
+    } else if (c.which == 2) {
+      s.DraggingCrownTop2 = -1;
+      ASSERT_TRUE(DeckSideViewMouseMove(s, 0, 12));
+      EXPECT_EQ(s.CrownTop2.X, before.CrownTop2.X);
+      EXPECT_EQ(s.CrownTop2.Y, 12);
+      EXPECT_GT(s.OpeningSide.Y, before.OpeningSide.Y);
+      EXPECT_EQ(s.OpeningHandle4.Y, 12);  // 801 too: the drag gives it CrownTop2's height
+    } else {
+      s.DraggingOpeningSide = -1;
+      ASSERT_TRUE(DeckTopViewMouseMove(s, 0, 6));
+      EXPECT_EQ(s.OpeningSide.X, before.OpeningSide.X);
+      EXPECT_EQ(s.OpeningSide.Z, 6);
+      EXPECT_EQ(s.OpeningHandle3.Z, 2);  // a third in the top view
+      EXPECT_GT(s.OpeningSide.Y, before.OpeningSide.Y);
+    }
+    Draw(s);
+  }
+}
+
+TEST(DeckViewDrags, ArcsThatDoNotExistGiveNoNaN) {
+  WizardState s = Enter({});
+  Draw(s);
+  // The crown pulled down to the sheer: a flat deck at the sheer's height.
+  s.DraggingHandle = s.DraggingCrownTop2 = -1;
+  DeckSideViewMouseMove(s, 0, s.PlanMaxBeam.Y);
+  EXPECT_EQ(s.OpeningSide.Y, s.PlanMaxBeam.Y);
+  DeckSideViewMouseUp(s);
+  // The top-view handle dragged beyond the sheer stays within the half beam.
+  s.DraggingHandle = s.DraggingOpeningSide = -1;
+  DeckTopViewMouseMove(s, 0, 40);
+  EXPECT_EQ(s.OpeningSide.Z, s.PlanMaxBeam.Z);
+  DeckTopViewMouseMove(s, 0, -5);
+  EXPECT_EQ(s.OpeningSide.Z, 0);
+  DeckTopViewMouseUp(s);
+  // CrownTop dragged onto the bow end: no mirror plane, the handle stays.
+  const Point3D handle = s.CrownBowHandleA;
+  s.DraggingHandle = s.DraggingCrownTop = -1;
+  DeckSideViewMouseMove(s, s.SheerBowEnd.X, s.SheerBowEnd.Y);
+  EXPECT_EQ(s.CrownBowHandleA.X, handle.X);
+  Draw(s);
+  for (int i = 1; i <= 8; ++i)
+    for (const Point3D& p : s.DeckPanelPoints[static_cast<size_t>(i)])
+      EXPECT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z));
+}
+
+}  // namespace
+}  // namespace plankora

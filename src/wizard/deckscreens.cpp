@@ -121,25 +121,55 @@ void RecessedCockpitPoints(WizardState& s) {
   s.OpeningHandle4 = P3(s.CrownTop2.X, y4, s.OpeningSide.Z / 2);
 }
 
-// The deck lines of 701 (ends on the crown) and 801 (ends on the sheer).
+// The cockpit rim of the kayak cockpit, 7 and 8.
+void KayakCockpitPoints(WizardState& s) {
+  const double L = s.HullLength, Ys = s.SheerMaxBeam.Y, rise = std::fabs(s.btp1.Y - Ys);
+  const double CA = s.Controls.CockpitAftToCG, CL = s.Controls.CockpitLength;
+  const double w = s.Controls.CockpitWidth / 2;
+  s.CrownTop2 = P3(s.PlanMaxBeam.X + CA, Ys + rise / 3, 0);
+  s.CrownTop = P3(s.CrownTop2.X - CL, Ys + rise * 7 / 8, 0);
+  s.CrownBowHandleB = P3(s.CrownTop.X - L / 12, s.CrownTop.Y, 0);
+  s.CrownSternHandleB = P3(s.CrownTop2.X + L / 12, s.CrownTop2.Y, 0);
+  s.CrownBowHandleA = Mirror(s.CrownTop, s.SheerBowEnd, s.CrownBowHandleB, s.CrownBowHandleA);
+  s.CrownSternHandleA = Mirror(s.CrownTop2, s.PlanSternEnd, s.CrownSternHandleB, s.CrownSternHandleA);
+  s.CrownSternEnd = P3(s.PlanSternEnd.X, s.PlanSternEnd.Y, 0);
+  s.OpeningSide = P3(s.PlanMaxBeam.X, ArcHeight(s.PlanMaxBeamMirror, s.CrownTop2, s.PlanMaxBeam, w), w);
+  s.OpeningHandle1 = P3(s.OpeningSide.X - (s.OpeningSide.X - s.CrownTop.X) / 3, s.OpeningSide.Y, w);
+  s.OpeningHandle2 = P3(s.OpeningSide.X + (s.CrownTop2.X - s.OpeningSide.X) / 2, s.OpeningSide.Y, w);
+  s.OpeningHandle3 = P3(s.CrownTop.X, s.CrownTop.Y, w / 2);
+  s.OpeningHandle4 = P3(s.CrownTop2.X, s.CrownTop2.Y, w / 2);
+}
+
+// The deck lines of the cockpit styles with Standard ends: 701 and 7 end on
+// the crown, 801 and 8 on the sheer; each crosses the widest station on the
+// deck arc or ends on the rim. The two families word their formulas apart,
+// and each is kept in its own order of operations.
 void RecessedCockpitLines(WizardState& s, const DeckScreenHead& head) {
   const int n = s.DeckPanelCount.value_or(1);
   const double L = s.HullLength, xm = s.PlanMaxBeam.X, hb = s.PlanMaxBeam.Z;
   const double a = head.a, m = head.m, mMax = head.mMax;
-  const bool centre = s.DeckStyleCode == 701;
+  const int code = s.DeckStyleCode;
+  const bool centre = code == 701 || code == 7;
+  const bool kayak = code == 7 || code == 8;
   auto& D = s.DeckPanelPoints;
   s.PointCounter = 0;
   for (int k = 1; k <= n - 1; ++k) {
     Point3D P1, P2, P3p, P4, P5, P6, P7, P8;
     if (centre) {
-      const double f = 0.25 + 0.25 * a / 10;
-      P1.X = f * L * (1 - static_cast<double>(k) / n);
-      P3p.X = L - f * L * (1 - static_cast<double>(k) / n);
+      if (kayak) {
+        const double E = ((a * 0.25) / 10 + 0.25) * L;
+        P1.X = E - k * E / n;
+        P3p.X = (L - E) + k * E / n;
+      } else {
+        const double f = 0.25 + 0.25 * a / 10;
+        P1.X = f * L * (1 - static_cast<double>(k) / n);
+        P3p.X = L - f * L * (1 - static_cast<double>(k) / n);
+      }
       P1.Y = BezierAtX(s.PlanBowEnd, s.CrownBowHandleA, s.CrownBowHandleB, s.CrownTop, P1.X).Y;
       P3p.Y = BezierAtX(s.CrownTop2, s.CrownSternHandleB, s.CrownSternHandleA, s.PlanSternEnd, P3p.X).Y;
       P1.Z = P3p.Z = 0;
     } else {
-      P1.Z = P3p.Z = (k + a / 10) * hb / n;
+      P1.Z = P3p.Z = kayak ? k * (hb / n) + ((a / 10) * hb) / n : (k + a / 10) * hb / n;
       const Point3D fore = BezierAtZ(s.PlanBowEnd, s.PlanBowHandleA, s.PlanBowHandleB, s.PlanMaxBeam, P1.Z);
       const Point3D aft = BezierAtZ(s.PlanMaxBeam, s.PlanSternHandleB, s.PlanSternHandleA, s.PlanSternEnd, P3p.Z);
       P1.X = fore.X;
@@ -147,7 +177,8 @@ void RecessedCockpitLines(WizardState& s, const DeckScreenHead& head) {
       P3p.X = aft.X;
       P3p.Y = aft.Y;
     }
-    const double z = hb * m / (mMax + 1) + k * hb * (1 - m / (mMax + 1)) / n;
+    const double z = kayak ? (m * hb) / (mMax + 1) + k * ((1 - m / (mMax + 1)) * hb) / n
+                           : hb * m / (mMax + 1) + k * hb * (1 - m / (mMax + 1)) / n;
     P5.Z = P6.Z = z;
     if (z == s.OpeningSide.Z) P5.Z = P6.Z = s.OpeningSide.Z - 0.1;
     if (P5.Z > s.OpeningSide.Z) {
@@ -198,13 +229,16 @@ double ArcHeight(const Point3D& left, const Point3D& top, const Point3D& right, 
   return std::isfinite(h) ? h : right.Y;
 }
 
-bool HasDeckLines(int code) { return code == 701 || code == 801; }
+bool HasDeckLines(int code) { return code == 701 || code == 801 || code == 7 || code == 8; }
 
 bool InitDeckScreens(WizardState& s) {
   s.hp1.X = 0;
   if (!HasDeckLines(s.DeckStyleCode)) return false;
   SharedStartingLines(s);
-  RecessedCockpitPoints(s);
+  if (s.DeckStyleCode == 7 || s.DeckStyleCode == 8)
+    KayakCockpitPoints(s);
+  else
+    RecessedCockpitPoints(s);
   return true;
 }
 
@@ -239,6 +273,8 @@ void ComputeDeckLines(WizardState& s, const DeckScreenHead& head) {
     still.a = 0;
     still.m = 0;
     RecessedCockpitLines(s, still);
+  } else if (s.DeckStyleCode == 7 || s.DeckStyleCode == 8) {
+    RecessedCockpitLines(s, head);
   }
 }
 

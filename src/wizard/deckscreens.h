@@ -43,8 +43,8 @@ struct DeckScreenHead {
 // 0..DeckPanelCount and emptied, DeckIndexCount2 := 0.
 DeckScreenHead DeckScreensHead(WizardState& s, bool isYakBased);
 
-// The deck lines of the current code into the arrays (701 and 801; the other
-// codes leave the arrays as the head sized them).
+// The deck lines of the current code into the arrays (701, 801, 7, 8; the
+// other codes leave the arrays as the head sized them).
 void ComputeDeckLines(WizardState& s, const DeckScreenHead& head);
 
 // The tail: the section and outline chine points, as the front view divides

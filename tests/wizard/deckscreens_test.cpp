@@ -158,14 +158,69 @@ TEST(RecessedCockpitLines, WorkedValues) {
   EXPECT_NEAR(w.DeckPanelPoints[5][2].Z, 8.9, 1e-12);
 }
 
+TEST(KayakCockpitLines, WorkedValues) {
+  Boat b;
+  b.code = 7;
+  WizardState s = Enter(b);
+  EXPECT_NEAR(s.CrownTop2.X, 123.2, 1e-9);
+  EXPECT_NEAR(s.CrownTop.X, 90.2, 1e-9);
+  EXPECT_EQ(s.OpeningSide.Z, 9);
+  EXPECT_NEAR(s.OpeningHandle1.X, 112.2 - 22.0 / 3, 1e-9);
+  EXPECT_NEAR(s.OpeningHandle2.X, 117.7, 1e-9);
+  Draw(s);
+  const auto& D = s.DeckPanelPoints;
+  EXPECT_NEAR(D[1][0].X, 34, 1e-9);
+  EXPECT_NEAR(D[1][1].X, 17, 1e-9);
+  EXPECT_NEAR(D[3][0].X, 170, 1e-9);
+  EXPECT_NEAR(D[3][1].X, 187, 1e-9);
+  EXPECT_EQ(D[1][0].Z, 0);
+  struct Case {
+    int code, beam, panels, adjust;
+    double width;
+    int pointCounter;
+    double firstEndX;  // NAN: not checked
+  } cases[] = {
+      {7, 24, 4, 0, 18, 3, NAN},           {7, 23, 5, 0, 18, 3, NAN},
+      {7, 23, 3, 9, 18, 2, 0.475 * 204 * 2 / 3}, {7, 23, 3, -9, 18, 2, 0.025 * 204 * 2 / 3},
+      {8, 23, 3, 0, 18, 2, NAN},           {7, 23, 3, 0, 30, 2, NAN},
+  };
+  for (const Case& c : cases) {
+    Boat k;
+    k.code = c.code;
+    k.beam = c.beam;
+    k.panels = c.panels;
+    k.adjust = c.adjust;
+    k.cockpitWidth = c.width;
+    WizardState t = Enter(k);
+    Draw(t);
+    SCOPED_TRACE(::testing::Message() << c.code << " B" << c.beam << " n" << c.panels << " a" << c.adjust);
+    EXPECT_EQ(t.PointCounter, c.pointCounter);
+    if (!std::isnan(c.firstEndX)) EXPECT_NEAR(t.DeckPanelPoints[1][0].X, c.firstEndX, 1e-9);
+    if (c.code == 8) {
+      EXPECT_NEAR(t.DeckPanelPoints[1][0].Z, 11.5 / 3, 1e-12);
+      EXPECT_NEAR(t.DeckPanelPoints[3][1].Z, 2 * 11.5 / 3, 1e-12);
+    }
+  }
+  Boat w;
+  w.code = 7;
+  w.beam = 24;
+  w.panels = 4;
+  WizardState t = Enter(w);
+  Draw(t);
+  EXPECT_NEAR(t.DeckPanelPoints[5][2].Z, 8.9, 1e-12);
+}
+
 TEST(RecessedCockpitLines, Invariants) {
-  for (int code : {701, 801})
+  for (int code : {701, 801, 7, 8})
     for (int n : {1, 2, 3, 10, 20})
       for (int a : {-9, 0, 9})
         for (int m : {0, 20})
           for (int beam : {12, 23, 120})
             for (int length : {48, 204, 360})
               for (int percent : {45, 60}) {
+                if (code == 7 || code == 8) {
+                  if (beam == 12 || length == 48) continue;  // keeps the invariants' run short
+                }
                 Boat b;
                 b.code = code;
                 b.panels = n;
@@ -188,8 +243,16 @@ TEST(RecessedCockpitLines, Invariants) {
                     const Point3D& p = s.DeckPanelPoints[static_cast<size_t>(i)][e];
                     ASSERT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z)) << i;
                   }
-                  const Point3D& p5 = s.DeckPanelPoints[5][e];
-                  EXPECT_EQ(p5.Z, s.DeckPanelPoints[6][e].Z);
+                  const auto& D = s.DeckPanelPoints;
+                  const Point3D& p5 = D[5][e];
+                  EXPECT_EQ(p5.Z, D[6][e].Z);
+                  EXPECT_GE(D[7][e].X, D[1][e].X);
+                  EXPECT_GE(D[2][e].X, D[1][e].X);
+                  EXPECT_LE(D[8][e].X, D[3][e].X);
+                  EXPECT_LE(D[4][e].X, D[3][e].X);
+                  EXPECT_LE(D[2][e].Z, D[5][e].Z);
+                  EXPECT_LE(D[4][e].Z, D[6][e].Z);
+                  if (code == 7 || code == 701) EXPECT_TRUE(D[1][e].Z == 0 && D[3][e].Z == 0);
                   EXPECT_NE(p5.Z, s.OpeningSide.Z);
                   if (p5.Z < s.OpeningSide.Z) {
                     EXPECT_EQ(inside, k);  // innermost lines first

@@ -76,7 +76,7 @@ void frmWizard::DrawWizardDeckScreens() {
   ComputeDeckLines(s, h);
   const double r = s.HandleRadius;
   const int code = s.DeckStyleCode;
-  if (code == 701 || code == 801) {
+  if (HasDeckLines(code)) {
     for (PictureBox* b : {side, top}) {
       b->FillStyle = PictureBox::FillSolid;
       b->FillColor = RGB(0, 255, 255);
@@ -95,9 +95,11 @@ void frmWizard::DrawWizardDeckScreens() {
     DrawBezier(side, Plane::XY, s.CrownTop2, s.OpeningHandle4, s.OpeningHandle2, s.OpeningSide);
     DrawBezier(top, Plane::XZ, s.CrownTop, s.OpeningHandle3, s.OpeningHandle1, s.OpeningSide);
     DrawBezier(top, Plane::XZ, s.CrownTop2, s.OpeningHandle4, s.OpeningHandle2, s.OpeningSide);
-    const auto& R = s.RecessPoint;
-    DrawBezier(top, Plane::XZ, R[6], R[4], R[2], R[1]);
-    DrawBezier(top, Plane::XZ, R[7], R[5], R[3], R[1]);
+    if (code == 701 || code == 801) {
+      const auto& R = s.RecessPoint;
+      DrawBezier(top, Plane::XZ, R[6], R[4], R[2], R[1]);
+      DrawBezier(top, Plane::XZ, R[7], R[5], R[3], R[1]);
+    }
     for (const Point3D* p : {&s.CrownTop, &s.CrownBowHandleB, &s.CrownTop2, &s.CrownSternHandleB,
                              &s.CrownBowHandleA, &s.CrownSternHandleA})
       Handle(side, Plane::XY, *p, r);

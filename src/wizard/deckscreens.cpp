@@ -218,6 +218,126 @@ void RecessedCockpitLines(WizardState& s, const DeckScreenHead& head) {
   }
 }
 
+bool IsCoveredDeck(int code) { return code == 0 || code == 1 || code == 9 || code == 10 || code == 27; }
+
+// The radius of the arc through left, top and right; infinite for a flat one.
+double ArcRadius(const Point3D& left, const Point3D& top, const Point3D& right) {
+  const double cross = (top.Z - left.Z) * (right.Y - left.Y) - (top.Y - left.Y) * (right.Z - left.Z);
+  if (cross == 0) return INFINITY;
+  return CircleThrough3(left, top, right).Radius;
+}
+
+// The covered deck's crown, high at the widest station, and its stern end
+// above a transom's corners by the crown's rise over the transom's half-width.
+void CoveredDeckPoints(WizardState& s) {
+  const double L = s.HullLength, xm = s.PlanMaxBeam.X;
+  const double Yc = s.SheerMaxBeam.Y + std::fabs(s.btp1.Y - s.SheerMaxBeam.Y) * 7 / 8;
+  s.CrownTop = P3(xm, Yc, 0);
+  s.CrownBowHandleB = P3(xm - L / 6, Yc, 0);
+  s.CrownSternHandleB = P3(xm + L / 6, Yc, 0);
+  s.CrownBowHandleA = Mirror(s.CrownTop, s.SheerBowEnd, s.CrownBowHandleB, s.CrownBowHandleA);
+  s.CrownSternHandleA = Mirror(s.CrownTop, s.SheerSternEnd, s.CrownSternHandleB, s.CrownSternHandleA);
+  const double R = ArcRadius(s.PlanMaxBeamMirror, s.CrownTop, s.PlanMaxBeam);
+  const double Zs = s.PlanSternEnd.Z;
+  // A flat crown has no rise; a transom wider than the arc takes the rise at
+  // the arc's full half-width.
+  double y = s.PlanSternEnd.Y;
+  if (std::isfinite(R)) {
+    const double z = std::min(std::fabs(Zs), R);
+    y = s.PlanSternEnd.Y - std::sqrt(R * R - z * z) + R;
+  }
+  s.CrownSternEnd = P3(s.PlanSternEnd.X, y, 0);
+}
+
+// The deck lines of the covered deck: from the crown (0, 9, 27) or the deck
+// edge (1, 10), across the widest station on the crown arc, to the crown, the
+// transom's top edge or the deck edge.
+void CoveredDeckLines(WizardState& s, const DeckScreenHead& head) {
+  const int code = s.DeckStyleCode;
+  const int n = s.DeckPanelCount.value_or(1);
+  const double L = s.HullLength, b = s.hp1.Z, xm = s.PlanMaxBeam.X, Zs = s.PlanSternEnd.Z;
+  const double a = head.a, m = head.m, mMax = head.mMax;
+  const bool centre = code == 0 || code == 9 || code == 27;
+  const double xt = s.CrownSternEnd.X * (0.6 + 0.4 * (a + 9) / 18);
+  const double T = 0.25 + 0.025 * a;
+  auto& D = s.DeckPanelPoints;
+  for (int i = 0; i <= n - 2; ++i) {
+    const int k = i + 1;
+    Point3D mid, P1, P3p;
+    mid.Z = centre ? m * b / (mMax + 1) + ((1 - m / (mMax + 1)) * b / n) * k : (b / n) * k;
+    mid.X = xm;
+    mid.Y = ArcHeight(s.PlanMaxBeamMirror, s.CrownTop, s.PlanMaxBeam, mid.Z);
+    if (centre) {
+      P1.X = T * L - (T * L / n) * k;
+      P1.Y = BezierAtX(s.PlanBowEnd, s.CrownBowHandleA, s.CrownBowHandleB, s.CrownTop, P1.X).Y;
+      P1.Z = 0;
+    } else {
+      P1.Z = mid.Z + (a / 10 * b) / n;
+      const Point3D q = BezierAtZ(s.PlanBowEnd, s.PlanBowHandleA, s.PlanBowHandleB, s.PlanMaxBeam, P1.Z);
+      P1.X = q.X;
+      P1.Y = q.Y;
+    }
+    if (code == 0) {
+      P3p.X = L - T * L + (T * L / n) * k;
+      P3p.Y = BezierAtX(s.CrownTop, s.CrownSternHandleB, s.CrownSternHandleA, s.PlanSternEnd, P3p.X).Y;
+      P3p.Z = 0;
+    } else if (code == 9 || code == 27) {
+      const double Dx = s.CrownSternEnd.X - xt;
+      const double sp = (Zs + Dx) * (static_cast<double>(k) / n);
+      if (sp > Dx) {
+        P3p.X = s.HullLength;
+        P3p.Z = std::clamp(sp - Dx, 0.0, std::max(Zs, 0.0));
+        P3p.Y = ArcHeight(s.PlanSternEndMirror, s.CrownSternEnd, s.PlanSternEnd, P3p.Z);
+      } else {
+        P3p.X = xt + sp;
+        P3p.Y = BezierAtX(s.CrownTop, s.CrownSternHandleB, s.CrownSternHandleA, s.CrownSternEnd, P3p.X).Y;
+        P3p.Z = 0;
+      }
+    } else {
+      P3p.Z = P1.Z;
+      if (code == 10 && P3p.Z == Zs) P3p.Z = 1.05 * P3p.Z;
+      if (code == 10 && P3p.Z < Zs) {
+        P3p.X = s.PlanSternEnd.X;
+        P3p.Y = ArcHeight(s.PlanSternEndMirror, s.CrownSternEnd, s.PlanSternEnd, P3p.Z);
+        ++s.DeckIndexCount2;
+      } else {
+        const Point3D q = BezierAtZ(s.PlanMaxBeam, s.PlanSternHandleB, s.PlanSternHandleA, s.PlanSternEnd, P3p.Z);
+        P3p.X = q.X;
+        P3p.Y = q.Y;
+      }
+    }
+    const double h = (P3p.X - P1.X) / 6;
+    Point3D P7 = P3(mid.X - h, mid.Y, mid.Z), P8 = P3(mid.X + h, mid.Y, mid.Z);
+    if (centre) {
+      if (P7.X < P1.X) P7.X = P1.X;
+      if (P8.X > P3p.X) P8.X = P3p.X;
+    }
+    Point3D P2 = Mirror(mid, P1, P7, P7), P4 = Mirror(mid, P3p, P8, P8);
+    if (centre) {
+      if (P2.Z > mid.Z) P2.Z = mid.Z;
+      if (P4.Z > mid.Z) P4.Z = mid.Z;
+      if (P2.X < P1.X) P2.X = P1.X;
+      if (P4.X > P3p.X) P4.X = P3p.X;
+    }
+    const size_t e = static_cast<size_t>(i);
+    D[1][e] = P1;
+    D[2][e] = P2;
+    D[7][e] = P7;
+    D[5][e] = mid;
+    D[8][e] = P8;
+    D[4][e] = P4;
+    D[3][e] = P3p;
+  }
+  if (code == 10) {
+    s.DeckIndexMark = n;
+    for (int j = 0; j <= n; ++j)
+      if (D[3][static_cast<size_t>(j)].Z > Zs) {
+        s.DeckIndexMark = j + 1;
+        break;
+      }
+  }
+}
+
 }  // namespace
 
 double ArcHeight(const Point3D& left, const Point3D& top, const Point3D& right, double z) {
@@ -229,13 +349,17 @@ double ArcHeight(const Point3D& left, const Point3D& top, const Point3D& right, 
   return std::isfinite(h) ? h : right.Y;
 }
 
-bool HasDeckLines(int code) { return code == 701 || code == 801 || code == 7 || code == 8; }
+bool HasDeckLines(int code) {
+  return code == 701 || code == 801 || code == 7 || code == 8 || IsCoveredDeck(code);
+}
 
 bool InitDeckScreens(WizardState& s) {
   s.hp1.X = 0;
   if (!HasDeckLines(s.DeckStyleCode)) return false;
   SharedStartingLines(s);
-  if (s.DeckStyleCode == 7 || s.DeckStyleCode == 8)
+  if (IsCoveredDeck(s.DeckStyleCode))
+    CoveredDeckPoints(s);
+  else if (s.DeckStyleCode == 7 || s.DeckStyleCode == 8)
     KayakCockpitPoints(s);
   else
     RecessedCockpitPoints(s);
@@ -275,6 +399,8 @@ void ComputeDeckLines(WizardState& s, const DeckScreenHead& head) {
     RecessedCockpitLines(s, still);
   } else if (s.DeckStyleCode == 7 || s.DeckStyleCode == 8) {
     RecessedCockpitLines(s, head);
+  } else if (IsCoveredDeck(s.DeckStyleCode)) {
+    CoveredDeckLines(s, head);
   }
 }
 

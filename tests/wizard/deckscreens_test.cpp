@@ -14,7 +14,7 @@ namespace {
 struct Boat {
   int beam = 23, length = 204, percent = 55, panels = 3, code = 701;
   double lengthFactor = 1.0, cockpitLength = 33, cockpitWidth = 18, aftToCG = 11;
-  int adjust = 0, mid = 0, hullPanels = 2;
+  int adjust = 0, mid = 0, hullPanels = 2, sternIndex = 0;
 };
 
 // The state as the pages leave it on entering the deck page.
@@ -32,6 +32,7 @@ WizardState Enter(const Boat& b) {
   c.SliderAdjust = b.adjust;
   c.SliderAdjustMidPoints = b.mid;
   c.SliderHullPanels = b.hullPanels;
+  c.SternIndex = b.sternIndex;
   ApplyWindowSteps(s);
   PlaceStartingShape(s, Design{});
   s.DeckStyleCode = b.code;
@@ -208,6 +209,95 @@ TEST(KayakCockpitLines, WorkedValues) {
   WizardState t = Enter(w);
   Draw(t);
   EXPECT_NEAR(t.DeckPanelPoints[5][2].Z, 8.9, 1e-12);
+}
+
+TEST(CoveredDeckLines, WorkedValues) {
+  Boat b;
+  b.code = 0;
+  WizardState s = Enter(b);
+  Draw(s);
+  const auto& D = s.DeckPanelPoints;
+  struct Case {
+    const char* what;
+    double got, want;
+  } cases[] = {
+      {"bow end 0", D[1][0].X, 34},   {"bow end 1", D[1][1].X, 17},   {"stern end 0", D[3][0].X, 170},
+      {"stern end 1", D[3][1].X, 187}, {"mid 0", D[5][0].Z, 11.5 / 3}, {"mid 1", D[5][1].Z, 23.0 / 3},
+      {"mid X", D[5][1].X, 112.2},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(c.got, c.want, 1e-9) << c.what;
+  EXPECT_EQ(D[6][0].X, 0);  // not written by the covered deck
+
+  struct Transom {
+    int code, panels;
+    int indexCount2, indexMark;
+  } transoms[] = {{10, 3, 1, 2}, {10, 2, 0, 1}};
+  for (const Transom& t : transoms) {
+    Boat k;
+    k.code = t.code;
+    k.panels = t.panels;
+    k.sternIndex = 1;
+    WizardState w = Enter(k);
+    EXPECT_EQ(w.PlanSternEnd.Z, 5.75);
+    Draw(w);
+    EXPECT_EQ(w.DeckIndexCount2, t.indexCount2) << t.panels;
+    EXPECT_EQ(w.DeckIndexMark, t.indexMark) << t.panels;
+    if (t.panels == 2) EXPECT_NEAR(w.DeckPanelPoints[3][0].Z, 6.0375, 1e-12);
+  }
+  for (int code : {9, 27}) {
+    Boat k;
+    k.code = code;
+    k.panels = 10;
+    k.sternIndex = 1;
+    WizardState w = Enter(k);
+    Draw(w);
+    EXPECT_NEAR(w.DeckPanelPoints[3][0].X, 167.855, 1e-9) << code;
+    EXPECT_NEAR(w.DeckPanelPoints[3][7].X, 200.44, 1e-9) << code;
+    EXPECT_EQ(w.DeckPanelPoints[3][8].X, 204) << code;
+    EXPECT_NEAR(w.DeckPanelPoints[3][8].Z, 1.095, 1e-9) << code;
+    EXPECT_GT(w.CrownSternEnd.Y, w.PlanSternEnd.Y);
+  }
+}
+
+TEST(CoveredDeckLines, InvariantsAndFlatCrown) {
+  for (int code : {0, 1, 9, 10, 27})
+    for (int n : {1, 2, 3, 10, 20})
+      for (int a : {-9, 0, 9})
+        for (int m : {0, 20})
+          for (int beam : {12, 120})
+            for (int length : {48, 360}) {
+              Boat b;
+              b.code = code;
+              b.panels = n;
+              b.adjust = a;
+              b.mid = m;
+              b.beam = beam;
+              b.length = length;
+              b.sternIndex = code >= 9 ? 1 : 0;
+              WizardState s = Enter(b);
+              Draw(s);
+              for (int i = 1; i <= 8; ++i)
+                for (const Point3D& p : s.DeckPanelPoints[static_cast<size_t>(i)])
+                  ASSERT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z))
+                      << code << " n" << n << " a" << a << " m" << m << " B" << beam << " L" << length;
+              // A beam wider than the boat is long bends the plan edge itself
+              // past the ends; the lines' ends follow it there.
+              if (beam > length) continue;
+              for (int k = 0; k <= n - 2; ++k) {
+                EXPECT_GE(s.DeckPanelPoints[1][static_cast<size_t>(k)].X, -1e-9) << code << " B" << beam << " L" << length << " a" << a << " n" << n;
+                EXPECT_LE(s.DeckPanelPoints[3][static_cast<size_t>(k)].X, length + 1e-9);
+              }
+            }
+  // The crown dragged level with the sheer: a flat deck, finite lines.
+  Boat b;
+  b.code = 9;
+  b.sternIndex = 1;
+  WizardState s = Enter(b);
+  s.DraggingHandle = s.DraggingCrownTop = -1;
+  DeckSideViewMouseMove(s, s.PlanMaxBeam.X, s.PlanMaxBeam.Y);
+  Draw(s);
+  EXPECT_EQ(s.DeckPanelPoints[5][0].Y, s.PlanMaxBeam.Y);
+  for (const Point3D& p : s.DeckPanelPoints[3]) EXPECT_TRUE(std::isfinite(p.Y));
 }
 
 TEST(RecessedCockpitLines, Invariants) {

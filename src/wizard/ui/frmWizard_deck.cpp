@@ -89,29 +89,46 @@ void frmWizard::DrawWizardDeckScreens() {
     Handle(top, Plane::XZ, s.PlanMaxBeamMirror, r);
     DrawBezier(side, Plane::XY, s.SheerBowEnd, s.SheerBowHandleA, s.SheerBowHandleB, s.SheerMaxBeam);
     DrawBezier(side, Plane::XY, s.SheerMaxBeam, s.SheerSternHandleB, s.SheerSternHandleA, s.SheerSternEnd);
-    DrawBezier(side, Plane::XY, s.PlanBowEnd, s.CrownBowHandleA, s.CrownBowHandleB, s.CrownTop);
-    DrawBezier(side, Plane::XY, s.CrownTop2, s.CrownSternHandleB, s.CrownSternHandleA, s.PlanSternEnd);
-    DrawBezier(side, Plane::XY, s.CrownTop, s.OpeningHandle3, s.OpeningHandle1, s.OpeningSide);
-    DrawBezier(side, Plane::XY, s.CrownTop2, s.OpeningHandle4, s.OpeningHandle2, s.OpeningSide);
-    DrawBezier(top, Plane::XZ, s.CrownTop, s.OpeningHandle3, s.OpeningHandle1, s.OpeningSide);
-    DrawBezier(top, Plane::XZ, s.CrownTop2, s.OpeningHandle4, s.OpeningHandle2, s.OpeningSide);
-    if (code == 701 || code == 801) {
-      const auto& R = s.RecessPoint;
-      DrawBezier(top, Plane::XZ, R[6], R[4], R[2], R[1]);
-      DrawBezier(top, Plane::XZ, R[7], R[5], R[3], R[1]);
-    }
-    for (const Point3D* p : {&s.CrownTop, &s.CrownBowHandleB, &s.CrownTop2, &s.CrownSternHandleB,
-                             &s.CrownBowHandleA, &s.CrownSternHandleA})
-      Handle(side, Plane::XY, *p, r);
-    for (const Point3D* p : {&s.CrownTop, &s.CrownTop2, &s.OpeningSide}) Handle(top, Plane::XZ, *p, r);
-    Handle(side, Plane::XY, s.OpeningSide, r);
     const auto& D = s.DeckPanelPoints;
     const int n = s.DeckPanelCount.value_or(1);
-    for (int k = 1; k <= n - 1; ++k) {
-      const size_t e = static_cast<size_t>(k - 1);
-      for (auto [b, plane] : {std::pair{top, Plane::XZ}, std::pair{side, Plane::XY}}) {
-        DrawBezier(b, plane, D[1][e], D[2][e], D[7][e], D[5][e]);
-        DrawBezier(b, plane, D[6][e], D[8][e], D[4][e], D[3][e]);
+    const bool covered = code == 0 || code == 1 || code == 9 || code == 10 || code == 27;
+    if (covered) {
+      const Point3D& E = code == 0 || code == 1 ? s.PlanSternEnd : s.CrownSternEnd;
+      DrawBezier(side, Plane::XY, s.PlanBowEnd, s.CrownBowHandleA, s.CrownBowHandleB, s.CrownTop);
+      DrawBezier(side, Plane::XY, s.CrownTop, s.CrownSternHandleB, s.CrownSternHandleA, E);
+      for (const Point3D* p :
+           {&s.CrownTop, &s.CrownBowHandleB, &s.CrownSternHandleB, &s.CrownBowHandleA, &s.CrownSternHandleA})
+        Handle(side, Plane::XY, *p, r);
+      for (int k = 1; k <= n - 1; ++k) {
+        const size_t e = static_cast<size_t>(k - 1);
+        for (auto [b, plane] : {std::pair{top, Plane::XZ}, std::pair{side, Plane::XY}}) {
+          DrawBezier(b, plane, D[1][e], D[2][e], D[7][e], D[5][e]);
+          DrawBezier(b, plane, D[5][e], D[8][e], D[4][e], D[3][e]);
+        }
+      }
+    } else {
+      DrawBezier(side, Plane::XY, s.PlanBowEnd, s.CrownBowHandleA, s.CrownBowHandleB, s.CrownTop);
+      DrawBezier(side, Plane::XY, s.CrownTop2, s.CrownSternHandleB, s.CrownSternHandleA, s.PlanSternEnd);
+      DrawBezier(side, Plane::XY, s.CrownTop, s.OpeningHandle3, s.OpeningHandle1, s.OpeningSide);
+      DrawBezier(side, Plane::XY, s.CrownTop2, s.OpeningHandle4, s.OpeningHandle2, s.OpeningSide);
+      DrawBezier(top, Plane::XZ, s.CrownTop, s.OpeningHandle3, s.OpeningHandle1, s.OpeningSide);
+      DrawBezier(top, Plane::XZ, s.CrownTop2, s.OpeningHandle4, s.OpeningHandle2, s.OpeningSide);
+      if (code == 701 || code == 801) {
+        const auto& R = s.RecessPoint;
+        DrawBezier(top, Plane::XZ, R[6], R[4], R[2], R[1]);
+        DrawBezier(top, Plane::XZ, R[7], R[5], R[3], R[1]);
+      }
+      for (const Point3D* p : {&s.CrownTop, &s.CrownBowHandleB, &s.CrownTop2, &s.CrownSternHandleB,
+                               &s.CrownBowHandleA, &s.CrownSternHandleA})
+        Handle(side, Plane::XY, *p, r);
+      for (const Point3D* p : {&s.CrownTop, &s.CrownTop2, &s.OpeningSide}) Handle(top, Plane::XZ, *p, r);
+      Handle(side, Plane::XY, s.OpeningSide, r);
+      for (int k = 1; k <= n - 1; ++k) {
+        const size_t e = static_cast<size_t>(k - 1);
+        for (auto [b, plane] : {std::pair{top, Plane::XZ}, std::pair{side, Plane::XY}}) {
+          DrawBezier(b, plane, D[1][e], D[2][e], D[7][e], D[5][e]);
+          DrawBezier(b, plane, D[6][e], D[8][e], D[4][e], D[3][e]);
+        }
       }
     }
   }

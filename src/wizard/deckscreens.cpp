@@ -114,7 +114,7 @@ void RecessedCockpitPoints(WizardState& s) {
   s.OpeningHandle1 = P3(s.OpeningSide.X - (s.OpeningSide.X - s.CrownTop.X) / 2, s.OpeningSide.Y, s.OpeningSide.Z);
   s.OpeningHandle2 =
       P3(s.OpeningSide.X + (s.CrownTop2.X - s.OpeningSide.X) * 7 / 8, s.OpeningSide.Y, s.OpeningSide.Z);
-  const bool edges = s.DeckStyleCode == 801;
+  const bool edges = s.DeckStyleCode == 801 || s.DeckStyleCode == 1701;
   const double y3 = edges ? (s.CrownTop.Y + R[6].Y) / 2 : s.CrownTop.Y;
   const double y4 = edges ? (s.CrownTop2.Y + R[7].Y) / 2 : s.CrownTop2.Y;
   s.OpeningHandle3 = P3(s.CrownTop.X, y3, s.OpeningSide.Z / 2);
@@ -146,36 +146,109 @@ void KayakCockpitPoints(WizardState& s) {
 // and each is kept in its own order of operations.
 void RecessedCockpitLines(WizardState& s, const DeckScreenHead& head) {
   const int n = s.DeckPanelCount.value_or(1);
-  const double L = s.HullLength, xm = s.PlanMaxBeam.X, hb = s.PlanMaxBeam.Z;
+  const double L = s.HullLength, xm = s.PlanMaxBeam.X, hb = s.PlanMaxBeam.Z, Zt = s.PlanSternEnd.Z;
   const double a = head.a, m = head.m, mMax = head.mMax;
   const int code = s.DeckStyleCode;
-  const bool centre = code == 701 || code == 7;
-  const bool kayak = code == 7 || code == 8;
+  const bool kayak = code == 7 || code == 8 || code == 16 || code == 17;
+  const bool transom = code == 16 || code == 17 || code == 1601 || code == 1701;
   auto& D = s.DeckPanelPoints;
   s.PointCounter = 0;
+  if (transom) s.DeckIndexCount2 = 0;
+  // The aft deck profile, ending at the transom's top centre behind a transom.
+  const Point3D& aftEnd = transom ? s.CrownSternEnd : s.PlanSternEnd;
+  // Where the aft ends of 1601 and 16 start their spread, held at the stern.
+  double xs = 0;
+  if (code == 1601) xs = s.CrownTop2.X + ((a + 9) / 26) * 0.575 * s.CrownSternEnd.X;
+  if (code == 16) xs = s.CrownTop2.X + 0.575 * s.CrownSternEnd.X * (a + 9) / 26;
+  xs = std::min(xs, s.CrownSternEnd.X);
+  // An end on the transom's top edge, between its centre and its corner.
+  auto onTransom = [&s, Zt](Point3D& p, double z) {
+    p.Z = std::clamp(z, 0.0, std::max(Zt, 0.0));
+    p.X = s.HullLength;
+    p.Y = ArcHeight(s.PlanSternEndMirror, s.CrownSternEnd, s.PlanSternEnd, p.Z);
+    ++s.DeckIndexCount2;
+  };
+  auto onForeCrown = [&s](Point3D& p) {
+    // A centreline end stays on its crown piece.
+    p.X = std::min(p.X, s.CrownTop.X);
+    p.Y = BezierAtX(s.PlanBowEnd, s.CrownBowHandleA, s.CrownBowHandleB, s.CrownTop, p.X).Y;
+    p.Z = 0;
+  };
+  auto onAftCrown = [&s, &aftEnd](Point3D& p) {
+    p.X = std::max(p.X, s.CrownTop2.X);
+    p.Y = BezierAtX(s.CrownTop2, s.CrownSternHandleB, s.CrownSternHandleA, aftEnd, p.X).Y;
+    p.Z = 0;
+  };
+  auto onForeEdge = [&s](Point3D& p) {
+    const Point3D q = BezierAtZ(s.PlanBowEnd, s.PlanBowHandleA, s.PlanBowHandleB, s.PlanMaxBeam, p.Z);
+    p.X = q.X;
+    p.Y = q.Y;
+  };
+  auto onAftEdge = [&s](Point3D& p) {
+    const Point3D q = BezierAtZ(s.PlanMaxBeam, s.PlanSternHandleB, s.PlanSternHandleA, s.PlanSternEnd, p.Z);
+    p.X = q.X;
+    p.Y = q.Y;
+  };
   for (int k = 1; k <= n - 1; ++k) {
     Point3D P1, P2, P3p, P4, P5, P6, P7, P8;
-    if (centre) {
-      if (kayak) {
+    const double f = static_cast<double>(k) / n;
+    switch (code) {
+      case 701: {
+        const double t = 0.25 + 0.25 * a / 10;
+        P1.X = t * L * (1 - f);
+        P3p.X = L - t * L * (1 - f);
+        onForeCrown(P1);
+        onAftCrown(P3p);
+        break;
+      }
+      case 7: {
         const double E = ((a * 0.25) / 10 + 0.25) * L;
         P1.X = E - k * E / n;
         P3p.X = (L - E) + k * E / n;
-      } else {
-        const double f = 0.25 + 0.25 * a / 10;
-        P1.X = f * L * (1 - static_cast<double>(k) / n);
-        P3p.X = L - f * L * (1 - static_cast<double>(k) / n);
+        onForeCrown(P1);
+        onAftCrown(P3p);
+        break;
       }
-      P1.Y = BezierAtX(s.PlanBowEnd, s.CrownBowHandleA, s.CrownBowHandleB, s.CrownTop, P1.X).Y;
-      P3p.Y = BezierAtX(s.CrownTop2, s.CrownSternHandleB, s.CrownSternHandleA, s.PlanSternEnd, P3p.X).Y;
-      P1.Z = P3p.Z = 0;
-    } else {
-      P1.Z = P3p.Z = kayak ? k * (hb / n) + ((a / 10) * hb) / n : (k + a / 10) * hb / n;
-      const Point3D fore = BezierAtZ(s.PlanBowEnd, s.PlanBowHandleA, s.PlanBowHandleB, s.PlanMaxBeam, P1.Z);
-      const Point3D aft = BezierAtZ(s.PlanMaxBeam, s.PlanSternHandleB, s.PlanSternHandleA, s.PlanSternEnd, P3p.Z);
-      P1.X = fore.X;
-      P1.Y = fore.Y;
-      P3p.X = aft.X;
-      P3p.Y = aft.Y;
+      case 1601: {
+        P1.X = 0.25 * L * (1 - f);
+        onForeCrown(P1);
+        const double Dx = s.CrownSternEnd.X - xs, T = Dx + Zt, sp = f * T;
+        if (sp < Dx) {
+          P3p.X = xs + sp;
+          onAftCrown(P3p);
+        } else {
+          onTransom(P3p, sp - Dx);
+        }
+        break;
+      }
+      case 16: {
+        P1.X = L / 4 - k * (L / 4) / n;
+        onForeCrown(P1);
+        const double Dc = s.CrownSternEnd.X - xs, S = Dc + Zt, sp = S * k / n;
+        if (sp < Dc) {
+          P3p.X = xs + sp;
+          onAftCrown(P3p);
+        } else {
+          onTransom(P3p, sp - Dc);
+        }
+        break;
+      }
+      default: {  // the ends on the sheer: 801, 8, 1701, 17
+        const double z = code == 801    ? (k + a / 10) * hb / n
+                         : code == 1701 ? k * hb / n + (a / 10) * hb / n
+                                        : k * (hb / n) + ((a / 10) * hb) / n;
+        P1.Z = P3p.Z = z;
+        onForeEdge(P1);
+        if (code == 1701 || code == 17) {
+          if (P3p.Z == Zt) P3p.Z = P3p.Z * 1.05;
+          if (P3p.Z < Zt) {
+            onTransom(P3p, P3p.Z);
+            break;
+          }
+        }
+        onAftEdge(P3p);
+        break;
+      }
     }
     const double z = kayak ? (m * hb) / (mMax + 1) + k * ((1 - m / (mMax + 1)) * hb) / n
                            : hb * m / (mMax + 1) + k * hb * (1 - m / (mMax + 1)) / n;
@@ -195,8 +268,14 @@ void RecessedCockpitLines(WizardState& s, const DeckScreenHead& head) {
       P5.Y = f.Y;
       P6.X = b.X;
       P6.Y = b.Y;
-      P7 = P3(P5.X + (P1.X - P5.X) / 4, P5.Y, P5.Z);
-      P8 = P3(P6.X + (P3p.X - P6.X) / 4, P6.Y, P6.Z);
+      if (code == 16 || code == 17) {
+        const double Dl = P3p.X - P1.X;
+        P7 = P3(xm - Dl / 6, P5.Y, P5.Z);
+        P8 = P3(xm + Dl / 6, P6.Y, P6.Z);
+      } else {
+        P7 = P3(P5.X + (P1.X - P5.X) / 4, P5.Y, P5.Z);
+        P8 = P3(P6.X + (P3p.X - P6.X) / 4, P6.Y, P6.Z);
+      }
     }
     if (P7.X < P1.X) P7.X = P1.X;
     if (P8.X > P3p.X) P8.X = P3p.X;
@@ -349,20 +428,38 @@ double ArcHeight(const Point3D& left, const Point3D& top, const Point3D& right, 
   return std::isfinite(h) ? h : right.Y;
 }
 
-bool HasDeckLines(int code) {
-  return code == 701 || code == 801 || code == 7 || code == 8 || IsCoveredDeck(code);
+bool IsCockpitCode(int code) {
+  return code == 701 || code == 801 || code == 1601 || code == 1701 || code == 7 || code == 8 || code == 16 ||
+         code == 17;
 }
+
+bool HasDeckLines(int code) { return IsCockpitCode(code) || IsCoveredDeck(code); }
 
 bool InitDeckScreens(WizardState& s) {
   s.hp1.X = 0;
   if (!HasDeckLines(s.DeckStyleCode)) return false;
   SharedStartingLines(s);
-  if (IsCoveredDeck(s.DeckStyleCode))
+  const int code = s.DeckStyleCode;
+  if (IsCoveredDeck(code)) {
     CoveredDeckPoints(s);
-  else if (s.DeckStyleCode == 7 || s.DeckStyleCode == 8)
+    return true;
+  }
+  if (code == 7 || code == 8 || code == 16 || code == 17)
     KayakCockpitPoints(s);
   else
     RecessedCockpitPoints(s);
+  if (code == 16 || code == 17 || code == 1601 || code == 1701) {
+    // The transom's top centre stands above its corners by the crown arc's
+    // rise over the transom's half-width (none for a flat crown; a transom
+    // wider than the arc takes the rise at the arc's own half-width).
+    const double R = ArcRadius(s.PlanMaxBeamMirror, s.CrownTop, s.PlanMaxBeam);
+    double y = s.PlanSternEnd.Y;
+    if (std::isfinite(R)) {
+      const double z = std::min(std::fabs(s.PlanSternEnd.Z), R);
+      y = s.PlanSternEnd.Y + R - std::sqrt(R * R - z * z);
+    }
+    s.CrownSternEnd = P3(s.PlanSternEnd.X, y, 0);
+  }
   return true;
 }
 
@@ -397,7 +494,7 @@ void ComputeDeckLines(WizardState& s, const DeckScreenHead& head) {
     still.a = 0;
     still.m = 0;
     RecessedCockpitLines(s, still);
-  } else if (s.DeckStyleCode == 7 || s.DeckStyleCode == 8) {
+  } else if (IsCockpitCode(s.DeckStyleCode)) {
     RecessedCockpitLines(s, head);
   } else if (IsCoveredDeck(s.DeckStyleCode)) {
     CoveredDeckLines(s, head);

@@ -196,7 +196,9 @@ TEST(KayakCockpitLines, WorkedValues) {
     Draw(t);
     SCOPED_TRACE(::testing::Message() << c.code << " B" << c.beam << " n" << c.panels << " a" << c.adjust);
     EXPECT_EQ(t.PointCounter, c.pointCounter);
-    if (!std::isnan(c.firstEndX)) EXPECT_NEAR(t.DeckPanelPoints[1][0].X, c.firstEndX, 1e-9);
+    if (!std::isnan(c.firstEndX)) {
+      EXPECT_NEAR(t.DeckPanelPoints[1][0].X, c.firstEndX, 1e-9);
+    }
     if (c.code == 8) {
       EXPECT_NEAR(t.DeckPanelPoints[1][0].Z, 11.5 / 3, 1e-12);
       EXPECT_NEAR(t.DeckPanelPoints[3][1].Z, 2 * 11.5 / 3, 1e-12);
@@ -209,6 +211,87 @@ TEST(KayakCockpitLines, WorkedValues) {
   WizardState t = Enter(w);
   Draw(t);
   EXPECT_NEAR(t.DeckPanelPoints[5][2].Z, 8.9, 1e-12);
+}
+
+TEST(TransomCockpitLines, WorkedValues) {
+  struct Case {
+    int code, panels, adjust, beam, length;
+    int indexCount2;
+    double end0X, end1X;  // the first two aft ends' X (NAN: not checked)
+  } cases[] = {
+      {1601, 3, 0, 23, 204, 0, 183.51923076923077, 196.63461538461539},
+      {1601, 10, 0, 23, 204, 1, NAN, NAN},
+      {1601, 20, 0, 23, 204, 2, NAN, NAN},
+      {1601, 1, 0, 23, 204, 0, NAN, NAN},
+      {1701, 4, 0, 23, 204, 1, NAN, NAN},
+      {1701, 10, 0, 23, 204, 4, NAN, NAN},
+      {16, 3, 0, 48, 200, 0, 177.87, 194.94},
+      {17, 3, 0, 23, 204, 1, 204, NAN},
+  };
+  for (const Case& c : cases) {
+    Boat b;
+    b.code = c.code;
+    b.panels = c.panels;
+    b.adjust = c.adjust;
+    b.beam = c.beam;
+    b.length = c.length;
+    b.sternIndex = 1;
+    WizardState s = Enter(b);
+    Draw(s);
+    SCOPED_TRACE(::testing::Message() << c.code << " n" << c.panels);
+    EXPECT_EQ(s.DeckIndexCount2, c.indexCount2);
+    EXPECT_GT(s.CrownSternEnd.Y, s.PlanSternEnd.Y);
+    const double tolerance = c.code == 16 ? 0.01 : 1e-9;
+    if (!std::isnan(c.end0X)) {
+      EXPECT_NEAR(s.DeckPanelPoints[3][0].X, c.end0X, tolerance);
+    }
+    if (!std::isnan(c.end1X)) {
+      EXPECT_NEAR(s.DeckPanelPoints[3][1].X, c.end1X, tolerance);
+    }
+  }
+  Boat b;
+  b.code = 1601;
+  b.panels = 10;
+  b.sternIndex = 1;
+  WizardState s = Enter(b);
+  Draw(s);
+  EXPECT_NEAR(s.DeckPanelPoints[3][8].Z, 1.8153846153846, 1e-9);
+  EXPECT_EQ(s.DeckPanelPoints[3][8].X, 204);
+  b.code = 1701;
+  b.panels = 4;
+  s = Enter(b);
+  Draw(s);
+  EXPECT_NEAR(s.DeckPanelPoints[3][1].Z, 6.0375, 1e-12);
+}
+
+TEST(TransomCockpitLines, EndsStayInsideTheBoat) {
+  // The aft ends' spread starting behind the stern: held at the stern, every
+  // end on the transom between its centre and its corner.
+  Boat b;
+  b.code = 1601;
+  b.panels = 3;
+  b.adjust = 9;
+  b.sternIndex = 1;
+  WizardState s = Enter(b);
+  Draw(s);
+  EXPECT_EQ(s.DeckIndexCount2, 2);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_LE(s.DeckPanelPoints[3][static_cast<size_t>(k)].Z, s.PlanSternEnd.Z);
+    EXPECT_GE(s.DeckPanelPoints[3][static_cast<size_t>(k)].Z, 0);
+  }
+  // Centreline ends stay on their crown pieces.
+  for (int code : {701, 7}) {
+    Boat c;
+    c.code = code;
+    c.adjust = 9;
+    c.panels = 20;
+    WizardState t = Enter(c);
+    Draw(t);
+    for (int k = 0; k <= 18; ++k) {
+      EXPECT_LE(t.DeckPanelPoints[1][static_cast<size_t>(k)].X, t.CrownTop.X) << code;
+      EXPECT_GE(t.DeckPanelPoints[3][static_cast<size_t>(k)].X, t.CrownTop2.X) << code;
+    }
+  }
 }
 
 TEST(CoveredDeckLines, WorkedValues) {
@@ -242,7 +325,9 @@ TEST(CoveredDeckLines, WorkedValues) {
     Draw(w);
     EXPECT_EQ(w.DeckIndexCount2, t.indexCount2) << t.panels;
     EXPECT_EQ(w.DeckIndexMark, t.indexMark) << t.panels;
-    if (t.panels == 2) EXPECT_NEAR(w.DeckPanelPoints[3][0].Z, 6.0375, 1e-12);
+    if (t.panels == 2) {
+      EXPECT_NEAR(w.DeckPanelPoints[3][0].Z, 6.0375, 1e-12);
+    }
   }
   for (int code : {9, 27}) {
     Boat k;
@@ -301,14 +386,14 @@ TEST(CoveredDeckLines, InvariantsAndFlatCrown) {
 }
 
 TEST(RecessedCockpitLines, Invariants) {
-  for (int code : {701, 801, 7, 8})
+  for (int code : {701, 801, 7, 8, 1601, 1701, 16, 17})
     for (int n : {1, 2, 3, 10, 20})
       for (int a : {-9, 0, 9})
         for (int m : {0, 20})
           for (int beam : {12, 23, 120})
             for (int length : {48, 204, 360})
               for (int percent : {45, 60}) {
-                if (code == 7 || code == 8) {
+                if (code < 700 || code > 1000) {
                   if (beam == 12 || length == 48) continue;  // keeps the invariants' run short
                 }
                 Boat b;
@@ -319,6 +404,7 @@ TEST(RecessedCockpitLines, Invariants) {
                 b.beam = beam;
                 b.length = length;
                 b.percent = percent;
+                b.sternIndex = code == 16 || code == 17 || code > 1000 ? 1 : 0;
                 b.cockpitWidth = beam * 0.6;
                 b.cockpitLength = length * 0.15;
                 WizardState s = Enter(b);
@@ -342,7 +428,9 @@ TEST(RecessedCockpitLines, Invariants) {
                   EXPECT_LE(D[4][e].X, D[3][e].X);
                   EXPECT_LE(D[2][e].Z, D[5][e].Z);
                   EXPECT_LE(D[4][e].Z, D[6][e].Z);
-                  if (code == 7 || code == 701) EXPECT_TRUE(D[1][e].Z == 0 && D[3][e].Z == 0);
+                  if (code == 7 || code == 701) {
+                    EXPECT_TRUE(D[1][e].Z == 0 && D[3][e].Z == 0);
+                  }
                   EXPECT_NE(p5.Z, s.OpeningSide.Z);
                   if (p5.Z < s.OpeningSide.Z) {
                     EXPECT_EQ(inside, k);  // innermost lines first

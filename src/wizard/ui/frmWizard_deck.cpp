@@ -83,8 +83,12 @@ void frmWizard::DrawWizardDeckScreens() {
     }
     DrawBezier(top, Plane::XZ, s.PlanBowEnd, s.PlanBowHandleA, s.PlanBowHandleB, s.PlanMaxBeam);
     DrawBezier(top, Plane::XZ, s.PlanMaxBeam, s.PlanSternHandleB, s.PlanSternHandleA, s.PlanSternEnd);
+    const bool transom = code == 16 || code == 17 || code == 1601 || code == 1701;
     Handle(top, Plane::XZ, s.PlanBowEnd, r);
-    Handle(top, Plane::XZ, s.PlanSternEnd, r);
+    if (transom)
+      Handle(side, Plane::XY, s.CrownSternEnd, r);
+    else
+      Handle(top, Plane::XZ, s.PlanSternEnd, r);
     Handle(top, Plane::XZ, s.PlanMaxBeam, r);
     Handle(top, Plane::XZ, s.PlanMaxBeamMirror, r);
     DrawBezier(side, Plane::XY, s.SheerBowEnd, s.SheerBowHandleA, s.SheerBowHandleB, s.SheerMaxBeam);
@@ -108,12 +112,13 @@ void frmWizard::DrawWizardDeckScreens() {
       }
     } else {
       DrawBezier(side, Plane::XY, s.PlanBowEnd, s.CrownBowHandleA, s.CrownBowHandleB, s.CrownTop);
-      DrawBezier(side, Plane::XY, s.CrownTop2, s.CrownSternHandleB, s.CrownSternHandleA, s.PlanSternEnd);
+      DrawBezier(side, Plane::XY, s.CrownTop2, s.CrownSternHandleB, s.CrownSternHandleA,
+                 transom ? s.CrownSternEnd : s.PlanSternEnd);
       DrawBezier(side, Plane::XY, s.CrownTop, s.OpeningHandle3, s.OpeningHandle1, s.OpeningSide);
       DrawBezier(side, Plane::XY, s.CrownTop2, s.OpeningHandle4, s.OpeningHandle2, s.OpeningSide);
       DrawBezier(top, Plane::XZ, s.CrownTop, s.OpeningHandle3, s.OpeningHandle1, s.OpeningSide);
       DrawBezier(top, Plane::XZ, s.CrownTop2, s.OpeningHandle4, s.OpeningHandle2, s.OpeningSide);
-      if (code == 701 || code == 801) {
+      if (code == 701 || code == 801 || code == 1601 || code == 1701) {
         const auto& R = s.RecessPoint;
         DrawBezier(top, Plane::XZ, R[6], R[4], R[2], R[1]);
         DrawBezier(top, Plane::XZ, R[7], R[5], R[3], R[1]);

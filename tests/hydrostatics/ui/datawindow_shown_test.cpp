@@ -1,5 +1,6 @@
 // The Data window as View > Data shows it: active, at the left, about as
 // narrow as it was designed, and with nothing of its controls cut off.
+#include <QTimer>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -99,6 +100,9 @@ TEST_F(ShownDataWindow, FitsNearItsDesignedWidthWithEveryTabReadable) {
 // last ones.
 TEST_F(ShownDataWindow, BoxesWrittenByTheProgramShowTheirFirstDigits) {
   Program& p = StartWith("full.pko");
+  // Open's recompute (Timer1) would read the figure back from the box when
+  // a slow machine lets it run inside Form_Activate's event pass.
+  p.form1().Timer1->stop();
   frmInfo& w = p.info();
   p.design.Hydro.EntryMeasuredFrom = 36.123456789012345;
   w.Form_Activate();

@@ -1,6 +1,5 @@
 // The Data window as View > Data shows it: active, at the left, about as
 // narrow as it was designed, and with nothing of its controls cut off.
-#include <QTimer>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -9,6 +8,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "hydrostatics/ui/frmInfo.h"
 #include "platform/System.h"
@@ -100,10 +100,10 @@ TEST_F(ShownDataWindow, FitsNearItsDesignedWidthWithEveryTabReadable) {
 // last ones.
 TEST_F(ShownDataWindow, BoxesWrittenByTheProgramShowTheirFirstDigits) {
   Program& p = StartWith("full.pko");
-  // Open's recompute (Timer1) would read the figure back from the box when
-  // a slow machine lets it run inside Form_Activate's event pass.
-  p.form1().Timer1->stop();
   frmInfo& w = p.info();
+  // The recompute Open asked for reads the box back into the model: on a busy
+  // machine it is still pending and would run inside Form_Activate.
+  p.form1().Timer1->stop();
   p.design.Hydro.EntryMeasuredFrom = 36.123456789012345;
   w.Form_Activate();
   EXPECT_TRUE(w.txtStartMeasuredFrom->text().startsWith("36.1234567890")) << w.txtStartMeasuredFrom->text().toStdString();

@@ -58,7 +58,15 @@ frmInfo& Program::info() {
   return w;
 }
 frmNew& Program::newDialog() { return Load(new_, *this); }
-frmWizard& Program::wizard() { return Load(wizard_, *this); }
+frmWizard& Program::wizard() {
+  // A wizard loaded again after its close box converts its unit-bearing boxes
+  // as start-up does for the first one.
+  const bool reload = wizard_.isNull() && wizardLoaded_;
+  frmWizard& w = Load(wizard_, *this);
+  wizardLoaded_ = true;
+  if (reload) w.ConvertUnitsAsStartUp();
+  return w;
+}
 frmAbout& Program::about() { return Load(about_, *this); }
 frmPreferences& Program::preferences() { return Load(preferences_, *this); }
 frmRightView& Program::rightView() { return Load(right_, *this); }

@@ -13,6 +13,7 @@
 #include "model/design.h"
 #include "shell/layout.h"
 #include "views/undoredo.h"
+#include "wizard/wizardstate.h"
 
 class QLockFile;
 class QWidget;
@@ -52,6 +53,9 @@ class Program {
   // The folder of prf, defaultLayout.txt, the templates and the wizard's files.
   const std::filesystem::path& ProgramFolder() const { return folder_; }
   QString ProgramFolderText() const;
+
+  // The boat wizard's state; it outlives the wizard window's close box.
+  WizardState Wizard;
 
   // The undo ring (views/undoredo.h); its three indices are also reachable
   // by their own names (all three 0: the ring is empty).
@@ -113,6 +117,7 @@ class Program {
   std::filesystem::path folder_;
   std::unique_ptr<QLockFile> lock_;
   bool ended_ = false;
+  bool wizardLoaded_ = false;  // the wizard window was loaded before
   QPointer<Form1> form1_;
   QPointer<frmInfo> info_;
   QPointer<frmNew> new_;

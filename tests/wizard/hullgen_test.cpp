@@ -764,7 +764,7 @@ TEST(HullGeneratorRefusals, StatesOutOfBoundsOrUnordered) {
       {"no deck lines laid", &DoCoveredDeckBothStandard,
        [] { WizardState s = CoveredDeck(0, 2, 3); s.DeckPanelCount.reset(); return s; }},
       {"deck lines short", &DoCoveredDeckBothStandardEdges,
-       [] { WizardState s = CoveredDeck(1, 2, 3); s.DeckPanelCount = 5; return s; }},
+       [] { WizardState s = CoveredDeck(1, 2, 3); s.DeckPanelCount = 6; return s; }},
       {"code 10, a transom line after an edge line", &DoCoveredDeckStandardTransomEdges,
        [] {
          WizardState s = CoveredDeck(10, 2, 4, 1);

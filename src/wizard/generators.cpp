@@ -25,10 +25,8 @@ std::string FileOf(WizardState& s, const Design&) {
   return text;
 }
 
-}  // namespace
-
-const std::vector<WizardGenerator>& GeneratorTable() {
-  static const std::vector<WizardGenerator> table = {
+std::vector<WizardGenerator>& Table() {
+  static std::vector<WizardGenerator> table = {
       // Open hulls.
       {"DoBothStandard", "1.3.1", &FileOf<DoBothStandard>},
       {"DoStandardTransom", "1.3.1", &FileOf<DoStandardTransom>},
@@ -59,6 +57,20 @@ const std::vector<WizardGenerator>& GeneratorTable() {
       {"DoBothStandardRecessedCenterIMPYAK", "1.5", nullptr},
   };
   return table;
+}
+
+}  // namespace
+
+const std::vector<WizardGenerator>& GeneratorTable() { return Table(); }
+
+WizardGeneratorFn SwapGeneratorBuild(const std::string& name, WizardGeneratorFn build) {
+  for (WizardGenerator& g : Table())
+    if (name == g.Name) {
+      WizardGeneratorFn before = g.Build;
+      g.Build = build;
+      return before;
+    }
+  return nullptr;
 }
 
 const WizardGenerator* FindGenerator(const std::string& name) {

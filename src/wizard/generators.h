@@ -34,6 +34,10 @@ struct WizardGenerator {
 // Every generator, by name; each generator registers its function here.
 const std::vector<WizardGenerator>& GeneratorTable();
 const WizardGenerator* FindGenerator(const std::string& name);
+// Puts `build` in the named generator's place and answers the function it
+// replaces (nullptr for an unknown name, which changes nothing). Tests run the
+// finish step with generators of their own through it.
+WizardGeneratorFn SwapGeneratorBuild(const std::string& name, WizardGeneratorFn build);
 
 // One row of the finish step's dispatch on DeckStyleCode.
 struct GeneratorDispatchRow {

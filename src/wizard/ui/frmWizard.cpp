@@ -107,7 +107,8 @@ void Bold(QLabel* l) {
 void LargeSans(QLabel* l) {
   QFont f = l->font();
   f.setStyleHint(QFont::SansSerif);
-  f.setFamily(QStringLiteral("Sans Serif"));
+  f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                 QStringLiteral("Nimbus Sans"), QStringLiteral("Sans Serif")});
   f.setPointSizeF(13.5);
   l->setFont(f);
 }
@@ -119,7 +120,9 @@ frmWizard::frmWizard(Program& program) : QWidget(nullptr), P(program) {
   setWindowTitle(QStringLiteral("Plankora - Boat Wizard"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   setAttribute(Qt::WA_DeleteOnClose);
-  resize(Px(kWidthTwips), Px(kHeightTwips) - Px(390));
+  // The designed size is the outer frame's; the client area holds the pages
+  // and the Cancel button below them.
+  resize(Px(kWidthTwips - 120), Px(kHeightTwips));
 
   Pages = Make<QStackedWidget>(this, "Pages");
   Place(Pages, 0, 0, 12675, 6615);
@@ -164,7 +167,8 @@ void frmWizard::BuildPage0() {
   Label3 = MakeLabel(p, "Label3",
                      "Remember, you can fine tune the positions of the points later. For now focus on # of "
                      "panels and general properties of the boat.",
-                     120, 6240, 11000);
+                     120, 6150, 11100, 450);
+  Label3->setWordWrap(true);
   Command6 = MakeButton(p, "Command6", "Next ->", 11340, 6150);
   // Hidden controls of the page.
   Text8 = MakeBox(p, "Text8", "", 4440, 2400);
@@ -208,11 +212,11 @@ void frmWizard::BuildPage1() {
   cmbBow = list("cmbBow", 870, 2430);
   cmbBow->hide();
   cmbStern = list("cmbStern", 7080, 2430);
-  lblLOA = MakeLabel(p, "lblLOA", "Length Over All", 240, 3060, 2000, 375);
+  lblLOA = MakeLabel(p, "lblLOA", "Length Over All", 240, 3060, 2070, 375);
   lblFeet = MakeLabel(p, "lblFeet", "", 2310, 3060, 5000, 375);
   SliderLength = MakeSlider(p, "SliderLength", 48, 360, 204, 1, 1, 6);
   Place(SliderLength, 210, 3420, 12075, 630);
-  Label4 = MakeLabel(p, "Label4", "Beam Over All", 210, 4110, 2000, 375);
+  Label4 = MakeLabel(p, "Label4", "Beam Over All", 210, 4110, 2070, 375);
   lblBeamFeet = MakeLabel(p, "lblBeamFeet", "", 2280, 4110, 5000, 375);
   SliderBeam = MakeSlider(p, "SliderBeam", 12, 120, 23, 1, 1, 6);
   Place(SliderBeam, 180, 4470, 12075, 630);

@@ -30,8 +30,8 @@ std::vector<WizardGenerator>& Table() {
       // Open hulls.
       {"DoBothStandard", "1.3.1", &FileOf<DoBothStandard>},
       {"DoStandardTransom", "1.3.1", &FileOf<DoStandardTransom>},
-      {"DoTransomStandard", "1.3.1", nullptr},
-      {"DoTransomTransom", "1.3.1", nullptr},
+      {"DoTransomStandard", "1.3.1", &FileOf<DoTransomStandard>},
+      {"DoTransomTransom", "1.3.1", &FileOf<DoTransomTransom>},
       // Covered decks.
       {"DoCoveredDeckBothStandard", "1.3.1", &FileOf<DoCoveredDeckBothStandard>},
       {"DoCoveredDeckBothStandardEdges", "1.3.1", &FileOf<DoCoveredDeckBothStandardEdges>},

@@ -21,6 +21,7 @@ struct WizardAnswers {
   int beam = 23;       // inches
   int position = 55;   // beam position, percent of the length
   int stern = 0;       // 0 Standard, 1 Transom
+  int bow = 0;
   DeckOption deck = DeckOption::NoDeck;
   DeckOrigin origin = DeckOrigin::Centerline;
 };
@@ -33,6 +34,7 @@ inline WizardState WizardFor(const WizardAnswers& a) {
   s.Controls.SliderBeamAtLengthPercent = a.position;
   s.Controls.SliderHullPanels = a.n;
   s.Controls.SternIndex = a.stern;
+  s.Controls.BowIndex = a.bow;
   s.Controls.Deck = a.deck;
   s.Controls.Origin = a.origin;
   s.WizardPaddlerWeight = 200;

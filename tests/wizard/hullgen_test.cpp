@@ -38,10 +38,11 @@ using Generate = GeneratorOutcome (*)(const WizardState&);
 
 // --- states ------------------------------------------------------------------------------
 
-WizardState OpenHull(int n, int stern, int length = 204) {
+WizardState OpenHull(int n, int stern, int length = 204, int bow = 0) {
   WizardAnswers a;
   a.n = n;
   a.stern = stern;
+  a.bow = bow;
   a.length = length;
   return WizardFor(a);
 }
@@ -90,7 +91,7 @@ std::vector<int> ChinePath(const Design& d, int c) {
 bool OnPath(const std::vector<int>& path, int v) { return std::find(path.begin(), path.end(), v) != path.end(); }
 
 struct Counts {
-  int Vertices, Segments, Chines, Panels, DeckPanels, Floaters;
+  int Vertices, Segments, Chines, Panels, DeckPanels, Floaters, Gunnel;
 };
 
 // Everything a design must hold whatever the generator: references that
@@ -155,7 +156,7 @@ void Walk(const Design& d, const Counts& want, bool smoothNamedBack) {
       EXPECT_TRUE(OnPath(paths[pn.TopChine], v) || OnPath(paths[pn.BottomChine], v)) << "panel " << p << " end " << v;
     }
   }
-  EXPECT_EQ(d.GunnelChine, d.NumDeckPanels + 1);
+  EXPECT_EQ(d.GunnelChine, want.Gunnel);
   for (int f = 1; f <= d.NumFloaters; ++f) {
     ASSERT_TRUE(d.Floaters[f].VertexId >= 1 && d.Floaters[f].VertexId <= d.NumVertices);
     EXPECT_EQ(vertex(d.Floaters[f].VertexId).Kind, 0);
@@ -177,17 +178,19 @@ struct Member {
   const char* Name;
   Generate Fn;
   int Code;  // -1: "No Deck"
-  int Stern;
+  int Bow, Stern;
   bool SmoothNamedBack;
 };
 
 const Member kMembers[] = {
-    {"DoBothStandard", &DoBothStandard, -1, 0, true},
-    {"DoStandardTransom", &DoStandardTransom, -1, 1, false},
-    {"DoCoveredDeckBothStandard", &DoCoveredDeckBothStandard, 0, 0, true},
-    {"DoCoveredDeckBothStandardEdges", &DoCoveredDeckBothStandardEdges, 1, 0, true},
-    {"DoCoveredDeckStandardTransom", &DoCoveredDeckStandardTransom, 9, 1, true},
-    {"DoCoveredDeckStandardTransomEdges", &DoCoveredDeckStandardTransomEdges, 10, 1, true},
+    {"DoBothStandard", &DoBothStandard, -1, 0, 0, true},
+    {"DoStandardTransom", &DoStandardTransom, -1, 0, 1, false},
+    {"DoTransomStandard", &DoTransomStandard, -1, 1, 0, true},
+    {"DoTransomTransom", &DoTransomTransom, -1, 1, 1, true},
+    {"DoCoveredDeckBothStandard", &DoCoveredDeckBothStandard, 0, 0, 0, true},
+    {"DoCoveredDeckBothStandardEdges", &DoCoveredDeckBothStandardEdges, 1, 0, 0, true},
+    {"DoCoveredDeckStandardTransom", &DoCoveredDeckStandardTransom, 9, 0, 1, true},
+    {"DoCoveredDeckStandardTransomEdges", &DoCoveredDeckStandardTransomEdges, 10, 0, 1, true},
 };
 
 // The closed forms of the counts; t is the number of deck lines that end on
@@ -195,14 +198,12 @@ const Member kMembers[] = {
 Counts CountsFor(const Member& m, int n, int D, int t) {
   switch (m.Code) {
     case -1:
-      return {m.Stern ? 9 * n + 7 : 11 * n + 7, 4 * n + 2, n + 1, n, 0, 0};
+      return {11 * n + 7 - 2 * n * (m.Bow + m.Stern), 4 * n + 2, n + 1, n, 0, 0, 1};
     case 0:
     case 1:
-      return {7 * D + 7 * n + 9, 4 * D + 4 * n, D + n + 1, D + n, D, 2 * (D - 1) + 2 * (n - 1)};
-    case 10:
-      return {7 * D + 7 * n + 8, 4 * D + 4 * n + 1, D + n + 1, D + n, D, (D - 1) + (D - 1 - t) + (n - 1)};
-    default:  // 9
-      return {7 * D + 7 * n + 8, 4 * D + 4 * n + 1, D + n + 1, D + n, D, (D - 1) + (D - 1 - t) + (n - 1)};
+      return {7 * D + 7 * n + 9, 4 * D + 4 * n, D + n + 1, D + n, D, 2 * (D - 1) + 2 * (n - 1), D + 1};
+    default:  // 9 and 10
+      return {7 * D + 7 * n + 8, 4 * D + 4 * n + 1, D + n + 1, D + n, D, (D - 1) + (D - 1 - t) + (n - 1), D + 1};
   }
 }
 
@@ -230,7 +231,7 @@ std::vector<Variant> AllVariants() {
 }
 
 WizardState StateFor(const Variant& v) {
-  return v.M->Code < 0 ? OpenHull(v.n, v.M->Stern) : CoveredDeck(v.M->Code, v.n, v.D, v.split);
+  return v.M->Code < 0 ? OpenHull(v.n, v.M->Stern, 204, v.M->Bow) : CoveredDeck(v.M->Code, v.n, v.D, v.split);
 }
 
 int TransomLines(const WizardState& s, int code) {
@@ -259,6 +260,10 @@ TEST(HullGenerators, EveryDesignWalksWithTheClosedFormCounts) {
     const Design d = Built(v.M->Fn, s);
     Walk(d, CountsFor(*v.M, v.n, v.D, t), v.M->SmoothNamedBack);
     EXPECT_EQ(d.HasSternTransom, v.M->Stern);
+    EXPECT_EQ(d.HasBowTransom, v.M->Bow);
+    if (d.HasBowTransom) {
+      EXPECT_EQ(d.NumBowTransomVertices, v.n + 1);
+    }
     if (d.HasSternTransom) {
       EXPECT_EQ(d.NumSternTransomVertices, v.n + t + (v.M->Code < 0 ? 1 : 2));
     }
@@ -447,6 +452,81 @@ TEST(OpenHullNumbering, TransomSternAsTabled) {
   }
 }
 
+TEST(OpenHullNumbering, TransomBowAsTabled) {
+  const Design one = Built(&DoTransomStandard, OpenHull(1, 0, 204, 1));
+  EXPECT_EQ(one.NumVertices, 16);
+  EXPECT_EQ(Segs(one), (std::vector<Seg>{{1, 2, 3, 4, 0, 0},
+                                         {4, 5, 6, 7, 0, 0},
+                                         {8, 9, 10, 11, 0, 0},
+                                         {11, 12, 13, 14, 0, 0},
+                                         {1, 1, 8, 8, 0, 0},
+                                         {14, 16, 15, 7, 0, 0}}));
+  EXPECT_EQ(Chines(one), (std::vector<std::vector<int>>{{1, 2}, {5, 3, 4, 6}}));
+  ExpectRows(one, {{15, 0, 0, 1, 1, {7, 0, 0}}, {16, 0, 0, 1, 1, {14, 1, 13}}});
+  EXPECT_EQ(one.BowTransomVertices, (std::vector<int>{1, 8}));
+
+  const Design two = Built(&DoTransomStandard, OpenHull(2, 0, 204, 1));
+  EXPECT_EQ(SegOf(two, 7), Seg(1, 1, 8, 8, 0, 0));
+  EXPECT_EQ(SegOf(two, 8), Seg(8, 8, 15, 15, 0, 0));
+  EXPECT_EQ(SegOf(two, 9), Seg(14, 23, 22, 7, 0, 0));
+  EXPECT_EQ(SegOf(two, 10), Seg(21, 25, 24, 14, 0, 0));
+  EXPECT_EQ(Chines(two), (std::vector<std::vector<int>>{{1, 2}, {7, 3, 4, 9}, {7, 8, 5, 6, 10, 9}}));
+  EXPECT_EQ(Ends(two), (std::vector<std::pair<int, int>>{{1, 7}, {8, 14}}));
+  EXPECT_EQ(two.BowTransomVertices, (std::vector<int>{1, 8, 15}));
+  EXPECT_EQ(two.BowTransomTop.X, 0);
+  EXPECT_NEAR(two.BowTransomHandle.X, 0.05, 1e-15);
+  EXPECT_EQ(two.BowTransomHandle.Z, 0);
+  const Design twenty = Built(&DoTransomStandard, OpenHull(20, 0, 204, 1));
+  EXPECT_EQ(twenty.NumVertices, 187);
+  EXPECT_EQ(twenty.Chines[21].NumProfileSegments, 42);
+
+  const Design both = Built(&DoTransomTransom, OpenHull(1, 1, 204, 1));
+  EXPECT_EQ(Segs(both), (std::vector<Seg>{{1, 2, 3, 4, 0, 0},
+                                          {4, 5, 6, 7, 0, 0},
+                                          {8, 9, 10, 11, 0, 0},
+                                          {11, 12, 13, 14, 0, 0},
+                                          {1, 1, 8, 8, 0, 0},
+                                          {14, 14, 7, 7, 0, 0}}));
+  EXPECT_EQ(both.BowTransomVertices, (std::vector<int>{1, 8}));
+  EXPECT_EQ(both.SternTransomVertices, (std::vector<int>{7, 14}));
+  const Design both2 = Built(&DoTransomTransom, OpenHull(2, 1, 204, 1));
+  EXPECT_EQ(ChinePath(both2, 3), (std::vector<int>{1, 8, 15, 18, 21, 14, 7}));
+  EXPECT_NEAR(both2.BowTransomHandle.X, 0.05, 1e-15);
+  EXPECT_NEAR(both2.SternTransomHandle.X, 0.95, 1e-15);
+  for (int v = 1; v <= both2.NumVertices; ++v) {
+    EXPECT_EQ(both2.Vertices[v].LockX, v == 1 || v == 7 ? 1 : 0) << v;
+    EXPECT_EQ(both2.Vertices[v].LockZ, v >= 15 ? 1 : 0) << v;
+  }
+  EXPECT_EQ(Built(&DoTransomTransom, OpenHull(20, 1, 204, 1)).NumVertices, 147);
+}
+
+// A stern profile whose middle reaches furthest aft (a short boat with a
+// high stern top and a low foot): that chine's stern point ends the hull.
+TEST(OpenHullNumbering, TransomBowWithAnAftmostPointBelowTheSheer) {
+  WizardState s = OpenHull(4, 0, 48, 1);
+  s.stp1.Y = 40;
+  s.stp4.Y = 0;
+  const Design d = Built(&DoTransomStandard, s);
+  int a = 0;
+  for (int i = 0; i <= 4; ++i)
+    if (d.Vertices[7 * i + 7].Position.X >= d.Vertices[7 * a + 7].Position.X) a = i;
+  ASSERT_GE(a, 1);
+  ASSERT_LE(a, 3);
+  EXPECT_EQ(d.EndVertices[2], 7 * a + 7);
+  EXPECT_EQ(d.Vertices[7 * a + 7].LockX, 1);
+  EXPECT_EQ(d.Vertices[7].LockX, 0);
+  for (int h : {7 * 4 + 2 * a + 7, 7 * 4 + 2 * a + 8}) {
+    EXPECT_EQ(d.Vertices[h].LockX, 1);
+    EXPECT_EQ(d.Vertices[h].Position.X, 1);
+  }
+  for (int p = 1; p <= 4; ++p) {
+    EXPECT_EQ(d.Panels[p].IsHull, p <= a ? 0 : 1);
+    EXPECT_EQ(d.PanelEnds[2][p], p <= a ? 7 * p + 7 : 7 * p);
+  }
+  for (int v = 7 * 4 + 8; v <= 9 * 4 + 7; ++v) EXPECT_LE(d.Vertices[v].Position.X, 1) << v;
+  Walk(d, {43, 18, 5, 4, a, 0, 1}, true);
+}
+
 // --- positions ---------------------------------------------------------------------------
 
 TEST(OpenHullPoints, WrittenAsFractionsOfTheOneLength) {
@@ -472,6 +552,21 @@ TEST(OpenHullPoints, WrittenAsFractionsOfTheOneLength) {
     EXPECT_NEAR(t.Vertices[7 * n + 1].Position.X, 0.1, 1e-15);
     for (int i = 0; i <= n; ++i) EXPECT_EQ(t.Vertices[7 * i + 7].Position.X, 1);
     EXPECT_NEAR(t.SternTransomHandle.X, 0.95, 1e-15);
+  }
+}
+
+// An imported kayak's length leaves the length slider elsewhere: the
+// wizard's one length still gives the geometry, the length line and the
+// divisor, so the hull is not scaled by the two lengths' ratio.
+TEST(OpenHullPoints, TheSliderDoesNotRescaleTheHull) {
+  for (Generate g : {&DoBothStandard, &DoStandardTransom, &DoTransomTransom}) {
+    WizardState s = OpenHull(3, g == &DoBothStandard ? 0 : 1, 204, g == &DoTransomTransom ? 1 : 0);
+    const std::string before = WriteDesignText(Built(g, s), DesignFileForm::V131);
+    s.Controls.SliderLength = 120;
+    const Design d = Built(g, s);
+    EXPECT_EQ(WriteDesignText(d, DesignFileForm::V131), before);
+    EXPECT_EQ(d.LengthScale, 204);
+    EXPECT_NEAR(d.Vertices[7 * 3 + 4].Position.X, 0.55, 1e-15);
   }
 }
 

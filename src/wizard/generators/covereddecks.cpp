@@ -83,10 +83,9 @@ void InnerHullChine(DesignBuilder& b, int first, const HullFrame& h, int c, int 
   b.Anchor(first + 6, h.T[c], {0, 0, sternLockZ}, {first + 5});
 }
 
-// The keel line's stem and the keel's own five vertices from `first`:
-// stem handles (top's, foot's), forefoot, the keel's middle five, then the
-// stern foot; `top` is the stem's top vertex, `foot` its stern anchor id
-// comes after the middle five.
+// The keel line from `first`: the stem's two handles (the top's, parent
+// `top`; the foot's), the forefoot, then the keel's five middle vertices,
+// whose last handle belongs to the stern anchor first + 8 that the caller adds.
 void KeelWithStem(DesignBuilder& b, int first, const HullFrame& h, int top) {
   const int n = h.n;
   const Locks z{0, 0, 1};
@@ -221,11 +220,11 @@ void TransomDeckVertices(DesignBuilder& b, const WizardState& s, const HullFrame
   for (int c = 1; c <= h.n - 1; ++c) InnerHullChine(b, K + 7 * c + 3, h, c, 0);
 }
 
-// The hull's segments and chines under a transom deck, from segment `first`
-// (4D - 2 + 4 = the first after the deck's): per inner chine c the stem down
-// to its bow end, its two halves, the straight transom edge up to the chine
-// above (the corner 13 for c = 1); then the keel line the same way. Every
-// chine then runs on along `topChain` (the transom top, corner to middle).
+// The hull's segments (from 4D + 2) and chines (from `firstChine`) under a
+// transom deck: per inner chine c the stem down to its bow end (Kind 1), its
+// two halves, the straight transom edge up to the chine above (the corner 13
+// for c = 1); then the keel line the same way with the whole stem. Every
+// chine then runs on along `topChain`, the transom top from the corner inward.
 void TransomHullLines(DesignBuilder& b, const HullFrame& h, int D, int firstChine, const std::vector<int>& topChain) {
   const int n = h.n, K = (D - 1) * 7 + 13;
   auto Bc = [K](int c) { return K + 7 * c + 2; };

@@ -141,8 +141,38 @@ void SternEndsOnTransom(HullFrame& h, const std::vector<Point3D>& sternOutline) 
   }
 }
 
-void ProfileHandles(const std::vector<Point3D>& P, const std::array<Point3D, 5>& profile,
-                    std::vector<Point3D>& upper, std::vector<Point3D>& lower, int n, bool clampX0) {
+void BowEndsOnTransom(HullFrame& h, const std::vector<Point3D>& bowOutline) {
+  for (int i = 0; i <= h.n; ++i) {
+    h.B[i] = Xyz(bowOutline[i]);
+    h.B[i].X = 0;
+    const Point3D dir = Normalize(Sub(h.B[i], h.S[i]));
+    h.BH[i] = Add(h.F[i], Times(dir, Distance3D(h.B[i], h.F[i]) / 2));
+  }
+}
+
+int AftmostIndex(const std::vector<Point3D>& P) {
+  int a = 0;
+  double x = -1000;
+  for (size_t i = 0; i < P.size(); ++i)
+    if (P[i].X >= x) {
+      x = P[i].X;
+      a = static_cast<int>(i);
+    }
+  return a;
+}
+
+void InnerProfileHandles(const std::vector<Point3D>& P, std::vector<Point3D>& upper,
+                         std::vector<Point3D>& lower, int n, bool clampX0) {
+  for (int i = 1; i <= n - 1; ++i) {
+    upper[i] = Add(P[i], Times(Normalize(Sub(P[i - 1], P[i + 1])), 0.35 * Distance3D(P[i - 1], P[i])));
+    if (clampX0 && upper[i].X < 0) upper[i].X = 0;
+    lower[i] = Add(P[i], Times(Normalize(Sub(P[i + 1], P[i - 1])), 0.35 * Distance3D(P[i + 1], P[i])));
+    if (clampX0 && lower[i].X < 0) lower[i].X = 0;
+  }
+}
+
+void ProfileEndMirrors(const std::vector<Point3D>& P, const std::array<Point3D, 5>& profile,
+                       std::vector<Point3D>& upper, std::vector<Point3D>& lower, int n) {
   if (n == 1) {
     // The one piece runs from the top (P[0], the profile's first point) to
     // the foot (P[1], its last).
@@ -150,14 +180,28 @@ void ProfileHandles(const std::vector<Point3D>& P, const std::array<Point3D, 5>&
     upper[1] = profile[3];
     return;
   }
-  for (int i = 1; i <= n - 1; ++i) {
-    upper[i] = Add(P[i], Times(Normalize(Sub(P[i - 1], P[i + 1])), 0.35 * Distance3D(P[i - 1], P[i])));
-    if (clampX0 && upper[i].X < 0) upper[i].X = 0;
-    lower[i] = Add(P[i], Times(Normalize(Sub(P[i + 1], P[i - 1])), 0.35 * Distance3D(P[i + 1], P[i])));
-    if (clampX0 && lower[i].X < 0) lower[i].X = 0;
-  }
   lower[0] = Xyz(MirrorAcrossMidplane(P[0], P[1], upper[1]));
   upper[n] = Xyz(MirrorAcrossMidplane(P[n], P[n - 1], lower[n - 1]));
+}
+
+void ProfileHandles(const std::vector<Point3D>& P, const std::array<Point3D, 5>& profile,
+                    std::vector<Point3D>& upper, std::vector<Point3D>& lower, int n, bool clampX0) {
+  InnerProfileHandles(P, upper, lower, n, clampX0);
+  ProfileEndMirrors(P, profile, upper, lower, n);
+}
+
+void HoldSternHandlesWithin(std::vector<Point3D>& P, std::vector<Point3D>& upper, std::vector<Point3D>& lower,
+                            int n, double L) {
+  for (int i = 1; i <= n - 1; ++i) {
+    for (const Point3D* handle : {&upper[i], &lower[i]}) {
+      if (handle->X > L) {
+        const double d = handle->X - L;
+        P[i].X -= d;
+        upper[i].X -= d;
+        lower[i].X -= d;
+      }
+    }
+  }
 }
 
 void AlignKeelEnd(const Point3D& keelEnd, const Point3D& keelEndHandle, Point3D& lowestHandle, int n) {
@@ -307,6 +351,16 @@ void DesignBuilder::SternTransom(const Point3D& top, const Point3D& keelMidship,
   d_.SternTransomVertices = vertices;
 }
 
+void DesignBuilder::BowTransom(const Point3D& top, const Point3D& keelMidship, const std::vector<int>& vertices) {
+  d_.HasBowTransom = 1;
+  d_.BowTransomTop = Scaled(top);
+  d_.BowTransomHandle = Scaled(keelMidship);
+  d_.BowTransomHandle.X = d_.BowTransomTop.X + 0.05;
+  d_.BowTransomHandle.Z = 0;
+  d_.NumBowTransomVertices = static_cast<int>(vertices.size());
+  d_.BowTransomVertices = vertices;
+}
+
 Design DesignBuilder::Finish(int gunnelChine, int bowEnd, int sternEnd, int compartmentsEnabled) {
   Design& d = d_;
   d.GunnelChine = gunnelChine;
@@ -316,7 +370,7 @@ Design DesignBuilder::Finish(int gunnelChine, int bowEnd, int sternEnd, int comp
   for (int v = 1; v <= d.NumVertices; ++v)
     if (!Finite(d.Vertices[v].Position))
       throw Refusal("The hull cannot be computed from these answers (a point is not a number).");
-  for (const Point3D* p : {&d.SternTransomTop, &d.SternTransomHandle})
+  for (const Point3D* p : {&d.SternTransomTop, &d.SternTransomHandle, &d.BowTransomTop, &d.BowTransomHandle})
     if (!Finite(*p)) throw Refusal("The hull cannot be computed from these answers (a point is not a number).");
   auto vertex = [&d](int id) { return id >= 1 && id <= d.NumVertices; };
   auto check = [](bool ok, const char* what) {
@@ -342,6 +396,7 @@ Design DesignBuilder::Finish(int gunnelChine, int bowEnd, int sternEnd, int comp
               d.Floaters[f].ChineIndex <= d.NumChines,
           "floater");
   for (int v : d.SternTransomVertices) check(vertex(v), "transom vertex");
+  for (int v : d.BowTransomVertices) check(vertex(v), "transom vertex");
   check(gunnelChine >= 1 && gunnelChine <= d.NumChines && vertex(bowEnd) && vertex(sternEnd), "hull ends");
   return std::move(d_);
 }

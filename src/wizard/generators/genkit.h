@@ -71,13 +71,31 @@ void SternEndsOnProfile(HullFrame& h);
 // each end handle starts at the aft handle and points along the chord from
 // the midship point to the end, half the aft handle's distance to the end.
 void SternEndsOnTransom(HullFrame& h, const std::vector<Point3D>& sternOutline);
-// The profile's handles between neighbouring chine ends: 0.35 of the
-// distance to the neighbour, along the chord between the two neighbours;
-// clampX0 holds the inner handles at X >= 0. Then the end mirrors. With one
-// panel the single piece takes the profile's own inner control points (it is
-// the profile curve), since the mirrors would start from a still-empty handle.
+// Chine ends on a bow transom at X = 0 (Y and Z of the bow outline points);
+// each end handle starts at the fore handle and points along the chord from
+// the midship point to the end, half the fore handle's distance to the end.
+void BowEndsOnTransom(HullFrame& h, const std::vector<Point3D>& bowOutline);
+// The chine whose end point lies furthest aft; of equal X the later index.
+int AftmostIndex(const std::vector<Point3D>& P);
+// The profile's handles between neighbouring chine ends (i = 1 .. n - 1):
+// 0.35 of the distance to the neighbour, along the chord between the two
+// neighbours; clampX0 holds them at X >= 0.
+void InnerProfileHandles(const std::vector<Point3D>& P, std::vector<Point3D>& upper,
+                         std::vector<Point3D>& lower, int n, bool clampX0);
+// The end mirrors: the top's handle mirrors the handle above chine 1, the
+// foot's the handle below chine n - 1. With one panel the single piece takes
+// the profile's own inner control points (it is the profile curve), since
+// the mirrors would start from a still-empty handle.
+void ProfileEndMirrors(const std::vector<Point3D>& P, const std::array<Point3D, 5>& profile,
+                       std::vector<Point3D>& upper, std::vector<Point3D>& lower, int n);
+// Both of the above.
 void ProfileHandles(const std::vector<Point3D>& P, const std::array<Point3D, 5>& profile,
                     std::vector<Point3D>& upper, std::vector<Point3D>& lower, int n, bool clampX0);
+// Keeps an aft profile's inner handles within X <= L: a handle beyond it
+// moves its point and both handles forward together until it lies at L
+// (the upper handle checked first, then the lower); one exactly at L stays.
+void HoldSternHandlesWithin(std::vector<Point3D>& P, std::vector<Point3D>& upper, std::vector<Point3D>& lower,
+                            int n, double L);
 // The profile's lowest handle turned onto the line from the keel's end handle
 // through the keel's end point, keeping its length (n >= 2: with one panel
 // the profile's own foot handle lies there already).
@@ -122,6 +140,9 @@ class DesignBuilder {
   // The stern transom: top point (inches), its rake handle 0.05 of the length
   // ahead at the keel's midship height and half-breadth, the vertex list.
   void SternTransom(const Point3D& top, const Point3D& keelMidship, const std::vector<int>& vertices);
+  // The bow transom: its rake handle 0.05 of the length behind the top at the
+  // keel's midship height, on the centre plane.
+  void BowTransom(const Point3D& top, const Point3D& keelMidship, const std::vector<int>& vertices);
 
   // The finished design: ends, gunnel and compartment switch set, every
   // count checked against the number of items added and every reference in

@@ -58,6 +58,10 @@ struct GeneratorOutcome {
 // Open hulls ("No Deck").
 GeneratorOutcome DoBothStandard(const WizardState& s);
 GeneratorOutcome DoStandardTransom(const WizardState& s);
+// Transom bows, which the wizard's pages never choose (its bow list stays on
+// "Standard"): a transom bow with a pointed stern, and transoms at both ends.
+GeneratorOutcome DoTransomStandard(const WizardState& s);
+GeneratorOutcome DoTransomTransom(const WizardState& s);
 
 // Covered decks: code 0 (deck lines from the centreline), code 1 (from the
 // outer edge), code 10 (outer edge, transom stern) and codes 9 and 27

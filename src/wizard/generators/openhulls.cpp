@@ -5,6 +5,8 @@
 // neighbouring chines and their handles.
 #include <functional>
 
+#include "geometry/vectors.h"
+
 #include "wizard/generators/genkit.h"
 #include "wizard/generators/hullgenerators.h"
 
@@ -43,15 +45,17 @@ std::vector<int> EndChildren(int own, int i, int n, int firstLower, int lastUppe
 // then upper(i), lower(i) for i = 1 .. n - 1, then upper(n), each with LockZ
 // (they stay on the centre plane). anchor(i) is chine i's end vertex on the
 // profile; keelHandle the keel's end handle that upper(n) pairs with.
+// lockXAt: the inner chine whose two handles also keep their X (-1: none).
 void ProfileHandleBlock(DesignBuilder& b, int first, const std::vector<Point3D>& upper,
                         const std::vector<Point3D>& lower, int n, const std::function<int(int)>& anchor,
-                        int keelHandle) {
+                        int keelHandle, int lockXAt = -1) {
   const Locks z{0, 0, 1};
   b.Handle(first, lower[0], z, anchor(0), 0, 0);
   for (int i = 1; i <= n - 1; ++i) {
     const int up = first + 2 * i - 1, down = first + 2 * i;
-    b.Handle(up, upper[i], z, anchor(i), 1, down);
-    b.Handle(down, lower[i], z, anchor(i), 1, up);
+    const Locks l{i == lockXAt ? 1 : 0, 0, 1};
+    b.Handle(up, upper[i], l, anchor(i), 1, down);
+    b.Handle(down, lower[i], l, anchor(i), 1, up);
   }
   b.Handle(first + 2 * n - 1, upper[n], z, anchor(n), 1, keelHandle);
 }
@@ -162,6 +166,120 @@ GeneratorOutcome DoStandardTransom(const WizardState& s) {
     std::vector<int> transom;
     for (int i = 0; i <= n; ++i) transom.push_back(7 * i + 7);
     b.SternTransom(h.T[0], h.S[n], transom);
+    return b.Finish(1, 1, 7, 1);
+  });
+}
+
+// A transom bow and a pointed stern. The stern profile may reach furthest
+// aft between its top and foot (chine a): that point then ends the hull,
+// carries the lengthwise lock with its two handles, the profile pieces
+// above it run down to it, and the panels above it are not hull panels.
+GeneratorOutcome DoTransomStandard(const WizardState& s) {
+  return Guarded([&s] {
+    gen::CheckHullState(s);
+    HullFrame h = gen::MidshipFrame(s);
+    const int n = h.n;
+    gen::StandardSternProfile(h, s.stp1.Y, s.stp4.Y);
+    for (int i = 0; i <= n; ++i) {
+      h.B[i] = {0, s.BowChinePoints[i].Y, s.BowChinePoints[i].Z};
+      h.BH[i] = MirrorAcrossMidplane(h.B[i], h.S[i], h.F[i]);
+    }
+    gen::SternEndsOnProfile(h);
+    const int a = gen::AftmostIndex(h.T);
+    gen::InnerProfileHandles(h.T, h.SU, h.SD, n, false);
+    if (a >= 1 && a <= n - 1) h.SU[a].X = h.SD[a].X = h.L;
+    gen::HoldSternHandlesWithin(h.T, h.SU, h.SD, n, h.L);
+    gen::ProfileEndMirrors(h.T, h.SternProfile, h.SU, h.SD, n);
+    gen::AlignKeelEnd(h.T[n], h.TH[n], h.SU[n], n);
+    gen::PullInMidshipHandles(h);
+
+    DesignBuilder b(s, h.L);
+    const int sternFirst = 7 * n + 8, sternLast = 9 * n + 7;
+    for (int i = 0; i <= n; ++i) {
+      const int v = 7 * i;
+      const int K = i == n ? 1 : 0;
+      b.Anchor(v + 1, h.B[i], {i == 0 ? 1 : 0, 0, K}, {v + 2});
+      LineLinks links;
+      if (i == n) links.SternHandleSmooth = 1, links.SternHandleOpposite = sternLast;
+      b.LineMiddle(v + 2, {h.BH[i], h.F[i], h.S[i], h.A[i], h.TH[i]}, {0, 0, K}, v + 1, v + 7, links);
+      b.Anchor(v + 7, h.T[i], {i == a ? 1 : 0, 0, 1}, EndChildren(v + 6, i, n, sternFirst, sternLast));
+    }
+    ProfileHandleBlock(b, sternFirst, h.SU, h.SD, n, [](int i) { return 7 * i + 7; }, 7 * n + 6, a);
+
+    for (int i = 0; i <= n; ++i) {
+      b.Seg(2 * i + 1, 7 * i + 1, 7 * i + 2, 7 * i + 3, 7 * i + 4);
+      b.Seg(2 * i + 2, 7 * i + 4, 7 * i + 5, 7 * i + 6, 7 * i + 7);
+    }
+    for (int i = 0; i <= n - 1; ++i) b.Straight(2 * n + 3 + i, 7 * i + 1, 7 * i + 8);
+    for (int d = 0; d <= n - 1; ++d) {
+      const int down = sternFirst + 2 * d, up = sternFirst + 2 * d + 1;  // lower(d), upper(d + 1)
+      if (d < a)
+        b.Seg(3 * n + 3 + d, 7 * d + 7, down, up, 7 * d + 14);
+      else
+        b.Seg(3 * n + 3 + d, 7 * d + 14, up, down, 7 * d + 7);
+    }
+    for (int i = 0; i <= n; ++i) {
+      std::vector<int> list;
+      for (int j = 0; j <= i - 1; ++j) list.push_back(2 * n + 3 + j);
+      list.push_back(2 * i + 1);
+      list.push_back(2 * i + 2);
+      if (i < a)
+        for (int d = i; d <= a - 1; ++d) list.push_back(3 * n + 3 + d);
+      else
+        for (int d = i - 1; d >= a; --d) list.push_back(3 * n + 3 + d);
+      b.ChineOf(i + 1, list);
+    }
+    for (int p = 1; p <= n; ++p) b.PanelOf(p, p, p + 1, 7 * p - 6, p <= a ? 7 * p + 7 : 7 * p, p <= a ? 0 : 1);
+    std::vector<int> transom;
+    for (int i = 0; i <= n; ++i) transom.push_back(7 * i + 1);
+    b.BowTransom(h.B[0], h.S[n], transom);
+    return b.Finish(1, 1, 7 * a + 7, 1);
+  });
+}
+
+// Transoms at both ends: every chine runs from the bow transom to the stern
+// transom, the transoms' outlines joined by straight pieces.
+GeneratorOutcome DoTransomTransom(const WizardState& s) {
+  return Guarded([&s] {
+    gen::CheckHullState(s);
+    HullFrame h = gen::MidshipFrame(s);
+    const int n = h.n;
+    gen::BowEndsOnTransom(h, s.BowChinePoints);
+    gen::SternEndsOnTransom(h, s.SternChinePoints);
+    gen::PullInMidshipHandles(h);
+
+    DesignBuilder b(s, h.L);
+    for (int i = 0; i <= n; ++i) {
+      const int v = 7 * i;
+      const Locks end{i == 0 ? 1 : 0, 0, i == n ? 1 : 0};
+      b.Anchor(v + 1, h.B[i], end, {v + 2});
+      b.LineMiddle(v + 2, {h.BH[i], h.F[i], h.S[i], h.A[i], h.TH[i]}, {0, 0, end.Z}, v + 1, v + 7);
+      b.Anchor(v + 7, h.T[i], end, {v + 6});
+    }
+    for (int i = 0; i <= n; ++i) {
+      b.Seg(2 * i + 1, 7 * i + 1, 7 * i + 2, 7 * i + 3, 7 * i + 4);
+      b.Seg(2 * i + 2, 7 * i + 4, 7 * i + 5, 7 * i + 6, 7 * i + 7);
+    }
+    for (int i = 0; i <= n - 1; ++i) {
+      b.Straight(2 * n + 2 * i + 3, 7 * i + 1, 7 * i + 8);
+      b.Straight(2 * n + 2 * i + 4, 7 * i + 14, 7 * i + 7);
+    }
+    for (int i = 0; i <= n; ++i) {
+      std::vector<int> list;
+      for (int k = 1; k <= i; ++k) list.push_back(2 * n + 2 * k + 1);
+      list.push_back(2 * i + 1);
+      list.push_back(2 * i + 2);
+      for (int k = i; k >= 1; --k) list.push_back(2 * n + 2 * k + 2);
+      b.ChineOf(i + 1, list);
+    }
+    OpenHullTail(b, n);
+    std::vector<int> bow, stern;
+    for (int i = 0; i <= n; ++i) {
+      bow.push_back(7 * i + 1);
+      stern.push_back(7 * i + 7);
+    }
+    b.BowTransom(h.B[0], h.S[n], bow);
+    b.SternTransom(h.T[0], h.S[n], stern);
     return b.Finish(1, 1, 7, 1);
   });
 }

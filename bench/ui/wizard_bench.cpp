@@ -40,3 +40,34 @@ void BM_WizardFrontViewDragStep(benchmark::State& state) {
 BENCHMARK(BM_WizardFrontViewDragStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// A drag step on the deck page: CrownTop2 moved, the head, the deck lines of
+// code 701 with 20 deck panels and the tail redrawn; 360 inches, metric.
+void BM_WizardDeckDragStep(benchmark::State& state) {
+  QTemporaryDir dir;
+  Program p(std::filesystem::path(dir.path().toStdString()));
+  SetUnitFactors(p.design.Prefs, true);
+  frmWizard& w = p.wizard();
+  w.Command6_Click();
+  w.SliderLength->setValue(360);
+  w.Command2_Click();
+  w.Command3_Click();
+  w.Command4_Click();
+  w.sldrNumberOfDeckPanels->setValue(20);
+  WizardState& s = p.Wizard;
+  PictureBox* b = w.picWizardSideView;
+  emit b->MouseMove(0, 0, s.CrownTop2.X, s.CrownTop2.Y);
+  emit b->MouseDown(1, 0, 0, 0);
+  if (!s.DraggingCrownTop2) state.SkipWithError("no handle grabbed");
+  const double y0 = s.CrownTop2.Y;
+  double y = y0;
+  for (auto _ : state) {
+    y = y > y0 + 5 ? y0 : y + 0.1;
+    emit b->MouseMove(1, 0, s.CrownTop2.X, y);
+  }
+}
+BENCHMARK(BM_WizardDeckDragStep)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -93,8 +93,6 @@ struct WizardState {
   // The grabbed front-view handle (at most one flag of the fifteen is set).
   std::optional<FrontHandle> FrontGrabbed;
   double PrevHandleH = 0, PrevHandleV = 0;
-  // The deck views' grabbed flags.
-  int ForeDeckPointGrabbed = 0, AftDeckPointGrabbed = 0, SideDeckPointGrabbed = 0;
 
   // --- counts -------------------------------------------------------------------------
   int HullPanelCount = 0;
@@ -111,11 +109,27 @@ struct WizardState {
   // What the last section division measured (the hidden boxes Text2..Text7).
   DoubleBezierDivision SectionDivision;
 
-  // --- deck-line points (placed by the deck-line screens) ------------------------
-  Point3D ForeDeckPoint, AftDeckPoint, SideDeckPoint;
-  Point3D ForeDeckTangent, BowDeckTangent, AftDeckTangent, SternDeckTangent;
-  Point3D ForeSideTangent, SideFwdTangent, AftSideTangent, SideAftTangent;
-  Point3D BowDeckEnd, SternDeckEnd, BeamSheerPoint, BeamSheerPointMirrored;
+  // --- the deck page (the deck-line screens' names) ------------------------------
+  // The deck-line handles: ForeDeckPoint = CrownTop, AftDeckPoint = CrownTop2,
+  // SideDeckPoint = OpeningSide; SideFwdTangent, SideAftTangent,
+  // ForeSideTangent, AftSideTangent = OpeningHandle1..4; ForeDeckTangent,
+  // BowDeckTangent = CrownBowHandleB, CrownBowHandleA; AftDeckTangent,
+  // SternDeckTangent = CrownSternHandleB, CrownSternHandleA; BowDeckEnd =
+  // SheerBowEnd, SternDeckEnd = CrownSternEnd, BeamSheerPoint = PlanMaxBeam.
+  double HullLength = 0;
+  Point3D PlanBowEnd, PlanBowEndMirror, PlanSternEnd, PlanSternEndMirror;
+  Point3D PlanMaxBeam, PlanMaxBeamMirror, PlanBowHandleA, PlanBowHandleB, PlanSternHandleA, PlanSternHandleB;
+  Point3D SheerBowEnd, SheerBowHandleA, SheerBowHandleB, SheerMaxBeam, SheerSternHandleB, SheerSternHandleA,
+      SheerSternEnd;
+  Point3D CrownTop, CrownTop2, CrownBowHandleA, CrownBowHandleB, CrownSternHandleA, CrownSternHandleB,
+      CrownSternEnd;
+  Point3D OpeningSide, OpeningSide2, OpeningHandle1, OpeningHandle2, OpeningHandle3, OpeningHandle4;
+  std::array<Point3D, 8> RecessPoint{};  // 1..7
+  // Deck lines: elements 0..DeckPanelCount of DeckPanelPoints[1..8].
+  std::array<std::vector<Point3D>, 9> DeckPanelPoints;
+  int PointCounter = 0, DeckIndexCount2 = 0, DeckIndexMark = 0;
+  // The deck views' grabbed flags.
+  int DraggingCrownTop = 0, DraggingCrownTop2 = 0, DraggingOpeningSide = 0;
 
   // --- the left-over bow-transom frame's view extents ------------------------------
   double BowViewX1 = 0, BowViewY1 = 0, BowViewX2 = 0, BowViewY2 = 0;

@@ -537,7 +537,9 @@ TEST(WizardFinish, DispatchWithoutGenerators) {
     GeneratorResult r = RunWizardGenerator(s, Design{}, file);
     EXPECT_EQ(r.Status, c.status);
     EXPECT_EQ(r.Generator, c.generator);
-    if (c.status != GeneratorStatus::NoGenerator) EXPECT_EQ(r.OpenAfter, c.openAfter);
+    if (c.status != GeneratorStatus::NoGenerator) {
+      EXPECT_EQ(r.OpenAfter, c.openAfter);
+    }
     EXPECT_FALSE(std::filesystem::exists(file));
     if (*c.generator) {
       const WizardGenerator* g = FindGenerator(c.generator);

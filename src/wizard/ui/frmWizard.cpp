@@ -24,6 +24,7 @@
 #include "shell/ui/Program.h"
 #include "shell/units.h"
 #include "views/colour.h"
+#include "wizard/deckscreens.h"
 #include "wizard/wizardstate.h"
 
 namespace plankora {
@@ -367,6 +368,7 @@ void frmWizard::Connect() {
   connect(picWizardFrontView, &PictureBox::MouseDown, this, &frmWizard::picWizardFrontView_MouseDown);
   connect(picWizardFrontView, &PictureBox::MouseMove, this, &frmWizard::picWizardFrontView_MouseMove);
   connect(picWizardFrontView, &PictureBox::MouseUp, this, &frmWizard::picWizardFrontView_MouseUp);
+  ConnectDeckPage();
 }
 
 // Our own sketches of the end styles: a profile of the end seen from the side.
@@ -452,7 +454,11 @@ int frmWizard::CurrentPage() const {
   return 4;
 }
 
-void frmWizard::ShowPage(QFrame* page) { Pages->setCurrentWidget(page); }
+void frmWizard::ShowPage(QFrame* page) {
+  // A drag cut short by a page change must not keep later presses from grabbing.
+  ClearDeckDrags(State());
+  Pages->setCurrentWidget(page);
+}
 
 void frmWizard::LoadSteps() {
   WizardState& s = State();

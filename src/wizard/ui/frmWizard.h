@@ -87,6 +87,12 @@ class frmWizard : public QWidget {
   void picWizardFrontView_MouseDown(int button, int shift, double x, double y);
   void picWizardFrontView_MouseMove(int button, int shift, double x, double y);
   void picWizardFrontView_MouseUp(int button, int shift, double x, double y);
+  void picWizardSideView_MouseDown(int button, int shift, double x, double y);
+  void picWizardSideView_MouseMove(int button, int shift, double x, double y);
+  void picWizardSideView_MouseUp(int button, int shift, double x, double y);
+  void picWizardTopView_MouseDown(int button, int shift, double x, double y);
+  void picWizardTopView_MouseMove(int button, int shift, double x, double y);
+  void picWizardTopView_MouseUp(int button, int shift, double x, double y);
 
   // The page in front: 0 to 4 as the user walks them.
   int CurrentPage() const;
@@ -169,6 +175,7 @@ class frmWizard : public QWidget {
   void BuildPage3();
   void BuildPage4();
   void Connect();
+  void ConnectDeckPage();
   void LoadSteps();
   void ActivationSteps();
   void ShowPage(QFrame* page);

@@ -115,6 +115,19 @@ TEST_F(Wizard, MenuOpensPageZeroAndCancelGivesTheMainWindowBack) {
   EXPECT_FALSE(w.picSternStandard->isHidden());
 }
 
+TEST_F(Wizard, APageChangeLetsGoOfADeckHandle) {
+  Program& p = Start();
+  frmWizard& w = Open(p);
+  ToDeckPage(w);
+  w.Command3_Click();
+  w.Command4_Click();
+  p.Wizard.DraggingHandle = p.Wizard.DraggingCrownTop = -1;  // released outside every window
+  w.Command9_Click();
+  w.Command4_Click();
+  EXPECT_EQ(p.Wizard.DraggingHandle, 0);
+  EXPECT_EQ(p.Wizard.DraggingCrownTop, 0);
+}
+
 TEST_F(Wizard, PagesByNextAndBack) {
   Program& p = Start();
   frmWizard& w = Open(p);
@@ -288,6 +301,41 @@ TEST_F(Wizard, ImportedKayakGeneratorLoadsNothing) {
   EXPECT_FALSE(p.design.DesignOpen);
   EXPECT_FALSE(w.isVisible());
   EXPECT_TRUE(p.form1().isEnabled());
+}
+
+TEST_F(Wizard, DeckPageShowsTheRecessedCockpitAndDrags) {
+  Program& p = Start();
+  frmWizard& w = Open(p);
+  ToDeckPage(w);
+  w.Command3_Click();
+  w.Command4_Click();
+  ASSERT_EQ(w.CurrentPage(), 4);
+  WizardState& s = p.Wizard;
+  EXPECT_NEAR(s.HandleRadius, 1.071, 1e-12);
+  EXPECT_EQ(s.PointCounter, 2);
+  // The deck lines are drawn: a deck line's fore end is black in the side view.
+  PictureBox* side = w.picWizardSideView;
+  const QPoint crown = side->ToPixel(s.CrownTop2.X, s.CrownTop2.Y);
+  EXPECT_NE(side->PixelColor(crown.x(), crown.y()), RGB(255, 255, 255));
+
+  // Drag CrownTop2 up by its handle: the press tests where the pointer last moved.
+  const double y0 = s.CrownTop2.Y, x0 = s.CrownTop2.X;
+  emit side->MouseMove(0, 0, x0, y0);
+  emit side->MouseDown(1, 0, 0, 0);
+  emit side->MouseMove(1, 0, x0 + 20, y0 + 2);
+  emit side->MouseUp(1, 0, 0, 0);
+  EXPECT_EQ(s.CrownTop2.Y, y0 + 2);
+  EXPECT_EQ(s.CrownTop2.X, x0);
+  EXPECT_EQ(s.DraggingHandle, 0);
+
+  w.sldrNumberOfDeckPanels->setValue(20);
+  EXPECT_EQ(s.DeckPanelPoints[1].size(), 21u);
+  EXPECT_EQ(s.PointCounter, 17);
+
+  // Back and Next place the deck lines afresh.
+  w.Command9_Click();
+  w.Command4_Click();
+  EXPECT_EQ(s.CrownTop2.Y, y0);
 }
 
 // --- faults mended ------------------------------------------------------------------

@@ -138,17 +138,6 @@ struct WizardState {
   WizardKayakExtents Kayak;
   WizardControls Controls;
 
-  // --- deck-line screen results the hull generators read ----------------------------
-  // The deck edge (sheer) as the covered-deck styles lay it out: its bow and
-  // stern ends with their mirrored handles, the handles beside BeamSheerPoint;
-  // and the deck lines' control points, index 0..DeckPanelCount, lines
-  // 0..DeckPanelCount - 2 filled, one array per role: 1 bow end, 2 its handle,
-  // 7 handle before the midship joint, 5 the joint, 8 handle after it, 4
-  // handle at the stern end, 3 stern end (6 unused by the covered decks).
-  Point3D PlanBowEnd, PlanBowHandleA, PlanBowHandleB;
-  Point3D PlanSternHandleB, PlanSternHandleA, PlanSternEnd;
-  std::vector<Point3D> DeckPanelPoints1, DeckPanelPoints2, DeckPanelPoints3, DeckPanelPoints4;
-  std::vector<Point3D> DeckPanelPoints5, DeckPanelPoints6, DeckPanelPoints7, DeckPanelPoints8;
 };
 
 Point3D& HandleOf(WizardState& s, FrontHandle h);

@@ -237,7 +237,7 @@ WizardState StateFor(const Variant& v) {
 int TransomLines(const WizardState& s, int code) {
   int t = 0;
   for (int p = 0; p + 2 <= *s.DeckPanelCount; ++p) {
-    const double z = s.DeckPanelPoints3[p].Z;
+    const double z = s.DeckPanelPoints[3][p].Z;
     t += code == 10 ? z < s.PlanSternEnd.Z : z != 0;
   }
   return t;
@@ -863,13 +863,13 @@ TEST(HullGeneratorRefusals, StatesOutOfBoundsOrUnordered) {
       {"code 10, a transom line after an edge line", &DoCoveredDeckStandardTransomEdges,
        [] {
          WizardState s = CoveredDeck(10, 2, 4, 1);
-         std::swap(s.DeckPanelPoints3[0], s.DeckPanelPoints3[2]);
+         std::swap(s.DeckPanelPoints[3][0], s.DeckPanelPoints[3][2]);
          return s;
        }},
       {"code 9, a centreline line after a transom line", &DoCoveredDeckStandardTransom,
        [] {
          WizardState s = CoveredDeck(9, 2, 4, 1);
-         std::swap(s.DeckPanelPoints3[0], s.DeckPanelPoints3[2]);
+         std::swap(s.DeckPanelPoints[3][0], s.DeckPanelPoints[3][2]);
          return s;
        }},
       {"degenerate section", &DoBothStandard,
@@ -945,7 +945,7 @@ TEST_F(FinishFiles, UnwritableTargetFailsAndKeepsTheEarlierFile) {
 
 TEST_F(FinishFiles, RefusedStateWritesNothing) {
   WizardState s = CoveredDeck(10, 2, 4, 1);
-  std::swap(s.DeckPanelPoints3[0], s.DeckPanelPoints3[2]);
+  std::swap(s.DeckPanelPoints[3][0], s.DeckPanelPoints[3][2]);
   const std::filesystem::path path = dir_ / "refused.pko";
   const GeneratorResult r = RunWizardGenerator(s, Design{}, path);
   EXPECT_EQ(r.Status, GeneratorStatus::Refused);

@@ -109,10 +109,10 @@ Design CoveredDeckPointed(const WizardState& s, bool fromEdge) {
 
   DesignBuilder b(s, h.L);
   b.Anchor(1, s.PlanBowEnd, ends, {2, 8, V + 1});
-  b.LineMiddle(2, {s.BowDeckTangent, s.ForeDeckTangent, s.ForeDeckPoint, s.AftDeckTangent, s.SternDeckTangent},
+  b.LineMiddle(2, {s.CrownBowHandleA, s.CrownBowHandleB, s.CrownTop, s.CrownSternHandleB, s.CrownSternHandleA},
                z, 1, 7);
   b.Anchor(7, s.PlanSternEnd, ends, {6, 12, V + 11});
-  b.LineMiddle(8, {s.PlanBowHandleA, s.PlanBowHandleB, s.BeamSheerPoint, s.PlanSternHandleB, s.PlanSternHandleA},
+  b.LineMiddle(8, {s.PlanBowHandleA, s.PlanBowHandleB, s.PlanMaxBeam, s.PlanSternHandleB, s.PlanSternHandleA},
                none, 1, 7);
   for (int p = 0; p <= D - 2; ++p) OwnLine(b, 7 * p + 13, gen::DeckLineOf(s, p), {0, 1, 1}, none);
   KeelWithStem(b, V + 1, h, 1);
@@ -188,7 +188,7 @@ std::vector<bool> TransomLines(const WizardState& s, int D, bool transomFirst) {
   std::vector<bool> onTransom(static_cast<size_t>(std::max(D - 1, 0)));
   const double corner = s.PlanSternEnd.Z;
   for (int p = 0; p <= D - 2; ++p) {
-    const double z = s.DeckPanelPoints3[static_cast<size_t>(p)].Z;
+    const double z = s.DeckPanelPoints[3][static_cast<size_t>(p)].Z;
     onTransom[static_cast<size_t>(p)] = transomFirst ? z < corner : z != 0;
   }
   for (int p = 1; p <= D - 2; ++p) {
@@ -208,10 +208,10 @@ void TransomDeckVertices(DesignBuilder& b, const WizardState& s, const HullFrame
   const int K = (D - 1) * 7 + 13;
   const Locks none{}, z{0, 0, 1}, ends{1, 0, 1};
   b.Anchor(1, s.PlanBowEnd, ends, {2, 8, K + 1});
-  b.LineMiddle(2, {s.BowDeckTangent, s.ForeDeckTangent, s.ForeDeckPoint, s.AftDeckTangent, s.SternDeckTangent},
+  b.LineMiddle(2, {s.CrownBowHandleA, s.CrownBowHandleB, s.CrownTop, s.CrownSternHandleB, s.CrownSternHandleA},
                z, 1, 7);
-  b.Anchor(7, s.SternDeckEnd, ends, {6});
-  b.LineMiddle(8, {s.PlanBowHandleA, s.PlanBowHandleB, s.BeamSheerPoint, s.PlanSternHandleB, s.PlanSternHandleA},
+  b.Anchor(7, s.CrownSternEnd, ends, {6});
+  b.LineMiddle(8, {s.PlanBowHandleA, s.PlanBowHandleB, s.PlanMaxBeam, s.PlanSternHandleB, s.PlanSternHandleA},
                none, 1, 13);
   b.Anchor(13, s.PlanSternEnd, none, {12});
   for (int p = 0; p <= D - 2; ++p) OwnLine(b, 7 * p + 14, gen::DeckLineOf(s, p), none, none);

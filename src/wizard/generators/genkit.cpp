@@ -53,15 +53,15 @@ int CheckDeckState(const WizardState& s) {
   if (!s.DeckPanelCount) throw Refusal("The deck lines have not been laid out.");
   const int D = *s.DeckPanelCount;
   if (D < 1 || D > 20) throw Refusal("The number of deck panels must be 1 to 20.");
-  for (const Point3D* p : {&s.PlanBowEnd, &s.PlanBowHandleA, &s.PlanBowHandleB, &s.BeamSheerPoint,
-                           &s.PlanSternHandleB, &s.PlanSternHandleA, &s.PlanSternEnd, &s.BowDeckTangent,
-                           &s.ForeDeckTangent, &s.ForeDeckPoint, &s.AftDeckTangent, &s.SternDeckTangent,
-                           &s.SternDeckEnd})
+  for (const Point3D* p : {&s.PlanBowEnd, &s.PlanBowHandleA, &s.PlanBowHandleB, &s.PlanMaxBeam,
+                           &s.PlanSternHandleB, &s.PlanSternHandleA, &s.PlanSternEnd, &s.CrownBowHandleA,
+                           &s.CrownBowHandleB, &s.CrownTop, &s.CrownSternHandleB, &s.CrownSternHandleA,
+                           &s.CrownSternEnd})
     if (!Finite(*p)) throw Refusal("The deck's outline holds a point that is not a number.");
   const size_t need = static_cast<size_t>(D - 1);
   for (const std::vector<Point3D>* a :
-       {&s.DeckPanelPoints1, &s.DeckPanelPoints2, &s.DeckPanelPoints3, &s.DeckPanelPoints4,
-        &s.DeckPanelPoints5, &s.DeckPanelPoints7, &s.DeckPanelPoints8})
+       {&s.DeckPanelPoints[1], &s.DeckPanelPoints[2], &s.DeckPanelPoints[3], &s.DeckPanelPoints[4],
+        &s.DeckPanelPoints[5], &s.DeckPanelPoints[7], &s.DeckPanelPoints[8]})
     CheckPoints(*a, need, "deck lines");
   return D;
 }
@@ -403,9 +403,9 @@ Design DesignBuilder::Finish(int gunnelChine, int bowEnd, int sternEnd, int comp
 
 DeckLine DeckLineOf(const WizardState& s, int p) {
   const size_t i = static_cast<size_t>(p);
-  return {Xyz(s.DeckPanelPoints1[i]), Xyz(s.DeckPanelPoints2[i]), Xyz(s.DeckPanelPoints7[i]),
-          Xyz(s.DeckPanelPoints5[i]), Xyz(s.DeckPanelPoints8[i]), Xyz(s.DeckPanelPoints4[i]),
-          Xyz(s.DeckPanelPoints3[i])};
+  return {Xyz(s.DeckPanelPoints[1][i]), Xyz(s.DeckPanelPoints[2][i]), Xyz(s.DeckPanelPoints[7][i]),
+          Xyz(s.DeckPanelPoints[5][i]), Xyz(s.DeckPanelPoints[8][i]), Xyz(s.DeckPanelPoints[4][i]),
+          Xyz(s.DeckPanelPoints[3][i])};
 }
 
 }  // namespace plankora::gen

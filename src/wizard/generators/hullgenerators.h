@@ -23,20 +23,20 @@
 //   DeckSternPoint, SheerStern                PlanSternEnd
 //   DeckEdgeBowHandle, SheerBowHandle         PlanBowHandleA
 //   DeckEdgeMidForeHandle, SheerBeamBowHandle PlanBowHandleB
-//   DeckEdgeMidPoint, SheerBeam               BeamSheerPoint
+//   DeckEdgeMidPoint, SheerBeam               PlanMaxBeam
 //   DeckEdgeMidAftHandle, SheerBeamSternHandle PlanSternHandleB
 //   DeckEdgeSternHandle, SheerSternHandle     PlanSternHandleA
-//   CenterlineBowHandle, ForedeckCenterBowHandle        BowDeckTangent
-//   CenterlineMidForeHandle, ForedeckCenterEndHandle    ForeDeckTangent
-//   CenterlineMidPoint, ForedeckCenterEnd               ForeDeckPoint
-//   CenterlineMidAftHandle, AfterdeckCenterStartHandle  AftDeckTangent
-//   CenterlineSternHandle, AfterdeckCenterSternHandle   SternDeckTangent
-//   CenterlineSternPoint, AfterdeckCenterStern          SternDeckEnd
-//   DeckLineBowPoints, DeckLineBowHandles     DeckPanelPoints1, DeckPanelPoints2
-//   DeckLineMidForeHandles, ...ForeInnerHandles  DeckPanelPoints7
-//   DeckLineMidPoints, ...ForeInnerPoints     DeckPanelPoints5
-//   DeckLineMidAftHandles, ...AftInnerHandles DeckPanelPoints8
-//   DeckLineSternHandles, DeckLineSternPoints DeckPanelPoints4, DeckPanelPoints3
+//   CenterlineBowHandle, ForedeckCenterBowHandle        CrownBowHandleA
+//   CenterlineMidForeHandle, ForedeckCenterEndHandle    CrownBowHandleB
+//   CenterlineMidPoint, ForedeckCenterEnd               CrownTop
+//   CenterlineMidAftHandle, AfterdeckCenterStartHandle  CrownSternHandleB
+//   CenterlineSternHandle, AfterdeckCenterSternHandle   CrownSternHandleA
+//   CenterlineSternPoint, AfterdeckCenterStern          CrownSternEnd
+//   DeckLineBowPoints, DeckLineBowHandles     DeckPanelPoints[1], [2]
+//   DeckLineMidForeHandles, ...ForeInnerHandles  DeckPanelPoints[7]
+//   DeckLineMidPoints, ...ForeInnerPoints     DeckPanelPoints[5]
+//   DeckLineMidAftHandles, ...AftInnerHandles DeckPanelPoints[8]
+//   DeckLineSternHandles, DeckLineSternPoints DeckPanelPoints[4], [3]
 //   TransomDeckLineCount, FirstOutboardDeckLine,  counted from the deck lines'
 //   FirstSideDeckLine (DeckIndexCount2, DeckIndexMark)  stern ends, each line
 //                                             classified once

@@ -321,7 +321,7 @@ void CoveredDeckPoints(WizardState& s) {
   // A flat crown has no rise; a transom wider than the arc takes the rise at
   // the arc's full half-width.
   double y = s.PlanSternEnd.Y;
-  if (std::isfinite(R)) {
+  if (std::isfinite(R) && Zs != 0) {
     const double z = std::min(std::fabs(Zs), R);
     y = s.PlanSternEnd.Y - std::sqrt(R * R - z * z) + R;
   }
@@ -417,6 +417,168 @@ void CoveredDeckLines(WizardState& s, const DeckScreenHead& head) {
   }
 }
 
+bool IsCoveredEnds(int code) { return code == 2 || code == 3 || code == 11 || code == 12; }
+
+// The stern end of the crown: above a transom's corners by the rise of the
+// arc through `top` over the transom's half-width (none for a flat crown; a
+// transom wider than the arc takes the rise at the arc's own half-width).
+void RaiseCrownSternEnd(WizardState& s, const Point3D& top) {
+  const double R = ArcRadius(s.PlanMaxBeamMirror, top, s.PlanMaxBeam);
+  double y = s.PlanSternEnd.Y;
+  // A Standard stern (no half-width) keeps the sheer's height exactly.
+  if (std::isfinite(R) && s.PlanSternEnd.Z != 0) {
+    const double z = std::min(std::fabs(s.PlanSternEnd.Z), R);
+    y = s.PlanSternEnd.Y + R - std::sqrt(R * R - z * z);
+  }
+  s.CrownSternEnd = P3(s.PlanSternEnd.X, y, 0);
+}
+
+// The covered fore and aft decks and the opening between them.
+void CoveredEndsPoints(WizardState& s) {
+  const double L = s.HullLength, xm = s.PlanMaxBeam.X, Ys = s.SheerMaxBeam.Y;
+  const double third = std::fabs(s.PlanMaxBeam.Z) / 3;
+  s.CrownTop = P3(xm - L / 4, Ys + 7.0 / 8 * std::fabs(s.btp1.Y - Ys), 0);
+  s.CrownTop2 = P3(xm + L / 4, Ys + third, 0);
+  s.CrownBowHandleB = P3(s.CrownTop.X - L / 10, Ys + third, 0);
+  s.CrownSternHandleB = P3(s.CrownTop2.X + L / 12, Ys + third, 0);
+  s.CrownBowHandleA = Mirror(s.CrownTop, s.SheerBowEnd, s.CrownBowHandleB, s.CrownBowHandleA);
+  s.CrownSternHandleA = Mirror(s.CrownTop2, s.SheerSternEnd, s.CrownSternHandleB, s.CrownSternHandleA);
+  RaiseCrownSternEnd(s, s.DeckStyleCode == 11 ? s.CrownTop2 : s.CrownTop);
+  s.OpeningSide.X = xm - L / 6;
+  {
+    const Point3D q = BezierAtX(s.PlanBowEnd, s.PlanBowHandleA, s.PlanBowHandleB, s.PlanMaxBeam, s.OpeningSide.X);
+    s.OpeningSide.Z = q.Z;
+    s.OpeningSide.Y = q.Y;
+  }
+  s.OpeningSide2.X = xm + L / 5;
+  {
+    const Point3D q =
+        BezierAtX(s.PlanMaxBeam, s.PlanSternHandleB, s.PlanSternHandleA, s.PlanSternEnd, s.OpeningSide2.X);
+    s.OpeningSide2.Z = q.Z;
+    s.OpeningSide2.Y = q.Y;
+  }
+  const Point3D& OS = s.OpeningSide;
+  const Point3D& OS2 = s.OpeningSide2;
+  s.OpeningHandle1 = P3(OS.X - (OS.X - s.CrownTop.X) / 3, OS.Y + 0.1 * s.CrownTop.Y, 0.9 * OS.Z);
+  s.OpeningHandle2 = P3(OS2.X + (s.CrownTop2.X - OS2.X) / 2, OS2.Y + 0.1 * s.CrownTop2.Y, 0.9 * OS2.Z);
+  s.OpeningHandle3 = Mirror(OS, s.CrownTop, s.OpeningHandle1, s.OpeningHandle3);
+  if (s.OpeningHandle3.X < s.CrownTop.X) s.OpeningHandle3.X = s.CrownTop.X;
+  if (s.OpeningHandle3.Y > s.CrownTop.Y) s.OpeningHandle3.Y = s.CrownTop.Y;
+  s.OpeningHandle4 = Mirror(OS2, s.CrownTop2, s.OpeningHandle2, s.OpeningHandle4);
+  if (s.OpeningHandle4.X > s.CrownTop2.X) s.OpeningHandle4.X = s.CrownTop2.X;
+  if (s.OpeningHandle4.Y > s.CrownTop2.Y) s.OpeningHandle4.Y = s.CrownTop2.Y;
+}
+
+// The deck lines of each covered end: from the crown (2, 11) or the deck
+// edge (3, 12) to the opening's edge of its deck; aft lines of 11 and 12 may
+// start on the transom's top edge.
+void CoveredEndsLines(WizardState& s, const DeckScreenHead& head) {
+  const int code = s.DeckStyleCode;
+  const int n = s.DeckPanelCount.value_or(1);
+  const double L = s.HullLength, a = head.a, Zt = s.PlanSternEnd.Z;
+  auto& D = s.DeckPanelPoints;
+  if (code == 11) s.DeckIndexCount2 = 0;
+  const double X0 = std::min(s.CrownTop2.X + 0.4 * s.CrownSternEnd.X * (a + 9) / 36, s.CrownSternEnd.X);
+  auto onTransom = [&s, Zt](Point3D& p, double z) {
+    p.Z = std::clamp(z, 0.0, std::max(Zt, 0.0));
+    p.X = s.PlanSternEnd.X;
+    p.Y = ArcHeight(s.PlanSternEndMirror, s.CrownSternEnd, s.PlanSternEnd, p.Z);
+    ++s.DeckIndexCount2;
+  };
+  for (int i = 0; i <= n - 2; ++i) {
+    const double f = static_cast<double>(i + 1) / n;
+    Point3D P1, P2, P3p, P4, P5, P6, P7, P8;
+    if (code == 2 || code == 11) {
+      P1.X = code == 2 ? s.CrownTop.X - (s.CrownTop.X / n) * (i + 1) : 0.25 * L - (0.25 * L / n) * (i + 1);
+      P1.Z = 0;
+      P1.Y = BezierAtX(s.PlanBowEnd, s.CrownBowHandleA, s.CrownBowHandleB, s.CrownTop, P1.X).Y;
+    } else {
+      P1.Z = (s.OpeningSide.Z / n) * (i + 1);
+      const Point3D q = BezierAtZ(s.PlanBowEnd, s.PlanBowHandleA, s.PlanBowHandleB, s.PlanMaxBeam, P1.Z);
+      P1.X = q.X;
+      P1.Y = q.Y;
+    }
+    P5.Z = (s.OpeningSide.Z / n) * (i + 1);
+    {
+      const Point3D q = BezierAtZ(s.CrownTop, s.OpeningHandle3, s.OpeningHandle1, s.OpeningSide, P5.Z);
+      P5.X = q.X;
+      P5.Y = q.Y;
+    }
+    switch (code) {
+      case 2:
+        P3p.X = s.CrownTop2.X + ((s.PlanSternEnd.X - s.CrownTop2.X) / n) * (i + 1);
+        P3p.Z = 0;
+        P3p.Y = BezierAtX(s.CrownTop2, s.CrownSternHandleB, s.CrownSternHandleA, s.PlanSternEnd, P3p.X).Y;
+        break;
+      case 3: {
+        P3p.Z = (s.OpeningSide2.Z / n) * (i + 1);
+        const Point3D q = BezierAtZ(s.PlanMaxBeam, s.PlanSternHandleB, s.PlanSternHandleA, s.PlanSternEnd, P3p.Z);
+        P3p.X = q.X;
+        P3p.Y = q.Y;
+        break;
+      }
+      case 11: {
+        const double Lr = s.CrownSternEnd.X - X0, S = Lr + Zt, sp = S * f;
+        if (sp < Lr) {
+          P3p.X = X0 + sp;
+          P3p.Z = 0;
+          P3p.Y = BezierAtX(s.CrownTop2, s.CrownSternHandleB, s.CrownSternHandleA, s.CrownSternEnd, P3p.X).Y;
+        } else {
+          onTransom(P3p, sp - Lr);
+        }
+        break;
+      }
+      default: {  // 12
+        // An origin stays on the +Z half, between the centreline and the edge.
+        const double z = std::max(P5.Z + (a / 10) * s.hp1.Z / n, 0.0);
+        if (z < Zt) {
+          onTransom(P3p, z);
+        } else {
+          P3p.Z = z;
+          const Point3D q = BezierAtZ(s.PlanMaxBeam, s.PlanSternHandleB, s.PlanSternHandleA, s.PlanSternEnd, z);
+          P3p.X = q.X;
+          P3p.Y = q.Y;
+        }
+        break;
+      }
+    }
+    P6.Z = (s.OpeningSide2.Z / n) * (i + 1);
+    {
+      const Point3D q = BezierAtZ(s.OpeningSide2, s.OpeningHandle2, s.OpeningHandle4, s.CrownTop2, P6.Z);
+      P6.X = q.X;
+      P6.Y = q.Y;
+    }
+    const double k = code == 2 ? 0.9 : 1;
+    P7 = P3(P5.X - (P5.X - P1.X) / 4, P5.Y, k * P5.Z);
+    P8 = P3(P6.X + (P3p.X - P6.X) / 4, P6.Y, k * P6.Z);
+    if (P7.X < P1.X) P7.X = P1.X;
+    if (P8.X > P3p.X) P8.X = P3p.X;
+    P2 = Mirror(P5, P1, P7, P7);
+    P4 = Mirror(P6, P3p, P8, P8);
+    if (P2.Z > P5.Z) P2.Z = P5.Z;
+    if (P4.Z > P6.Z) P4.Z = P6.Z;
+    if (P2.X < P1.X) P2.X = P1.X;
+    if (P4.X > P3p.X) P4.X = P3p.X;
+    const size_t e = static_cast<size_t>(i);
+    D[1][e] = P1;
+    D[2][e] = P2;
+    D[7][e] = P7;
+    D[5][e] = P5;
+    D[3][e] = P3p;
+    D[4][e] = P4;
+    D[8][e] = P8;
+    D[6][e] = P6;
+  }
+  if (code == 12) {
+    s.DeckIndexMark = n;
+    for (int j = 0; j <= n; ++j)
+      if (D[3][static_cast<size_t>(j)].Z > Zt) {
+        s.DeckIndexMark = j + 1;
+        break;
+      }
+  }
+}
+
 }  // namespace
 
 double ArcHeight(const Point3D& left, const Point3D& top, const Point3D& right, double z) {
@@ -433,7 +595,7 @@ bool IsCockpitCode(int code) {
          code == 17;
 }
 
-bool HasDeckLines(int code) { return IsCockpitCode(code) || IsCoveredDeck(code); }
+bool HasDeckLines(int code) { return IsCockpitCode(code) || IsCoveredDeck(code) || IsCoveredEnds(code); }
 
 bool InitDeckScreens(WizardState& s) {
   s.hp1.X = 0;
@@ -444,22 +606,15 @@ bool InitDeckScreens(WizardState& s) {
     CoveredDeckPoints(s);
     return true;
   }
+  if (IsCoveredEnds(code)) {
+    CoveredEndsPoints(s);
+    return true;
+  }
   if (code == 7 || code == 8 || code == 16 || code == 17)
     KayakCockpitPoints(s);
   else
     RecessedCockpitPoints(s);
-  if (code == 16 || code == 17 || code == 1601 || code == 1701) {
-    // The transom's top centre stands above its corners by the crown arc's
-    // rise over the transom's half-width (none for a flat crown; a transom
-    // wider than the arc takes the rise at the arc's own half-width).
-    const double R = ArcRadius(s.PlanMaxBeamMirror, s.CrownTop, s.PlanMaxBeam);
-    double y = s.PlanSternEnd.Y;
-    if (std::isfinite(R)) {
-      const double z = std::min(std::fabs(s.PlanSternEnd.Z), R);
-      y = s.PlanSternEnd.Y + R - std::sqrt(R * R - z * z);
-    }
-    s.CrownSternEnd = P3(s.PlanSternEnd.X, y, 0);
-  }
+  if (code == 16 || code == 17 || code == 1601 || code == 1701) RaiseCrownSternEnd(s, s.CrownTop);
   return true;
 }
 
@@ -498,6 +653,8 @@ void ComputeDeckLines(WizardState& s, const DeckScreenHead& head) {
     RecessedCockpitLines(s, head);
   } else if (IsCoveredDeck(s.DeckStyleCode)) {
     CoveredDeckLines(s, head);
+  } else if (IsCoveredEnds(s.DeckStyleCode)) {
+    CoveredEndsLines(s, head);
   }
 }
 

@@ -294,6 +294,87 @@ TEST(TransomCockpitLines, EndsStayInsideTheBoat) {
   }
 }
 
+TEST(CoveredEndsLines, StartingPointsAndLines) {
+  for (int code : {2, 3, 11, 12}) {
+    Boat b;
+    b.code = code;
+    b.percent = 50;
+    b.sternIndex = code >= 11 ? 1 : 0;
+    WizardState s = Enter(b);
+    SCOPED_TRACE(code);
+    struct Case {
+      const char* what;
+      double got, want;
+    } cases[] = {
+        {"CrownTop.X", s.CrownTop.X, 51},       {"CrownTop2.X", s.CrownTop2.X, 153},
+        {"OpeningSide.X", s.OpeningSide.X, 68}, {"OpeningSide2.X", s.OpeningSide2.X, 142.8},
+        {"CrownBowHandleB.X", s.CrownBowHandleB.X, 30.6}, {"CrownSternHandleB.X", s.CrownSternHandleB.X, 170},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(c.got, c.want, 1e-9) << c.what;
+    EXPECT_GE(s.OpeningHandle3.X, s.CrownTop.X);
+    EXPECT_LE(s.OpeningHandle3.Y, s.CrownTop.Y);
+    EXPECT_LE(s.OpeningHandle4.X, s.CrownTop2.X);
+    EXPECT_LE(s.OpeningHandle4.Y, s.CrownTop2.Y);
+    if (code < 11) {
+      EXPECT_EQ(s.CrownSternEnd.Y, s.SheerSternEnd.Y);
+    }
+    Draw(s);
+    const auto& D = s.DeckPanelPoints;
+    EXPECT_NEAR(D[5][0].Z, s.OpeningSide.Z / 3, 1e-12);
+    if (code == 2) {
+      EXPECT_NEAR(D[1][0].X, 51.0 - 51.0 / 3, 1e-12);
+    }
+    if (code == 3) {
+      EXPECT_EQ(D[1][0].Z, D[5][0].Z);  // straight and parallel to the centreline
+      EXPECT_EQ(D[2][0].Z, D[5][0].Z);
+    }
+  }
+  // Code 11 on a 200-inch boat with its aft crown from 130 and a 5-inch transom.
+  Boat b;
+  b.code = 11;
+  b.length = 200;
+  b.percent = 40;
+  b.beam = 20;
+  b.panels = 12;
+  b.sternIndex = 1;
+  WizardState s = Enter(b);
+  EXPECT_EQ(s.CrownTop2.X, 130);
+  EXPECT_EQ(s.PlanSternEnd.Z, 5);
+  Draw(s);
+  EXPECT_EQ(s.DeckIndexCount2, 1);
+  EXPECT_NEAR(s.DeckPanelPoints[3][10].Z, 55.0 * 11 / 12 - 50, 1e-9);
+  EXPECT_EQ(s.DeckPanelPoints[3][10].X, 200);
+  // Code 12 with one panel: no lines, DeckIndexMark = n.
+  Boat one;
+  one.code = 12;
+  one.panels = 1;
+  one.sternIndex = 1;
+  WizardState t = Enter(one);
+  Draw(t);
+  EXPECT_EQ(t.DeckIndexCount2, 0);
+  EXPECT_EQ(t.DeckIndexMark, 1);
+  // Code 12 with the origins pulled inward: none at a negative half-breadth.
+  one.panels = 5;
+  one.adjust = -9;
+  t = Enter(one);
+  Draw(t);
+  for (int i = 0; i <= 3; ++i) EXPECT_GE(t.DeckPanelPoints[3][static_cast<size_t>(i)].Z, 0);
+  for (int a : {-9, 0, 9})
+    for (int n : {1, 2, 3, 10, 20})
+      for (int code : {2, 3, 11, 12}) {
+        Boat k;
+        k.code = code;
+        k.adjust = a;
+        k.panels = n;
+        k.sternIndex = code >= 11 ? 1 : 0;
+        WizardState w = Enter(k);
+        Draw(w);
+        for (int i = 1; i <= 8; ++i)
+          for (const Point3D& p : w.DeckPanelPoints[static_cast<size_t>(i)])
+            ASSERT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z)) << code;
+      }
+}
+
 TEST(CoveredDeckLines, WorkedValues) {
   Boat b;
   b.code = 0;

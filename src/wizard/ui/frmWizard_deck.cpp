@@ -83,7 +83,7 @@ void frmWizard::DrawWizardDeckScreens() {
     }
     DrawBezier(top, Plane::XZ, s.PlanBowEnd, s.PlanBowHandleA, s.PlanBowHandleB, s.PlanMaxBeam);
     DrawBezier(top, Plane::XZ, s.PlanMaxBeam, s.PlanSternHandleB, s.PlanSternHandleA, s.PlanSternEnd);
-    const bool transom = code == 16 || code == 17 || code == 1601 || code == 1701;
+    const bool transom = code == 16 || code == 17 || code == 1601 || code == 1701 || code == 11 || code == 12;
     Handle(top, Plane::XZ, s.PlanBowEnd, r);
     if (transom)
       Handle(side, Plane::XY, s.CrownSternEnd, r);
@@ -96,7 +96,31 @@ void frmWizard::DrawWizardDeckScreens() {
     const auto& D = s.DeckPanelPoints;
     const int n = s.DeckPanelCount.value_or(1);
     const bool covered = code == 0 || code == 1 || code == 9 || code == 10 || code == 27;
-    if (covered) {
+    const bool ends = code == 2 || code == 3 || code == 11 || code == 12;
+    if (ends) {
+      DrawBezier(side, Plane::XY, s.PlanBowEnd, s.CrownBowHandleA, s.CrownBowHandleB, s.CrownTop);
+      DrawBezier(side, Plane::XY, s.CrownTop2, s.CrownSternHandleB, s.CrownSternHandleA,
+                 transom ? s.CrownSternEnd : s.PlanSternEnd);
+      for (PictureBox* b : {side, top}) {
+        const Plane plane = b == side ? Plane::XY : Plane::XZ;
+        DrawBezier(b, plane, s.CrownTop, s.OpeningHandle3, s.OpeningHandle1, s.OpeningSide);
+        DrawBezier(b, plane, s.CrownTop2, s.OpeningHandle4, s.OpeningHandle2, s.OpeningSide2);
+      }
+      for (const Point3D* p : {&s.CrownTop, &s.CrownBowHandleB, &s.CrownTop2, &s.CrownSternHandleB,
+                               &s.CrownBowHandleA, &s.CrownSternHandleA})
+        Handle(side, Plane::XY, *p, r);
+      for (const Point3D* p : {&s.CrownTop, &s.CrownTop2, &s.OpeningSide}) Handle(top, Plane::XZ, *p, r);
+      Handle(side, Plane::XY, s.OpeningSide, r);
+      Handle(top, Plane::XZ, s.OpeningSide2, r);
+      Handle(side, Plane::XY, s.OpeningSide2, r);
+      for (int k = 1; k <= n - 1; ++k) {
+        const size_t e = static_cast<size_t>(k - 1);
+        for (auto [b, plane] : {std::pair{top, Plane::XZ}, std::pair{side, Plane::XY}}) {
+          DrawBezier(b, plane, D[1][e], D[2][e], D[7][e], D[5][e]);
+          DrawBezier(b, plane, D[6][e], D[8][e], D[4][e], D[3][e]);
+        }
+      }
+    } else if (covered) {
       const Point3D& E = code == 0 || code == 1 ? s.PlanSternEnd : s.CrownSternEnd;
       DrawBezier(side, Plane::XY, s.PlanBowEnd, s.CrownBowHandleA, s.CrownBowHandleB, s.CrownTop);
       DrawBezier(side, Plane::XY, s.CrownTop, s.CrownSternHandleB, s.CrownSternHandleA, E);

@@ -12,6 +12,7 @@
 
 #include "model/design.h"
 #include "shell/layout.h"
+#include "views/undoredo.h"
 #include "wizard/wizardstate.h"
 
 class QLockFile;
@@ -55,8 +56,12 @@ class Program {
   // The boat wizard's state; it outlives the wizard window's close box.
   WizardState Wizard;
 
-  // The undo ring's indices (all three 0: the ring is empty).
-  int UndoCurrent = 0, UndoHead = 0, UndoTail = 0;
+  // The undo ring (views/undoredo.h); its three indices are also reachable
+  // by their own names (all three 0: the ring is empty).
+  UndoRing Ring;
+  int& UndoCurrent = Ring.UndoCurrent;
+  int& UndoHead = Ring.UndoHead;
+  int& UndoTail = Ring.UndoTail;
 
   // The view layout in force, and whether ApplyViewLayout is running.
   ViewLayout Layout = BuiltInLayout();

@@ -992,8 +992,9 @@ void RecomputeJointEndPoints(Design& d,
 
 std::string WriteDesignText(const Design& d, DesignFileForm form) {
   const bool yak = form == DesignFileForm::V15;
+  const bool v131 = form == DesignFileForm::V131;
   LineWriter w;
-  w.Line(yak ? "1.5" : d.ProgramVersion);
+  w.Line(yak ? "1.5" : v131 ? "1.3.1" : d.ProgramVersion);
   w.Double(d.LengthScale);
 
   w.Int(d.NumVertices);
@@ -1041,6 +1042,7 @@ std::string WriteDesignText(const Design& d, DesignFileForm form) {
     const Chine& ch = At(d.Chines, c);
     w.Int(ch.NumProfileSegments);
     for (int k = 1; k <= ch.NumProfileSegments; ++k) w.Int(At(ch.ProfileSegments, k));
+    if (v131) continue;
     w.Int(ch.Kind);
     if (ch.Kind == 1) {
       w.Int(ch.NumPlanSegments);
@@ -1117,6 +1119,7 @@ std::string WriteDesignText(const Design& d, DesignFileForm form) {
     w.Double(f.Position.Y);
     w.Double(f.Length);
   }
+  if (v131) return w.Text();
 
   w.Flag(d.RebuildPlates != 0);
 

@@ -1,24 +1,42 @@
 #include "wizard/generators.h"
 
 #include "model/design.h"
+#include "model/designfile.h"
 #include "runtime/textfile.h"
+#include "wizard/generators/genkit.h"
+#include "wizard/generators/hullgenerators.h"
 
 namespace plankora {
 
 namespace {
 
+// A generator's design as the text of its file; a refused state throws its
+// reason, and so does a design the design-file reader would not take back.
+template <GeneratorOutcome (*Generate)(const WizardState&)>
+std::string FileOf(WizardState& s, const Design&) {
+  const GeneratorOutcome r = Generate(s);
+  if (!r.Ok) throw gen::Refusal(r.Reason);
+  std::string text = WriteDesignText(r.design, DesignFileForm::V131);
+  Design check;
+  DesignReadOptions asStored;
+  asStored.ApplyLoadDefaults = false;
+  const DesignReadResult back = ReadDesignText(text, check, asStored);
+  if (!back.ok()) throw gen::Refusal("The generated design cannot be stored: " + back.Reason);
+  return text;
+}
+
 std::vector<WizardGenerator>& Table() {
   static std::vector<WizardGenerator> table = {
       // Open hulls.
-      {"DoBothStandard", "1.3.1", nullptr},
-      {"DoStandardTransom", "1.3.1", nullptr},
-      {"DoTransomStandard", "1.3.1", nullptr},
-      {"DoTransomTransom", "1.3.1", nullptr},
+      {"DoBothStandard", "1.3.1", &FileOf<DoBothStandard>},
+      {"DoStandardTransom", "1.3.1", &FileOf<DoStandardTransom>},
+      {"DoTransomStandard", "1.3.1", &FileOf<DoTransomStandard>},
+      {"DoTransomTransom", "1.3.1", &FileOf<DoTransomTransom>},
       // Covered decks.
-      {"DoCoveredDeckBothStandard", "1.3.1", nullptr},
-      {"DoCoveredDeckBothStandardEdges", "1.3.1", nullptr},
-      {"DoCoveredDeckStandardTransom", "1.3.1", nullptr},
-      {"DoCoveredDeckStandardTransomEdges", "1.3.1", nullptr},
+      {"DoCoveredDeckBothStandard", "1.3.1", &FileOf<DoCoveredDeckBothStandard>},
+      {"DoCoveredDeckBothStandardEdges", "1.3.1", &FileOf<DoCoveredDeckBothStandardEdges>},
+      {"DoCoveredDeckStandardTransom", "1.3.1", &FileOf<DoCoveredDeckStandardTransom>},
+      {"DoCoveredDeckStandardTransomEdges", "1.3.1", &FileOf<DoCoveredDeckStandardTransomEdges>},
       // Covered ends.
       {"DoBothStandardEndsCenter", "1.3.1", nullptr},
       {"DoBothStandardEndsEdges", "1.3.1", nullptr},
@@ -120,8 +138,22 @@ GeneratorResult RunWizardGenerator(WizardState& s, const Design& design, const s
     r.Status = GeneratorStatus::NotYetFunctional;
     return r;
   }
-  const std::string text = g->Build(s, design);
-  r.Status = WriteFileAtomic(path, text) ? GeneratorStatus::Written : GeneratorStatus::WriteFailed;
+  std::string text;
+  try {
+    text = g->Build(s, design);
+  } catch (const gen::Refusal& e) {
+    r.Status = GeneratorStatus::Refused;
+    r.Reason = e.what();
+    return r;
+  }
+  // Written beside the target and renamed over it: a failed write leaves an
+  // earlier file of that name whole.
+  if (!WriteFileAtomic(path, text)) {
+    r.Status = GeneratorStatus::WriteFailed;
+    r.Reason = "the file cannot be written";
+    return r;
+  }
+  r.Status = GeneratorStatus::Written;
   return r;
 }
 

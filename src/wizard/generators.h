@@ -20,8 +20,9 @@ namespace plankora {
 struct Design;
 
 // Builds the design file's text from the state (the finish step has sized the
-// handle arrays; the generator fills them). `design` carries the imported
-// kayak's block.
+// handle arrays). `design` carries the imported kayak's block. A generator
+// that refuses the state throws gen::Refusal (wizard/generators/genkit.h)
+// with its reason; RunWizardGenerator answers it as Refused.
 using WizardGeneratorFn = std::string (*)(WizardState& s, const Design& design);
 
 struct WizardGenerator {
@@ -56,6 +57,7 @@ enum class GeneratorStatus {
   NotYetFunctional,  // the code's generator is not built yet
   NoGenerator,       // no row for the code and no open hull
   WriteFailed,       // the file could not be written
+  Refused,           // the generator refused the wizard state (Reason says why)
 };
 
 struct GeneratorResult {
@@ -63,6 +65,7 @@ struct GeneratorResult {
   std::string Generator;  // the generator's name, when a row applied
   std::string Path;
   bool OpenAfter = false;
+  std::string Reason;  // why the generator refused, or why the file was not written
   bool ok() const { return Status == GeneratorStatus::Written; }
 };
 

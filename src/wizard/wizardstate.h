@@ -137,6 +137,7 @@ struct WizardState {
 
   WizardKayakExtents Kayak;
   WizardControls Controls;
+
 };
 
 Point3D& HandleOf(WizardState& s, FrontHandle h);

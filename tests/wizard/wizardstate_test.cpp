@@ -515,12 +515,12 @@ TEST(WizardFinish, DispatchWithoutGenerators) {
       {8, DeckOption::OneCockpit, 0, 0, 0, GeneratorStatus::NotYetFunctional, "DoBothStandardRecessedEdges", true},
       {8, DeckOption::OneCockpit, 0, 0, 1, GeneratorStatus::NotYetFunctional,
        "DoBothStandardRecessedEdgesBUTTOCKS", true},
-      {27, DeckOption::CoveredDeck, -1, 1, 0, GeneratorStatus::NotYetFunctional, "DoCoveredDeckStandardTransom",
-       true},
+      // Built generators refuse the empty state and write nothing.
+      {27, DeckOption::CoveredDeck, -1, 1, 0, GeneratorStatus::Refused, "DoCoveredDeckStandardTransom", true},
       {907, DeckOption::OneCockpit, 0, 0, 0, GeneratorStatus::NotYetFunctional,
        "DoBothStandardRecessedCenterIMPYAK", false},
-      {6, DeckOption::NoDeck, 0, 0, 0, GeneratorStatus::NotYetFunctional, "DoBothStandard", true},
-      {15, DeckOption::NoDeck, -1, 1, 0, GeneratorStatus::NotYetFunctional, "DoStandardTransom", true},
+      {6, DeckOption::NoDeck, 0, 0, 0, GeneratorStatus::Refused, "DoBothStandard", true},
+      {15, DeckOption::NoDeck, -1, 1, 0, GeneratorStatus::Refused, "DoStandardTransom", true},
       {15, DeckOption::NoDeck, -1, 0, 0, GeneratorStatus::NoGenerator, "", false},  // lists changed since
       {4, DeckOption::LargeOpening, 0, 0, 0, GeneratorStatus::NoGenerator, "", false},
   };

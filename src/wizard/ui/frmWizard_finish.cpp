@@ -58,6 +58,9 @@ void frmWizard::FinishWizard() {
       platform::MsgBox(QStringLiteral("Failed to save to the file: '") + Q(r.Path) + QStringLiteral("'"),
                        platform::MsgButtons::OK, platform::MsgIcon::Exclamation, this);
       return;
+    case GeneratorStatus::Refused:
+      platform::MsgBox(Q(r.Reason), platform::MsgButtons::OK, platform::MsgIcon::Exclamation, this);
+      return;
     case GeneratorStatus::Written: break;
   }
   if (r.OpenAfter && !OpenWizardFile()) return;

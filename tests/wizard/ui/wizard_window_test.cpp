@@ -237,14 +237,19 @@ TEST_F(Wizard, RefusedCodesAndStylesWithoutAGeneratorKeepTheWizard) {
   EXPECT_FALSE(p.form1().isEnabled());
   EXPECT_FALSE(std::filesystem::exists(p.ProgramFolder() / "Design 1.pko"));
 
-  // No Deck finishes from the front view.
+  // No Deck finishes from the front view: the open hull's generator writes
+  // the design and the wizard loads it and closes.
   w.Command9_Click();
   w.Command5_Click();
   w.optNoDeck->click();
   w.Command3_Click();
   w.Command4_Click();
-  EXPECT_EQ(LastMessage(), "Not yet functional");
-  EXPECT_EQ(w.CurrentPage(), 3);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(p.form1().isEnabled());
+  EXPECT_TRUE(std::filesystem::exists(p.ProgramFolder() / "Design 1.pko"));
+  EXPECT_NE(p.design.DesignOpen, 0);
+  EXPECT_EQ(p.design.NumPanels, 2);
+  EXPECT_EQ(p.design.NumVertices, 29);
 }
 
 TEST_F(Wizard, FinishLoadsTheGeneratedDesign) {

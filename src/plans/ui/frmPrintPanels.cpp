@@ -202,6 +202,12 @@ bool frmPrintPanels::Form_Load() {
     close();
     return false;
   }
+  if (r.PlatesCreated) {
+    f.drawRIGHTVIEWscreen();
+    f.drawTOPVIEWSCREEN();
+    f.drawBOTTOMVIEWSCREEN();
+  }
+  if (!r.PlateMessage.empty()) platform::MsgBox(QString::fromStdString(r.PlateMessage));
   Command4->setEnabled(d.NumJoints == 0);  // with joints it would open the joint editor
   BuildTree();
   HScroll1->setMaximum(200);

@@ -28,10 +28,4 @@ std::string NumberText(double v) {
   return (negative ? "-" : " ") + digits;
 }
 
-double RoundDecimals(double v, int d) {
-  double f = std::pow(10.0, d);
-  auto r = RoundHalfEven(v * f);
-  return r ? static_cast<double>(*r) / f : v;
-}
-
 }  // namespace plankora

@@ -11,7 +11,4 @@ namespace plankora {
 // notation. 12.5 gives " 12.5", 0.25 " .25", -0.5 "-.5", 0.00001 " 1E-05".
 std::string NumberText(double v);
 
-// Rounds to d decimals, a half to the even neighbour (Round(11.625, 2) = 11.62).
-double RoundDecimals(double v, int d);
-
 }  // namespace plankora

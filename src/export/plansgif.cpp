@@ -6,6 +6,7 @@
 
 #include "export/bytePacker.h"
 #include "export/numbertext.h"
+#include "hydrostatics/display.h"
 #include "runtime/numbers.h"
 #include "runtime/textfile.h"
 

@@ -247,6 +247,63 @@ void DrawTileWaterline(PictureBox& pic, const PlansTile& t) {
   }
 }
 
+void DrawStitchMark(PictureBox& pic, const std::vector<Point3D>& line, long long i, double ox, double oy,
+                    StitchSide side, double markLength) {
+  const Point3D& p = At(line, i);
+  const Point3D& q = At(line, i - 1);
+  Point3D e;
+  e.X = q.X - p.X;
+  e.Y = q.Y - p.Y;
+  const Point3D z{0, 0, 1};
+  const Point3D u = Normalize(side == StitchSide::Left ? CrossProduct(e, z) : CrossProduct(z, e));
+  pic.Circle(ox + p.X + markLength * u.X, oy + p.Y + markLength * u.Y, 0.05, kBlack);
+}
+
+void DrawPanelEdges(PictureBox& pic, const std::vector<Point3D>& top, long long numTop,
+                    const std::vector<Point3D>& bottom, long long numBottom, double xs, double ys,
+                    double markLength) {
+  auto edge = [&](const std::vector<Point3D>& line, long long n, StitchSide side) {
+    n = std::min<long long>(n, static_cast<long long>(line.size()) - 1);
+    for (long long i = 1; i <= n - 1; ++i) {
+      const Point3D& a = line[static_cast<size_t>(i)];
+      const Point3D& b = line[static_cast<size_t>(i + 1)];
+      pic.Line(xs + a.X, ys + a.Y, xs + b.X, ys + b.Y, kBlack);
+      if (i != 1 && a.Flag == -1) DrawStitchMark(pic, line, i, xs, ys, side, markLength);
+    }
+  };
+  edge(top, numTop, StitchSide::Left);
+  edge(bottom, numBottom, StitchSide::Right);
+}
+
+void DrawPlateOutline(PictureBox& pic, const PlateLines& plate, bool mirrored, double markLength) {
+  static const std::vector<Point3D> none;
+  const double ox = plate.Position.X, oy = plate.Position.Y;
+  auto points = [](const std::vector<Point3D>* line, long long n) {
+    const std::vector<Point3D>& l = line ? *line : none;
+    return std::pair<const std::vector<Point3D>&, long long>(l, std::min<long long>(n, static_cast<long long>(l.size())));
+  };
+  auto seg = [&](const Point3D& a, const Point3D& b) { pic.Line(ox + a.X, oy + a.Y, ox + b.X, oy + b.Y, kBlack); };
+  const StitchSide topSide = mirrored ? StitchSide::Right : StitchSide::Left;
+  const StitchSide bottomSide = mirrored ? StitchSide::Left : StitchSide::Right;
+
+  auto [top, nTop] = points(plate.TopLine, plate.NumTopPoints);
+  for (long long i = 0; i <= nTop - 2; ++i) {
+    seg(top[static_cast<size_t>(i)], top[static_cast<size_t>(i + 1)]);
+    if (i != 0 && top[static_cast<size_t>(i)].Flag == -1) DrawStitchMark(pic, top, i, ox, oy, topSide, markLength);
+  }
+  auto [endCut, nEnd] = points(plate.EndCut, plate.NumEndCutPoints);
+  for (long long i = 0; i <= nEnd - 2; ++i) seg(endCut[static_cast<size_t>(i)], endCut[static_cast<size_t>(i + 1)]);
+  auto [bottom, nBottom] = points(plate.BottomLine, plate.NumBottomPoints);
+  for (long long i = nBottom - 2; i >= 0; --i) {
+    seg(bottom[static_cast<size_t>(i + 1)], bottom[static_cast<size_t>(i)]);
+    if (i != 0 && bottom[static_cast<size_t>(i)].Flag == -1)
+      DrawStitchMark(pic, bottom, i, ox, oy, bottomSide, markLength);
+  }
+  auto [startCut, nStart] = points(plate.StartCut, plate.NumStartCutPoints);
+  for (long long i = 0; i <= nStart - 2; ++i)
+    seg(startCut[static_cast<size_t>(i)], startCut[static_cast<size_t>(i + 1)]);
+}
+
 void DrawTilePanels(PictureBox& pic, const PlansTile& t, bool deck) {
   // The developed panels come with the panel development.
   (void)pic;

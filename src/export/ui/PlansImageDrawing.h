@@ -52,6 +52,38 @@ void DrawTransomOutline(PictureBox& pic, const Design& d, const std::vector<Poin
 void DrawTileWaterline(PictureBox& pic, const PlansTile& t);
 // The developed deck panels (deck true) or hull panels that reach the tile.
 void DrawTilePanels(PictureBox& pic, const PlansTile& t, bool deck);
+
+// Which side of a line, seen from point i - 1 to point i with y up, a stitch
+// mark goes: left turns that direction a quarter turn counter-clockwise.
+enum class StitchSide { Left, Right };
+// The stitch mark at point i of a line placed at sheet offset (ox, oy): an
+// unfilled black circle of radius 0.05 inch whose centre lies markLength
+// from the point, square to the chord from point i - 1; on the point itself
+// when the two points coincide.
+void DrawStitchMark(PictureBox& pic, const std::vector<Point3D>& line, long long i, double ox, double oy,
+                    StitchSide side, double markLength);
+// One developed panel's two edges (points 1 to their counts) at its sheet
+// position, with marks on the inner flagged points: the top edge's on the
+// left, the bottom edge's on the right.
+void DrawPanelEdges(PictureBox& pic, const std::vector<Point3D>& top, long long numTop,
+                    const std::vector<Point3D>& bottom, long long numBottom, double xs, double ys,
+                    double markLength);
+// One plate's outline as four separate polylines (points 0 to count - 1, at
+// its position): top line forward, end cut, bottom line backward, start cut;
+// marks on the inner flagged points of the top and bottom lines, on the
+// other side for a mirrored plate.
+struct PlateLines {
+  Point2D Position;
+  const std::vector<Point3D>* TopLine = nullptr;
+  long long NumTopPoints = 0;
+  const std::vector<Point3D>* EndCut = nullptr;
+  long long NumEndCutPoints = 0;
+  const std::vector<Point3D>* BottomLine = nullptr;
+  long long NumBottomPoints = 0;
+  const std::vector<Point3D>* StartCut = nullptr;
+  long long NumStartCutPoints = 0;
+};
+void DrawPlateOutline(PictureBox& pic, const PlateLines& plate, bool mirrored, double markLength);
 void DrawTileJoints(PictureBox& pic, const PlansTile& t);
 void DrawTilePlates(PictureBox& pic, const PlansTile& t);
 void DrawCreditLine(PictureBox& pic, const PlansTile& t);

@@ -31,6 +31,14 @@ struct Canvas {
       n += pic.PixelColor(px, py) == RGB(0, 0, 0);
     return n;
   }
+  // Black pixels within 6 pixels of sheet (x, y).
+  int BlackAround(double x, double y) {
+    const int cx = static_cast<int>(std::lround((x + 1) * 72)), cy = static_cast<int>(std::lround((5 - y) * 72));
+    int n = 0;
+    for (int py = cy - 6; py <= cy + 6; ++py)
+      for (int px = cx - 6; px <= cx + 6; ++px) n += pic.PixelColor(px, py) == RGB(0, 0, 0);
+    return n;
+  }
   int BlackPixels() {
     const QImage& img = pic.Image();
     int n = 0;
@@ -180,6 +188,62 @@ TEST(PlansImageDrawing, CreditLineHangsFromFiveInchesRightOfTheCorner) {
   }
   EXPECT_GT(below, 20);
   EXPECT_EQ(above, 0);
+}
+
+Point3D Pt(double x, double y, int flag = 0) {
+  Point3D p;
+  p.X = x;
+  p.Y = y;
+  p.Flag = flag;
+  return p;
+}
+
+// Marks go on inner flagged points only, the top edge's on its left and the
+// bottom edge's on its right; a mirrored plate swaps the sides.
+TEST(PlansImageDrawing, StitchMarksOfPanelsAndPlates) {
+  // Element 0 is no point of a developed edge.
+  const std::vector<Point3D> top = {Pt(9, 9), Pt(0, 1, -1), Pt(2, 1, -1), Pt(4, 1, -1)};
+  const std::vector<Point3D> bottom = {Pt(9, 9), Pt(0, 3, -1), Pt(2, 3, -1), Pt(4, 3, -1)};
+  Canvas panel;
+  DrawPanelEdges(panel.pic, top, 3, bottom, 3, 0, 0, 0.5);
+  EXPECT_GT(panel.BlackAround(2, 1.5), 8);   // above the top edge
+  EXPECT_EQ(panel.BlackAround(2, 0.5), 0);
+  EXPECT_FALSE(panel.Black(2, 1.5));         // the circle is not filled
+  EXPECT_GT(panel.BlackAround(2, 2.5), 8);   // below the bottom edge
+  EXPECT_EQ(panel.BlackAround(0, 1.5), 0);   // no mark on a first point
+  EXPECT_EQ(panel.BlackAround(4, 1.5), 0);   // nor on a last one
+  EXPECT_TRUE(panel.Black(3, 1));
+  EXPECT_FALSE(panel.Black(-0.5, 2));        // no line joins the edges' ends
+
+  // The same lines as a plate's (from element 0) and as its mirror image.
+  const std::vector<Point3D> ptop(top.begin() + 1, top.end()), pbottom(bottom.begin() + 1, bottom.end());
+  const std::vector<Point3D> endCut = {Pt(4, 1), Pt(4, 3)}, startCut = {Pt(0, 3), Pt(0, 1, -1)};
+  PlateLines plate{{0.5, 0.5, 0}, &ptop, 3, &endCut, 2, &pbottom, 3, &startCut, 2};
+  for (bool mirrored : {false, true}) {
+    Canvas c;
+    DrawPlateOutline(c.pic, plate, mirrored, 0.5);
+    EXPECT_EQ(c.BlackAround(2.5, 2) > 8, !mirrored) << mirrored;  // top line's mark
+    EXPECT_EQ(c.BlackAround(2.5, 1) > 8, mirrored) << mirrored;
+    EXPECT_EQ(c.BlackAround(2.5, 3) > 8, !mirrored) << mirrored;  // bottom line's mark
+    EXPECT_EQ(c.BlackAround(2.5, 4) > 8, mirrored) << mirrored;
+    EXPECT_TRUE(c.Black(4.5, 2.5));   // end cut
+    EXPECT_TRUE(c.Black(0.5, 2.5));   // start cut, whose flag draws nothing
+    EXPECT_EQ(c.BlackAround(0, 1.5), 0);
+  }
+
+  // Two coincident points, the second flagged: the mark sits on the point.
+  const std::vector<Point3D> same = {Pt(0, 0), Pt(1, 1), Pt(1, 1, -1), Pt(3, 1)};
+  Canvas c;
+  DrawPanelEdges(c.pic, same, 3, {}, 0, 0, 0, 0.5);
+  EXPECT_GT(c.BlackAround(1, 1), 8);
+  EXPECT_EQ(c.BlackAround(1, 1.5), 0);
+
+  // A line of two points: one segment, no mark; of one point: nothing.
+  Canvas two;
+  const std::vector<Point3D> pair = {Pt(0, 0), Pt(0, 2, -1), Pt(3, 2, -1)};
+  DrawPanelEdges(two.pic, pair, 2, pair, 1, 0, 0, 0.5);
+  EXPECT_TRUE(two.Black(1.5, 2));
+  EXPECT_EQ(two.BlackAround(0, 2.5) + two.BlackAround(3, 2.5), 0);
 }
 
 }  // namespace

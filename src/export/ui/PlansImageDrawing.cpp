@@ -143,8 +143,9 @@ void DrawTileBulkheads(PictureBox& pic, const PlansTile& t) {
       if (sec.Points.size() >= 8) {
         std::vector<Point3D> q(sec.Points.begin(), sec.Points.begin() + 8);
         for (int side = 0; side < 2; ++side) {
-          t.Plot->PlotBezier2D(pic, d, q[1], q[2], q[3], q[4], p.X, p.Y - WL);
-          t.Plot->PlotBezier2D(pic, d, q[4], q[5], q[6], q[7], p.X, p.Y - WL);
+          const Point2D at{p.X, p.Y - WL, 0};
+          t.Plot->PlotBezier2D(pic, d, q[1], q[2], q[3], q[4], at);
+          t.Plot->PlotBezier2D(pic, d, q[4], q[5], q[6], q[7], at);
           for (auto& pt : q) pt.X = -pt.X;
         }
       }

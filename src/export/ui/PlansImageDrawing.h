@@ -23,7 +23,7 @@ struct SheetPlotters {
   std::function<void(PictureBox&, const Design&, const Segment&, const Point2D&)> PlotSegmentPlan;
   std::function<void(PictureBox&, const Design&, const Segment&, const Point2D&)> PlotSegmentPlanMirrored;
   std::function<void(PictureBox&, const Design&, const Point3D&, const Point3D&, const Point3D&, const Point3D&,
-                     double, double)>
+                     const Point2D&)>
       PlotBezier2D;
   std::function<void(PictureBox&, const Design&, const JointSegment&, double, double, int)> PlotJointSegment;
 };

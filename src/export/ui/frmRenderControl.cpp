@@ -82,6 +82,7 @@ frmRenderControl::frmRenderControl(Program& program, QWidget* panelsWindow)
   QFont bold = Label4->font();
   bold.setBold(true);
   Label4->setFont(bold);
+  Label4->setWordWrap(true);
 
   auto* grid = new QGridLayout;
   grid->addWidget(Label1, 0, 0);
@@ -290,7 +291,12 @@ void frmRenderControl::Command3_Click() {
         return;
       }
       PlansTile t{P.design, ReadChoices(), Sheet(), tile, credit, &Plotters};
-      DrawPlansTile(*pic, t);
+      // A plotter that meets a model it cannot draw stops that tile's
+      // drawing; the tile keeps what was drawn and the run goes on.
+      try {
+        DrawPlansTile(*pic, t);
+      } catch (...) {
+      }
       if (!pause()) {
         if (self) EndRun();
         return;

@@ -22,6 +22,7 @@
 #include "platform/mCommonDialog.h"
 #include "platform/twips.h"
 #include "shell/ui/Program.h"
+#include "views/drawcheck.h"
 
 namespace plankora {
 
@@ -295,7 +296,7 @@ void frmRenderControl::Command3_Click() {
       // drawing; the tile keeps what was drawn and the run goes on.
       try {
         DrawPlansTile(*pic, t);
-      } catch (...) {
+      } catch (const DrawFailure&) {
       }
       if (!pause()) {
         if (self) EndRun();

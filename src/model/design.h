@@ -239,6 +239,35 @@ struct Design {
   // the joint being placed there.
   int SelectedJointPanel = 0, SelectedJoint = 0;
   PuzzleJoint PendingJoint;
+  // --- plans ------------------------------------------------------------------
+  // The panel development: per panel 1..NumPanels its strip of points
+  // between its two chines (3-D in inches, then flat after the unfolding),
+  // the strip lengths and the panel with the longest strip. StripPoints is
+  // [panel][point], both from 0 (element 0 of each unused).
+  std::vector<int> StripPointCounts{0};
+  int LongestStripPanel = 0;
+  std::vector<std::vector<Point3D>> StripPoints;
+  std::vector<DevelopedPanel> DevelopedPanels{1};
+  // Working fill positions of the quick development.
+  std::vector<int> StripPointCursor{0};
+  // Bands of the Panel Preview sheet (inches): the transoms at the top, the
+  // bulkhead outlines below them.
+  int TransomBandHeight = 0, BulkheadBandHeight = 0;
+  // x of the column of developed strips in the Panel Preview window.
+  int PanelColumnX = 0;
+  // The visible part of the plans sheet (inches).
+  int SheetViewLeft = 0, SheetViewRight = 0, SheetViewTop = 0, SheetViewBottom = 0;
+  // The Panels window's selection marks, 1..NumPanels.
+  std::vector<int> PanelSelectedFlags{0};
+  // The page tiles (inches): the four sizes, the one in force, and the two
+  // opposite corners of the tiled area that is printed and exported.
+  std::array<Point2D, 4> PageTileSizes{};
+  double TileWidth = 6, TileHeight = 6;
+  Point2D TileAreaCorner1, TileAreaCorner2;
+  // Which single sheet item the mouse drags (at most one is set).
+  int IsDraggingProfile = 0, IsDraggingSideView = 0, IsDraggingTopView = 0, IsDraggingBottomView = 0,
+      IsDraggingWaterline = 0, IsDraggingBowTransom = 0, IsDraggingSternTransom = 0,
+      IsDraggingTileCorner1 = 0, IsDraggingTileCorner2 = 0, IsDraggingPanelColumn = 0;
   // --- shell ----------------------------------------------------------------
 };
 

@@ -140,6 +140,18 @@ struct PuzzleJoint {
   int Aux2 = 0, Aux3 = 0, Aux4 = 0;
 };
 
+// A panel unfolded flat (inches): its edge along the top chine and along
+// the bottom chine, both from end 1, and the box of its points. Lines are
+// 1-based with element 0 empty. Flag2 of a line point is its vertex mark,
+// Flag3 its joint number.
+struct DevelopedPanel {
+  std::vector<Point3D> TopLine;  // 0..NumTopPoints
+  int NumTopPoints = 0;
+  std::vector<Point3D> BottomLine;  // 0..NumBottomPoints
+  int NumBottomPoints = 0;
+  Point2D Min, Max;
+};
+
 struct Plate {
   int PanelNo = 0;
   int StartJoint = 0, EndJoint = 0;

@@ -4,6 +4,9 @@
 
 #include "hydrostatics/ui/frmInfo.h"
 #include "model/ui/frmNew.h"
+#include "plans/ui/frmPanels.h"
+#include "plans/ui/frmPrintPanels.h"
+#include "plans/ui/frmWorking.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/frmAbout.h"
 #include "shell/ui/frmPreferences.h"
@@ -20,6 +23,9 @@ Program::Program(std::filesystem::path programFolder) : folder_(std::move(progra
 
 Program::~Program() {
   // Windows that another window may still refer to go last.
+  delete printPanels_.data();
+  delete panelsPreview_.data();
+  delete working_.data();
   delete about_.data();
   delete preferences_.data();
   delete wizard_.data();
@@ -52,6 +58,9 @@ frmTopView& Program::topView() { return Load(top_, *this); }
 frmBottomView& Program::bottomView() { return Load(bottom_, *this); }
 frmStationsView& Program::stationsView() { return Load(stations_, *this); }
 frmVolDistView& Program::volDistView() { return Load(volDist_, *this); }
+frmPrintPanels& Program::printPanels() { return Load(printPanels_, *this); }
+frmWorking& Program::working() { return Load(working_, *this); }
+frmPanels& Program::panelsPreview() { return Load(panelsPreview_, *this); }
 
 QWidget* Program::viewWindow(int viewId) {
   switch (viewId) {

@@ -29,6 +29,9 @@ class frmTopView;
 class frmBottomView;
 class frmStationsView;
 class frmVolDistView;
+class frmPrintPanels;
+class frmWorking;
+class frmPanels;
 
 // The maker's addresses (one place for each).
 inline constexpr const char* kWebsiteUrl = "https://plankora.example.org/";
@@ -82,6 +85,12 @@ class Program {
   bool IsWizardLoaded() const { return !wizard_.isNull(); }
   bool IsAboutLoaded() const { return !about_.isNull(); }
   bool IsPreferencesLoaded() const { return !preferences_.isNull(); }
+  // The plans windows: the Panels window (unloaded when it closes), its
+  // progress window, and the Panel Preview window.
+  frmPrintPanels& printPanels();
+  frmWorking& working();
+  frmPanels& panelsPreview();
+  bool IsPrintPanelsLoaded() const { return !printPanels_.isNull(); }
 
   // The single-copy lock, held for the program's life once Main has taken it.
   void HoldLock(std::unique_ptr<QLockFile> lock);
@@ -105,6 +114,9 @@ class Program {
   QPointer<frmBottomView> bottom_;
   QPointer<frmStationsView> stations_;
   QPointer<frmVolDistView> volDist_;
+  QPointer<frmPrintPanels> printPanels_;
+  QPointer<frmWorking> working_;
+  QPointer<frmPanels> panelsPreview_;
 };
 
 }  // namespace plankora

@@ -5,6 +5,7 @@
 
 #include "geometry/vectors.h"
 #include "platform/PictureBox.h"
+#include "plans/sheet.h"
 #include "yak/yaksections.h"
 
 namespace plankora {
@@ -306,18 +307,52 @@ void DrawPlateOutline(PictureBox& pic, const PlateLines& plate, bool mirrored, d
 }
 
 void DrawTilePanels(PictureBox& pic, const PlansTile& t, bool deck) {
-  // The developed panels come with the panel development.
-  (void)pic;
-  (void)t;
-  (void)deck;
+  if (deck ? !t.Choices.Deck : !t.Choices.Hull) return;
+  const Design& d = t.d;
+  const long long n = std::min<long long>({static_cast<long long>(d.NumPanels),
+                                           static_cast<long long>(d.DevelopedPanels.size()) - 1,
+                                           static_cast<long long>(d.PanelSheetXs.size()) - 1,
+                                           static_cast<long long>(d.PanelSheetYs.size()) - 1});
+  const long long first = deck ? 1 : static_cast<long long>(d.NumDeckPanels) + 1;
+  const long long last = deck ? std::min<long long>(d.NumDeckPanels, n) : n;
+  for (long long p = first; p <= last; ++p) {
+    const DevelopedPanel& dp = d.DevelopedPanels[static_cast<size_t>(p)];
+    const double xs = d.PanelSheetXs[static_cast<size_t>(p)], ys = d.PanelSheetYs[static_cast<size_t>(p)];
+    if (!PassesTileTest(xs + dp.Min.X, ys + dp.Min.Y, xs + dp.Max.X, ys + dp.Max.Y, t.Tile.Left, t.Tile.Right,
+                        t.Tile.Top, t.Tile.Bottom))
+      continue;
+    DrawPanelEdges(pic, dp.TopLine, dp.NumTopPoints, dp.BottomLine, dp.NumBottomPoints, xs, ys,
+                   d.Prefs.StitchMarkLength);
+  }
 }
 
 void DrawTileJoints(PictureBox& pic, const PlansTile& t) {
-  (void)pic;
-  (void)t;
+  if (!t.Plot || !t.Plot->PlotJointSegment) return;
+  const Design& d = t.d;
+  for (long long j = 1; j <= Count(d.NumJoints, d.PuzzleJoints); ++j) {
+    const PuzzleJoint& joint = d.PuzzleJoints[static_cast<size_t>(j)];
+    const long long p = joint.Panel;
+    // A joint on a panel the model does not hold is left out.
+    if (p < 1 || p >= static_cast<long long>(d.Panels.size()) || p >= static_cast<long long>(d.DevelopedPanels.size()) ||
+        p >= static_cast<long long>(d.PanelSheetXs.size()) || p >= static_cast<long long>(d.PanelSheetYs.size()))
+      continue;
+    const int isHull = d.Panels[static_cast<size_t>(p)].IsHull;
+    if (!((isHull == 1 && t.Choices.Hull) || (isHull == 0 && t.Choices.Deck))) continue;
+    const DevelopedPanel& dp = d.DevelopedPanels[static_cast<size_t>(p)];
+    const double xs = d.PanelSheetXs[static_cast<size_t>(p)], ys = d.PanelSheetYs[static_cast<size_t>(p)];
+    if (!PassesTileTest(xs + dp.Min.X, ys + dp.Min.Y, xs + dp.Max.X, ys + dp.Max.Y, t.Tile.Left, t.Tile.Right,
+                        t.Tile.Top, t.Tile.Bottom))
+      continue;
+    const long long n = Count(joint.NumSegments, joint.Segments);
+    for (long long k = 1; k <= n; ++k)
+      t.Plot->PlotJointSegment(pic, d, joint.Segments[static_cast<size_t>(k)], xs, ys, JointPositionCode(static_cast<int>(k), static_cast<int>(n)));
+  }
 }
 
 void DrawTilePlates(PictureBox& pic, const PlansTile& t) {
+  // The plates' outlines (their top, bottom and cut lines) come with the
+  // plate cutting; DrawPlateOutline draws them once the plate record holds
+  // them.
   (void)pic;
   (void)t;
 }

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "platform/PictureBox.h"
 #include "platform/mCommonDialog.h"
 #include "platform/twips.h"
+#include "plans/ui/SheetPlotters.h"
 #include "shell/ui/Program.h"
 #include "views/drawcheck.h"
 
@@ -47,7 +49,7 @@ frmPicRender::frmPicRender() : QWidget(nullptr) {
 }
 
 frmRenderControl::frmRenderControl(Program& program, QWidget* panelsWindow)
-    : QWidget(nullptr), P(program), panels_(panelsWindow) {
+    : QWidget(panelsWindow), P(program), panels_(panelsWindow) {
   setObjectName("frmRenderControl");
   setWindowTitle(QStringLiteral("Render Blueprints"));
   // Fixed single border, no control box, no minimize or maximize button.
@@ -107,6 +109,12 @@ frmRenderControl::frmRenderControl(Program& program, QWidget* panelsWindow)
   connect(sldrScale, &QSlider::valueChanged, this, [this] { sldrScale_Change(); });
   connect(sldrScale, &QSlider::sliderMoved, this, [this] { sldrScale_Change(); });
 
+  Plotters.PlotSegmentProfile = PlotSegmentProfile;
+  Plotters.PlotSegmentPlan = PlotSegmentPlan;
+  Plotters.PlotSegmentPlanMirrored = PlotSegmentPlanMirrored;
+  Plotters.PlotBezier2D = PlotBezier2D;
+  Plotters.PlotJointSegment = PlotJointSegment;
+
   if (panels_) {
     panels_->installEventFilter(this);
     connect(panels_, &QObject::destroyed, this, [this] { StopRun(); });
@@ -149,7 +157,24 @@ bool frmRenderControl::eventFilter(QObject* watched, QEvent* e) {
 
 // --- the window's texts ----------------------------------------------------------
 
-PlansSheetFrame frmRenderControl::Sheet() const { return ReadSheet ? ReadSheet() : PlansSheetFrame{}; }
+PlansSheetFrame frmRenderControl::Sheet() const {
+  if (ReadSheet) return ReadSheet();
+  const Design& d = P.design;
+  PlansSheetFrame f;
+  f.TileAreaCorner1 = d.TileAreaCorner1;
+  f.TileAreaCorner2 = d.TileAreaCorner2;
+  f.TileWidth = d.TileWidth;
+  f.TileHeight = d.TileHeight;
+  f.SheetViewLeft = d.SheetViewLeft;
+  f.SheetViewRight = d.SheetViewRight;
+  f.SheetViewTop = d.SheetViewTop;
+  f.SheetViewBottom = d.SheetViewBottom;
+  if (panels_) {
+    if (auto* h = panels_->findChild<QScrollBar*>(QStringLiteral("HScroll1"))) f.HScroll1 = h->value();
+    if (auto* v = panels_->findChild<QScrollBar*>(QStringLiteral("VScroll1"))) f.VScroll1 = v->value();
+  }
+  return f;
+}
 
 QString frmRenderControl::ImageSizeText() const {
   const PlansSheetFrame s = Sheet();

@@ -48,9 +48,10 @@ class frmRenderControl : public QWidget {
   static constexpr int kWidthTwips = 8415, kHeightTwips = 1950, kLeftTwips = 6000, kTopTwips = 5790;
 
   // The sheet as the Panels window holds it, read when a run starts and
-  // again for every tile.
+  // again for every tile; unset, the design's tiled area, tile size and
+  // visible window with the Panels window's scroll bars.
   std::function<PlansSheetFrame()> ReadSheet;
-  // The development's sheet plotters the drawing steps use.
+  // The sheet plotters the drawing steps use (the development's own).
   SheetPlotters Plotters;
 
   void Form_Load();

@@ -1,5 +1,7 @@
 #include "plans/ui/frmPrintPanels.h"
 
+#include "export/ui/frmRenderControl.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -97,8 +99,8 @@ frmPrintPanels::frmPrintPanels(Program& program)
   Command2 = Button(this, "Command2", "Export Dxf", 840, 8760, 840, 375);
   Command3 = Button(this, "Command3", "Panel Offsets", 1680, 8760, 1080, 375);
   cmdSVG = Button(this, "cmdSVG", "Export SVG", 2760, 8760, 1080, 375);
-  // The render, export and joint editor windows are not built yet.
-  for (QPushButton* b : {Command1, Command2, Command3, cmdSVG}) b->setEnabled(false);
+  // The export windows are not built yet.
+  for (QPushButton* b : {Command2, Command3, cmdSVG}) b->setEnabled(false);
   Label1 = new QLabel(QStringLiteral("Zoom"), this);
   Label1->setObjectName("Label1");
   Label1->setGeometry(Px(3840), Px(8760), Px(480), Px(375));
@@ -139,6 +141,7 @@ frmPrintPanels::frmPrintPanels(Program& program)
                        chkCenterLineProfile})
     connect(c, &QCheckBox::toggled, this, [this] { drawpanels(); });
   connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(sliderScale, &QSlider::valueChanged, this, [this] { sliderScale_Scroll(); });
   connect(sliderScale, &QSlider::sliderReleased, this, [this] { sliderScale_MouseUp(); });
   connect(PanelView, &PictureBox::MouseDown, this,
@@ -304,6 +307,15 @@ void frmPrintPanels::PanelView_MouseMove(int button, int, double x, double y) {
 
 void frmPrintPanels::PanelView_MouseUp(int, int, double, double) {
   if (SheetMouseUp(P.design, Mouse)) drawpanels();
+}
+
+void frmPrintPanels::Command1_Click() {
+  // The Render Blueprints window is made at its first showing and lives as
+  // long as this window.
+  if (!RenderControl) RenderControl = new frmRenderControl(P, this);
+  RenderControl->show();
+  RenderControl->raise();
+  RenderControl->activateWindow();
 }
 
 void frmPrintPanels::Form_Unload() {

@@ -66,11 +66,13 @@ TEST_F(PanelsWindow, QuickPreviewLoadsDisablesAndCloseGivesBack) {
   EXPECT_EQ(root->child(2)->text(0), "Panel 3");
   EXPECT_EQ(root->child(2)->data(0, Qt::UserRole).toString(), "TreeView_Panel 3");
   EXPECT_TRUE(root->isExpanded());
-  // Only "Deck Panels" is ticked; the windows not built yet stay disabled.
+  // Only "Deck Panels" is ticked; "Render" works, the export windows not
+  // built yet stay disabled.
   EXPECT_TRUE(w.chkDeck->isChecked());
   for (QCheckBox* c : {w.chkHull, w.chkBulkheads, w.chkSideView, w.chkWaterLine, w.chkRenderGrid})
     EXPECT_FALSE(c->isChecked()) << c->objectName().toStdString();
-  for (QPushButton* b : {w.Command1, w.Command2, w.Command3, w.cmdSVG}) EXPECT_FALSE(b->isEnabled());
+  EXPECT_TRUE(w.Command1->isEnabled());
+  for (QPushButton* b : {w.Command2, w.Command3, w.cmdSVG}) EXPECT_FALSE(b->isEnabled());
   EXPECT_EQ(w.sliderScale->value(), 0);
   EXPECT_EQ(w.HScroll1->value(), 100);
   EXPECT_GT(w.DrawCount, 0);

@@ -4,6 +4,8 @@
 
 #include "hydrostatics/ui/frmInfo.h"
 #include "model/ui/frmNew.h"
+#include "plans/ui/frmPuzzleJointsAR.h"
+#include "plans/ui/frmPuzzleJointsEDIT.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/frmAbout.h"
 #include "shell/ui/frmPreferences.h"
@@ -20,6 +22,8 @@ Program::Program(std::filesystem::path programFolder) : folder_(std::move(progra
 
 Program::~Program() {
   // Windows that another window may still refer to go last.
+  delete jointsEDIT_.data();
+  delete jointsAR_.data();
   delete about_.data();
   delete preferences_.data();
   delete wizard_.data();
@@ -52,6 +56,8 @@ frmTopView& Program::topView() { return Load(top_, *this); }
 frmBottomView& Program::bottomView() { return Load(bottom_, *this); }
 frmStationsView& Program::stationsView() { return Load(stations_, *this); }
 frmVolDistView& Program::volDistView() { return Load(volDist_, *this); }
+frmPuzzleJointsAR& Program::jointsAR() { return Load(jointsAR_, *this); }
+frmPuzzleJointsEDIT& Program::jointsEDIT() { return Load(jointsEDIT_, *this); }
 
 QWidget* Program::viewWindow(int viewId) {
   switch (viewId) {

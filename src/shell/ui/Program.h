@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "model/design.h"
@@ -29,6 +30,8 @@ class frmTopView;
 class frmBottomView;
 class frmStationsView;
 class frmVolDistView;
+class frmPuzzleJointsAR;
+class frmPuzzleJointsEDIT;
 
 // The maker's addresses (one place for each).
 inline constexpr const char* kWebsiteUrl = "https://plankora.example.org/";
@@ -77,6 +80,19 @@ class Program {
   // 5 volume distribution); nullptr for any other number.
   QWidget* viewWindow(int viewId);
 
+  // The puzzle-joint windows: placement (Edit > Puzzle Joints) and editor
+  // (the Panels window's "Edit Puzzle Joints"). Closing either unloads it.
+  frmPuzzleJointsAR& jointsAR();
+  frmPuzzleJointsEDIT& jointsEDIT();
+  bool IsJointsARLoaded() const { return !jointsAR_.isNull(); }
+  bool IsJointsEDITLoaded() const { return !jointsEDIT_.isNull(); }
+
+  // The Panels window while it is open, and its sheet redraw (drawpanels);
+  // the Panels window sets both when it opens. The joint editor hands its
+  // edits over through them and closes when that window closes.
+  QPointer<QWidget> PanelsWindow;
+  std::function<void()> RedrawPanelsSheet;
+
   bool IsInfoLoaded() const { return !info_.isNull(); }
   bool IsNewDialogLoaded() const { return !new_.isNull(); }
   bool IsWizardLoaded() const { return !wizard_.isNull(); }
@@ -105,6 +121,8 @@ class Program {
   QPointer<frmBottomView> bottom_;
   QPointer<frmStationsView> stations_;
   QPointer<frmVolDistView> volDist_;
+  QPointer<frmPuzzleJointsAR> jointsAR_;
+  QPointer<frmPuzzleJointsEDIT> jointsEDIT_;
 };
 
 }  // namespace plankora

@@ -13,6 +13,7 @@
 #include "geometry/utilities.h"
 #include "plans/joints.h"
 #include "plans/ui/JointTree.h"
+#include "plans/ui/frmPuzzleJointsEDIT.h"
 #include "platform/MessageBox.h"
 #include "platform/twips.h"
 #include "runtime/numbers.h"
@@ -155,7 +156,7 @@ bool frmPuzzleJointsAR::CheckJoints() {
 }
 
 void frmPuzzleJointsAR::SyncCommands() {
-  const bool panelsOpen = P.PanelsWindow && P.PanelsWindow->isVisible();
+  const bool panelsOpen = PanelsWindowOpen(P);
   Command24->setEnabled(!panelsOpen);
   Command3->setEnabled(!panelsOpen);
 }

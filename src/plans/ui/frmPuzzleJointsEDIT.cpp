@@ -23,6 +23,7 @@
 #include "plans/plates.h"
 #include "plans/sheet.h"
 #include "plans/ui/JointTree.h"
+#include "plans/ui/frmPrintPanels.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
 #include "platform/mCommonDialog.h"
@@ -242,8 +243,10 @@ void frmPuzzleJointsEDIT::Form_Load() {
   Slider2->setEnabled(true);
 }
 
+bool PanelsWindowOpen(Program& p) { return p.IsPrintPanelsLoaded() && p.printPanels().isVisible(); }
+
 void frmPuzzleJointsEDIT::FollowPanelsWindow() {
-  QWidget* panels = P.PanelsWindow.data();
+  QWidget* panels = P.IsPrintPanelsLoaded() ? &P.printPanels() : nullptr;
   if (panels == watchedPanels_) return;
   if (watchedPanels_) watchedPanels_->removeEventFilter(this);
   watchedPanels_ = panels;
@@ -416,9 +419,9 @@ void frmPuzzleJointsEDIT::DrawJointSegment(PictureBox& pic, const JointSegment& 
 // --- shape operations and tools --------------------------------------------------------------
 
 void frmPuzzleJointsEDIT::HandJointEditToPanels() {
-  if (!P.PanelsWindow || !P.PanelsWindow->isVisible()) return;
+  if (!PanelsWindowOpen(P)) return;
   updatePlateMeshes(P.design);
-  if (P.RedrawPanelsSheet) P.RedrawPanelsSheet();
+  P.printPanels().drawpanels();
 }
 
 void frmPuzzleJointsEDIT::Command1_Click() {

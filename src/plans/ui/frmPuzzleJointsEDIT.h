@@ -37,6 +37,8 @@ class PictureBox;
 // The Panels window's "Edit Puzzle Joints": the editor when the design has a
 // joint, else the message "Use 'Edit\Puzzle Joints' to add joints.".
 void ShowPuzzleJointEditor(Program& p, QWidget* owner = nullptr);
+// The Panels window is loaded and shown.
+bool PanelsWindowOpen(Program& p);
 
 class frmPuzzleJointsEDIT : public QWidget {
   Q_OBJECT

@@ -10,8 +10,6 @@ void Form1::Undo_Click() {}                      // views (undo ring)
 void Form1::Redo_Click() {}                      // views (undo ring)
 void Form1::Timer2_Timer() { Timer2->stop(); }   // views (recompute timers)
 void Form1::Timer3_Timer() {}                    // views (recompute timers)
-void Form1::PreviewPanels_Click() {}             // plans (plans sheet)
-void Form1::PrintPanels_Click() {}               // plans (plans sheet)
 void Form1::Render3D_Click() {}                  // render3d
 
 }  // namespace plankora

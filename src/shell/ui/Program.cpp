@@ -6,6 +6,9 @@
 #include "model/ui/frmNew.h"
 #include "plans/ui/frmPuzzleJointsAR.h"
 #include "plans/ui/frmPuzzleJointsEDIT.h"
+#include "plans/ui/frmPanels.h"
+#include "plans/ui/frmPrintPanels.h"
+#include "plans/ui/frmWorking.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/frmAbout.h"
 #include "shell/ui/frmPreferences.h"
@@ -24,6 +27,9 @@ Program::~Program() {
   // Windows that another window may still refer to go last.
   delete jointsEDIT_.data();
   delete jointsAR_.data();
+  delete printPanels_.data();
+  delete panelsPreview_.data();
+  delete working_.data();
   delete about_.data();
   delete preferences_.data();
   delete wizard_.data();
@@ -58,6 +64,9 @@ frmStationsView& Program::stationsView() { return Load(stations_, *this); }
 frmVolDistView& Program::volDistView() { return Load(volDist_, *this); }
 frmPuzzleJointsAR& Program::jointsAR() { return Load(jointsAR_, *this); }
 frmPuzzleJointsEDIT& Program::jointsEDIT() { return Load(jointsEDIT_, *this); }
+frmPrintPanels& Program::printPanels() { return Load(printPanels_, *this); }
+frmWorking& Program::working() { return Load(working_, *this); }
+frmPanels& Program::panelsPreview() { return Load(panelsPreview_, *this); }
 
 QWidget* Program::viewWindow(int viewId) {
   switch (viewId) {

@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QString>
 #include <filesystem>
-#include <functional>
 #include <memory>
 
 #include "model/design.h"
@@ -32,6 +31,9 @@ class frmStationsView;
 class frmVolDistView;
 class frmPuzzleJointsAR;
 class frmPuzzleJointsEDIT;
+class frmPrintPanels;
+class frmWorking;
+class frmPanels;
 
 // The maker's addresses (one place for each).
 inline constexpr const char* kWebsiteUrl = "https://plankora.example.org/";
@@ -87,17 +89,17 @@ class Program {
   bool IsJointsARLoaded() const { return !jointsAR_.isNull(); }
   bool IsJointsEDITLoaded() const { return !jointsEDIT_.isNull(); }
 
-  // The Panels window while it is open, and its sheet redraw (drawpanels);
-  // the Panels window sets both when it opens. The joint editor hands its
-  // edits over through them and closes when that window closes.
-  QPointer<QWidget> PanelsWindow;
-  std::function<void()> RedrawPanelsSheet;
-
   bool IsInfoLoaded() const { return !info_.isNull(); }
   bool IsNewDialogLoaded() const { return !new_.isNull(); }
   bool IsWizardLoaded() const { return !wizard_.isNull(); }
   bool IsAboutLoaded() const { return !about_.isNull(); }
   bool IsPreferencesLoaded() const { return !preferences_.isNull(); }
+  // The plans windows: the Panels window (unloaded when it closes), its
+  // progress window, and the Panel Preview window.
+  frmPrintPanels& printPanels();
+  frmWorking& working();
+  frmPanels& panelsPreview();
+  bool IsPrintPanelsLoaded() const { return !printPanels_.isNull(); }
 
   // The single-copy lock, held for the program's life once Main has taken it.
   void HoldLock(std::unique_ptr<QLockFile> lock);
@@ -123,6 +125,9 @@ class Program {
   QPointer<frmVolDistView> volDist_;
   QPointer<frmPuzzleJointsAR> jointsAR_;
   QPointer<frmPuzzleJointsEDIT> jointsEDIT_;
+  QPointer<frmPrintPanels> printPanels_;
+  QPointer<frmWorking> working_;
+  QPointer<frmPanels> panelsPreview_;
 };
 
 }  // namespace plankora

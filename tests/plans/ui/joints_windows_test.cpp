@@ -21,6 +21,7 @@
 #include "plans/development.h"
 #include "plans/joints.h"
 #include "plans/ui/JointTree.h"
+#include "plans/ui/frmPrintPanels.h"
 #include "plans/ui/frmPuzzleJointsAR.h"
 #include "plans/ui/frmPuzzleJointsEDIT.h"
 #include "platform/PictureBox.h"
@@ -196,15 +197,14 @@ TEST_F(JointWindows, CrossingJointsKeepThePlacementWindowOpenByEitherWayOfClosin
 TEST_F(JointWindows, AddAndRemoveWaitWhileThePanelsWindowIsOpen) {
   Program& p = StartClean();
   Design& d = p.design;
-  QWidget panels;
-  panels.show();
-  p.PanelsWindow = &panels;
+  p.form1().PreviewPanels_Click();
+  ASSERT_TRUE(PanelsWindowOpen(p));
   frmPuzzleJointsAR& w = OpenPlacement(p);
   EXPECT_FALSE(w.Command24->isEnabled());
   EXPECT_FALSE(w.Command3->isEnabled());
   w.Command24_Click();
   EXPECT_EQ(d.NumJoints, 0);
-  panels.hide();
+  p.printPanels().close();
   w.Form_Activate();
   EXPECT_TRUE(w.Command24->isEnabled());
   w.Command24_Click();
@@ -213,11 +213,10 @@ TEST_F(JointWindows, AddAndRemoveWaitWhileThePanelsWindowIsOpen) {
 
 // --- the joint editor -------------------------------------------------------------------
 
-// full.pko with two joints on panel 3, developed; a stand-in Panels window
-// that counts the sheet redraws.
+// full.pko with two joints on panel 3, and the Panels window open on it.
 struct Sheet {
-  QWidget window;
-  int redraws = 0;
+  Program& p;
+  int Redraws() const { return p.printPanels().DrawCount; }
 };
 
 void WithTwoJoints(Program& p, Sheet& sheet) {
@@ -226,10 +225,9 @@ void WithTwoJoints(Program& p, Sheet& sheet) {
   AddAt(w, 3, 40, 44);
   AddAt(w, 3, 90, 85);
   w.Command2_Click();
-  ASSERT_TRUE(DevelopPanels(d).Ok);
-  sheet.window.show();
-  p.PanelsWindow = &sheet.window;
-  p.RedrawPanelsSheet = [&sheet] { ++sheet.redraws; };
+  p.form1().PreviewPanels_Click();
+  ASSERT_TRUE(PanelsWindowOpen(p));
+  ASSERT_EQ(d.PanelJointCounts[3], 2);
 }
 
 TEST_F(JointWindows, EditorOpensOnJointOneWithNewJointsLaidOutStraight) {
@@ -238,9 +236,10 @@ TEST_F(JointWindows, EditorOpensOnJointOneWithNewJointsLaidOutStraight) {
   ShowPuzzleJointEditor(p);
   EXPECT_FALSE(p.IsJointsEDITLoaded());
   EXPECT_EQ(MessagesShown(), QStringList({"Use 'Edit\\Puzzle Joints' to add joints."}));
-  Sheet sheet;
+  Sheet sheet{p};
   WithTwoJoints(p, sheet);
-  ShowPuzzleJointEditor(p);
+  const int opened = sheet.Redraws();
+  p.printPanels().Command4_Click();
   frmPuzzleJointsEDIT& e = p.jointsEDIT();
   EXPECT_TRUE(e.isVisible());
   EXPECT_EQ(e.windowTitle(), "Edit Puzzle Joints");
@@ -258,7 +257,7 @@ TEST_F(JointWindows, EditorOpensOnJointOneWithNewJointsLaidOutStraight) {
   EXPECT_EQ(e.Slider1->value(), 6);
   EXPECT_EQ(e.HScroll1->value(), 50);
   EXPECT_EQ(e.HScroll1->pageStep(), 6);
-  EXPECT_EQ(sheet.redraws, 1) << "the gap slider took the preferences' value";
+  EXPECT_EQ(sheet.Redraws(), opened + 1) << "the gap slider took the preferences' value";
   // The joint is drawn: red gap edges at the middle of its base line.
   const JointSegment& s = d.PuzzleJoints[1].Segments[1];
   const Point3D mid = BezierPoint(s.P0, s.P1, s.P2, s.P3, 0.5);
@@ -287,19 +286,19 @@ TEST_F(JointWindows, EditorOpensOnJointOneWithNewJointsLaidOutStraight) {
 TEST_F(JointWindows, EditsMarkTheDesignAndHandOverToThePanelsWindow) {
   Program& p = StartClean();
   Design& d = p.design;
-  Sheet sheet;
+  Sheet sheet{p};
   WithTwoJoints(p, sheet);
   ShowPuzzleJointEditor(p);
   frmPuzzleJointsEDIT& e = p.jointsEDIT();
-  const int start = sheet.redraws;
+  const int start = sheet.Redraws();
   d.DesignModified = 0;
   e.Command1_Click();
   EXPECT_EQ(d.DesignModified, -1);
-  EXPECT_EQ(sheet.redraws, start + 1);
+  EXPECT_EQ(sheet.Redraws(), start + 1);
   d.DesignModified = 0;
   e.Command2_Click();
   EXPECT_EQ(d.DesignModified, -1);
-  EXPECT_EQ(sheet.redraws, start + 2);
+  EXPECT_EQ(sheet.Redraws(), start + 2);
 
   // A handle dragged with the mouse: marks, and hands over at the release.
   d.DesignModified = 0;
@@ -309,9 +308,9 @@ TEST_F(JointWindows, EditsMarkTheDesignAndHandOverToThePanelsWindow) {
   e.Picture1_MouseMove(1, 0, h.X + 1, h.Y + 2);
   EXPECT_EQ(d.PuzzleJoints[1].Segments[1].P1.X, h.X + 1);
   EXPECT_EQ(d.DesignModified, -1);
-  EXPECT_EQ(sheet.redraws, start + 2);
+  EXPECT_EQ(sheet.Redraws(), start + 2);
   e.Picture1_MouseUp(1, 0, h.X + 1, h.Y + 2);
-  EXPECT_EQ(sheet.redraws, start + 3);
+  EXPECT_EQ(sheet.Redraws(), start + 3);
   EXPECT_EQ(e.Text1->text(), "0");
 
   // With no joint chosen the commands do nothing.
@@ -324,13 +323,14 @@ TEST_F(JointWindows, EditsMarkTheDesignAndHandOverToThePanelsWindow) {
   EXPECT_EQ(d.DesignModified, 0);
 
   // The editor closes with the Panels window, and hands nothing to it after.
-  sheet.window.hide();
+  p.printPanels().close();
   EXPECT_FALSE(e.isVisible());
+  EXPECT_EQ(d.SelectedJoint, 0);
 }
 
 TEST_F(JointWindows, ToolButtonsSwitchTheMouseModes) {
   Program& p = StartClean();
-  Sheet sheet;
+  Sheet sheet{p};
   WithTwoJoints(p, sheet);
   ShowPuzzleJointEditor(p);
   frmPuzzleJointsEDIT& e = p.jointsEDIT();
@@ -354,7 +354,7 @@ TEST_F(JointWindows, ToolButtonsSwitchTheMouseModes) {
 TEST_F(JointWindows, ShapesSaveAndLoadThroughTheFileMenu) {
   Program& p = StartClean();
   Design& d = p.design;
-  Sheet sheet;
+  Sheet sheet{p};
   WithTwoJoints(p, sheet);
   ShowPuzzleJointEditor(p);
   frmPuzzleJointsEDIT& e = p.jointsEDIT();
@@ -379,7 +379,7 @@ TEST_F(JointWindows, ShapesSaveAndLoadThroughTheFileMenu) {
   // Loaded onto joint 2, which keeps its ends.
   e.TreeView1_NodeClick(jointtree::NodeByKey(e.TreeView1, "TreeView_Joint 2"));
   const PuzzleJoint before = d.PuzzleJoints[2];
-  const int redraws = sheet.redraws;
+  const int redraws = sheet.Redraws();
   Script::QueueDialogAnswer({true, QString::fromStdString(file), 1, false});
   e.LoadPuzzleJoint->trigger();
   const PuzzleJoint& J = d.PuzzleJoints[2];
@@ -388,7 +388,7 @@ TEST_F(JointWindows, ShapesSaveAndLoadThroughTheFileMenu) {
   EXPECT_NEAR(J.Segments[2].P3.X, before.Segments[1].P3.X, 1e-6);
   EXPECT_NEAR(J.Segments[2].P3.Y, before.Segments[1].P3.Y, 1e-6);
   EXPECT_EQ(d.DesignModified, -1);
-  EXPECT_EQ(sheet.redraws, redraws + 1);
+  EXPECT_EQ(sheet.Redraws(), redraws + 1);
 
   // A damaged file: a message, the shape kept.
   {
@@ -411,7 +411,7 @@ TEST_F(JointWindows, ShapesSaveAndLoadThroughTheFileMenu) {
 TEST_F(JointWindows, AJointAddedWhileThePanelsWindowIsOpenIsNotLaidOutFromUnsetIndices) {
   Program& p = StartClean();
   Design& d = p.design;
-  Sheet sheet;
+  Sheet sheet{p};
   WithTwoJoints(p, sheet);
   // Added behind the open Panels window's back: not yet developed.
   d.SelectedJointPanel = 2;

@@ -1,0 +1,28 @@
+// The sheet plotters: hull segments, four-point Bezier outlines and puzzle
+// joint pieces drawn as black chords into any picture box (the plans sheet,
+// the plans image's off-screen picture). Positions are sheet inches; the
+// picture's own scale maps them.
+#pragma once
+
+#include "model/design.h"
+
+namespace plankora {
+
+class PictureBox;
+
+// One hull segment in side projection at a sheet position: X * L + pos.X,
+// Y * L + pos.Y - WaterLevel. Throws DrawFailure (nothing drawn) when a
+// vertex id of the segment is out of range.
+void PlotSegmentProfile(PictureBox& pic, const Design& d, const Segment& seg, const Point2D& pos);
+// The same in plan (Z * L + pos.Y) and mirrored plan (-Z * L + pos.Y).
+void PlotSegmentPlan(PictureBox& pic, const Design& d, const Segment& seg, const Point2D& pos);
+void PlotSegmentPlanMirrored(PictureBox& pic, const Design& d, const Segment& seg, const Point2D& pos);
+// Four points already in inches (X and Y), shifted by pos, at CurveStep.
+void PlotBezier2D(PictureBox& pic, const Design& d, const Point3D& p0, const Point3D& p1, const Point3D& p2,
+                  const Point3D& p3, const Point2D& pos);
+// One joint piece as its two gap lines, at the panel's place (sheetX,
+// sheetY), tapered by the position code, at the design's joint gap.
+void PlotJointSegment(PictureBox& pic, const Design& d, const JointSegment& seg, double sheetX, double sheetY,
+                      int positionCode);
+
+}  // namespace plankora

@@ -1,0 +1,326 @@
+#include "plans/ui/frmPrintPanels.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTreeWidget>
+
+#include "hydrostatics/ui/frmInfo.h"
+#include "plans/development.h"
+#include "plans/ui/drawpanels.h"
+#include "plans/ui/frmPuzzleJointsEDIT.h"
+#include "plans/ui/frmWorking.h"
+#include "platform/MessageBox.h"
+#include "platform/PictureBox.h"
+#include "platform/twips.h"
+#include "shell/ui/Form1.h"
+#include "shell/ui/Program.h"
+
+namespace plankora {
+
+namespace {
+
+int Px(int twips) { return platform::TwipsToPixels(twips); }
+
+QCheckBox* Check(QWidget* parent, const char* name, const char* caption, int left, int top) {
+  auto* c = new QCheckBox(QString::fromLatin1(caption), parent);
+  c->setObjectName(QString::fromLatin1(name));
+  c->setGeometry(Px(left), Px(top), Px(1455) - Px(left), Px(240));
+  return c;
+}
+
+QFrame* Separator(QWidget* parent, const char* name, int top) {
+  auto* f = new QFrame(parent);
+  f->setObjectName(QString::fromLatin1(name));
+  f->setFrameShape(QFrame::HLine);
+  f->setGeometry(0, Px(top), Px(1455), 2);
+  return f;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
+                    int height) {
+  auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setGeometry(Px(left), Px(top), Px(width), Px(height));
+  return b;
+}
+
+}  // namespace
+
+frmPrintPanels::frmPrintPanels(Program& program)
+    : QWidget(nullptr, Qt::Window), P(program) {
+  setObjectName("frmPrintPanels");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Panels"));
+  resize(Px(15240), Px(9135));
+
+  TreeView1 = new QTreeWidget(this);
+  TreeView1->setObjectName("TreeView1");
+  TreeView1->setHeaderHidden(true);
+  TreeView1->setGeometry(0, Px(360), Px(1455), Px(2535));
+
+  chkDeck = Check(this, "chkDeck", "Deck Panels", 0, 3000);
+  chkDeck->setChecked(true);
+  chkHull = Check(this, "chkHull", "Hull Panels", 0, 3240);
+  Line1 = Separator(this, "Line1", 3600);
+  Label2 = new QLabel(QStringLiteral("DXF Plates"), this);
+  Label2->setObjectName("Label2");
+  QFont bold = Label2->font();
+  bold.setBold(true);
+  Label2->setFont(bold);
+  Label2->setGeometry(Px(240), Px(3720), Px(1215), Px(240));
+  Command4 = Button(this, "Command4", "Edit Puzzle Joints", 0, 3960, 1455, 495);
+  Command4->setFont(bold);
+  Command4->setStyleSheet(QStringLiteral("background-color: rgb(128, 255, 128);"));
+  chkDeckPlates = Check(this, "chkDeckPlates", "Deck Plates", 0, 4560);
+  chkMirrorDeckPlates = Check(this, "chkMirrorDeckPlates", "Mirrored    Deck Plates", 120, 4800);
+  chkHullPlates = Check(this, "chkHullPlates", "Hull Plates", 0, 5160);
+  chkMirrorHullPlates = Check(this, "chkMirrorHullPlates", "Mirrored    Hull Plates", 120, 5400);
+  Line3 = Separator(this, "Line3", 5880);
+  chkBulkheads = Check(this, "chkBulkheads", "Bulkheads", 0, 6000);
+  chkTransoms = Check(this, "chkTransoms", "Transoms", 0, 6240);
+  Line2 = Separator(this, "Line2", 6600);
+  chkSideView = Check(this, "chkSideView", "Side View", 0, 6720);
+  chkTopView = Check(this, "chkTopView", "Top View", 0, 6960);
+  chkBottomView = Check(this, "chkBottomView", "Bottom View", 0, 7200);
+  chkWaterLine = Check(this, "chkWaterLine", "Waterline", 0, 7440);
+  chkCenterLineProfile = Check(this, "chkCenterLineProfile", "Center Line Profile", 0, 7680);
+  Line4 = Separator(this, "Line4", 8160);
+  chkRenderGrid = Check(this, "chkRenderGrid", "Render Grid", 0, 8280);
+
+  Command1 = Button(this, "Command1", "Render", 0, 8760, 840, 375);
+  Command2 = Button(this, "Command2", "Export Dxf", 840, 8760, 840, 375);
+  Command3 = Button(this, "Command3", "Panel Offsets", 1680, 8760, 1080, 375);
+  cmdSVG = Button(this, "cmdSVG", "Export SVG", 2760, 8760, 1080, 375);
+  // The render, export and joint editor windows are not built yet.
+  for (QPushButton* b : {Command1, Command2, Command3, cmdSVG}) b->setEnabled(false);
+  Label1 = new QLabel(QStringLiteral("Zoom"), this);
+  Label1->setObjectName("Label1");
+  Label1->setGeometry(Px(3840), Px(8760), Px(480), Px(375));
+  sliderScale = new QSlider(Qt::Horizontal, this);
+  sliderScale->setObjectName("sliderScale");
+  sliderScale->setRange(-20, 50);
+  sliderScale->setValue(0);
+  sliderScale->setPageStep(5);
+  sliderScale->setSingleStep(1);
+  sliderScale->setGeometry(Px(4320), Px(8760), Px(3015), Px(375));
+  lblLowQualityWarning = new QLabel(
+      QStringLiteral("Low quality preview - Please use 'High Quality Panels' option when producing plans."), this);
+  lblLowQualityWarning->setObjectName("lblLowQualityWarning");
+  QFont warn = lblLowQualityWarning->font();
+  warn.setBold(true);
+  warn.setPointSizeF(9.75);
+  lblLowQualityWarning->setFont(warn);
+  lblLowQualityWarning->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+  lblLowQualityWarning->setGeometry(Px(7440), Px(8760), Px(7800), Px(375));
+
+  PanelView = new PictureBox(this);
+  PanelView->setObjectName("PanelView");
+  PanelView->setGeometry(Px(3360), 0, Px(11000), Px(8000));
+  HScroll1 = new QScrollBar(Qt::Horizontal, this);
+  HScroll1->setObjectName("HScroll1");
+  VScroll1 = new QScrollBar(Qt::Vertical, this);
+  VScroll1->setObjectName("VScroll1");
+  for (QScrollBar* s : {HScroll1, VScroll1}) {
+    s->setRange(0, 200);
+    s->setPageStep(10);
+    s->setSingleStep(1);
+    s->setValue(100);
+    connect(s, &QScrollBar::valueChanged, this, [this] { drawpanels(); });
+  }
+
+  for (QCheckBox* c : {chkDeck, chkHull, chkDeckPlates, chkMirrorDeckPlates, chkHullPlates, chkMirrorHullPlates,
+                       chkBulkheads, chkTransoms, chkSideView, chkTopView, chkBottomView, chkWaterLine,
+                       chkCenterLineProfile})
+    connect(c, &QCheckBox::toggled, this, [this] { drawpanels(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+  connect(sliderScale, &QSlider::valueChanged, this, [this] { sliderScale_Scroll(); });
+  connect(sliderScale, &QSlider::sliderReleased, this, [this] { sliderScale_MouseUp(); });
+  connect(PanelView, &PictureBox::MouseDown, this,
+          [this](int b, int s, double x, double y) { PanelView_MouseDown(b, s, x, y); });
+  connect(PanelView, &PictureBox::MouseMove, this,
+          [this](int b, int s, double x, double y) { PanelView_MouseMove(b, s, x, y); });
+  connect(PanelView, &PictureBox::MouseUp, this,
+          [this](int b, int s, double x, double y) { PanelView_MouseUp(b, s, x, y); });
+}
+
+SheetChecks frmPrintPanels::Checks() const {
+  SheetChecks c;
+  c.Deck = chkDeck->isChecked();
+  c.Hull = chkHull->isChecked();
+  c.DeckPlates = chkDeckPlates->isChecked();
+  c.MirrorDeckPlates = chkMirrorDeckPlates->isChecked();
+  c.HullPlates = chkHullPlates->isChecked();
+  c.MirrorHullPlates = chkMirrorHullPlates->isChecked();
+  c.Bulkheads = chkBulkheads->isChecked();
+  c.Transoms = chkTransoms->isChecked();
+  c.SideView = chkSideView->isChecked();
+  c.TopView = chkTopView->isChecked();
+  c.BottomView = chkBottomView->isChecked();
+  c.WaterLine = chkWaterLine->isChecked();
+  c.CenterLineProfile = chkCenterLineProfile->isChecked();
+  return c;
+}
+
+bool frmPrintPanels::Form_Load() {
+  Design& d = P.design;
+  Form1& f = P.form1();
+  lblLowQualityWarning->setVisible(d.IsHighQuality == 0);
+  f.setEnabled(false);
+  if (d.IsHighQuality == 1) d.NumStations = d.Prefs.NumPrintStations;
+  f.makesectionsWITHVERTICES();
+  f.drawRIGHTVIEWscreen();
+  f.drawTOPVIEWSCREEN();
+  f.drawBOTTOMVIEWSCREEN();
+  f.GetCalculations();
+  raise();
+  SetPageTiles(d);
+  setWindowTitle(QStringLiteral("Panels - ") + QString::fromStdString(d.CurrentFileName));
+  LayoutControls();
+  SetSheetView(d, PanelView->width(), PanelView->height(), 0);
+  PanelView->ScalePixels();
+  PanelView->ForeColor = RGB(0, 0, 0);
+  PanelView->FillStyle = PictureBox::FillSolid;
+  SetTileArea(d);
+  d.PanelSelectedFlags.assign(d.NumPanels + 1, 0);
+
+  // The development runs with no other event in between: only the progress
+  // bar is repainted, so no drag or recompute timer can rebuild the
+  // stations under it.
+  DevelopHooks hooks;
+  frmWorking& w = P.working();
+  hooks.Progress = [&w](int v) { w.SetProgress(v); };
+  const DevelopResult r = DevelopPanels(d, hooks);
+  if (!r.Ok) {
+    w.hide();
+    platform::MsgBox(QStringLiteral("The panels cannot be developed: ") + QString::fromStdString(r.Reason));
+    close();
+    return false;
+  }
+  BuildTree();
+  HScroll1->setMaximum(200);
+  VScroll1->setMaximum(200);
+  {
+    const QSignalBlocker bh(HScroll1), bv(VScroll1);
+    HScroll1->setValue(100);
+    VScroll1->setValue(100);
+  }
+  loaded_ = true;
+  drawpanels();
+  w.hide();
+  return true;
+}
+
+void frmPrintPanels::BuildTree() {
+  const Design& d = P.design;
+  TreeView1->clear();
+  Nodes.assign(1, nullptr);
+  auto* root = new QTreeWidgetItem(TreeView1, QStringList(QStringLiteral("Panels")));
+  root->setData(0, Qt::UserRole, QStringLiteral("r"));
+  Nodes.push_back(root);
+  std::vector<QTreeWidgetItem*> panels(d.NumPanels + 1, root);
+  for (int p = 1; p <= d.NumPanels; ++p) {
+    auto* n = new QTreeWidgetItem(root, QStringList(QStringLiteral("Panel %1").arg(p)));
+    n->setData(0, Qt::UserRole, QStringLiteral("TreeView_Panel %1").arg(p));
+    panels[p] = n;
+    Nodes.push_back(n);
+  }
+  const int plates = std::min(d.NumPlates, static_cast<int>(d.Plates.size()) - 1);
+  for (int i = 1; i <= plates; ++i) {
+    const int owner = d.Plates[i].PanelNo;
+    QTreeWidgetItem* parent = owner >= 1 && owner <= d.NumPanels ? panels[owner] : root;
+    auto* n = new QTreeWidgetItem(parent, QStringList(QStringLiteral("Plate %1").arg(i)));
+    n->setData(0, Qt::UserRole, QStringLiteral("TreeView_Plate %1").arg(i));
+    Nodes.push_back(n);
+  }
+  TreeView1->expandAll();
+}
+
+void frmPrintPanels::LayoutControls() {
+  const int W = width(), H = height();
+  for (QPushButton* b : {Command1, Command2, Command3, cmdSVG}) b->move(b->x(), H - Command1->height());
+  sliderScale->move(sliderScale->x(), H - sliderScale->height());
+  Label1->move(Label1->x(), H - Label1->height());
+  lblLowQualityWarning->move(lblLowQualityWarning->x(), H - lblLowQualityWarning->height());
+  TreeView1->move(0, TreeView1->y());
+  const int viewH = H / 20 * 19 - HScroll1->sizeHint().height();
+  const int viewW = W - TreeView1->width() - VScroll1->sizeHint().width();
+  PanelView->setGeometry(TreeView1->width(), 0, std::max(1, viewW), std::max(1, viewH));
+  VScroll1->setGeometry(PanelView->x() + PanelView->width(), PanelView->y(), VScroll1->sizeHint().width(),
+                        PanelView->height());
+  HScroll1->setGeometry(PanelView->x(), PanelView->y() + PanelView->height(), PanelView->width(),
+                        HScroll1->sizeHint().height());
+  // The check boxes, buttons and labels under the tree keep their places;
+  // the bottom row may reach over the sheet's column only below it.
+}
+
+void frmPrintPanels::Form_Resize() {
+  LayoutControls();
+  SetSheetView(P.design, PanelView->width(), PanelView->height(), 0);
+  if (loaded_) drawpanels();
+}
+
+void frmPrintPanels::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  Form_Resize();
+}
+
+bool frmPrintPanels::drawpanels() {
+  if (!loaded_ || unloaded_) return false;
+  ++DrawCount;
+  return plankora::drawpanels(*PanelView, P.design, Checks(), HScroll1->value(), VScroll1->value());
+}
+
+void frmPrintPanels::Command4_Click() { ShowPuzzleJointEditor(P, this); }
+
+void frmPrintPanels::sliderScale_Scroll() {
+  SetSheetView(P.design, PanelView->width(), PanelView->height(), sliderScale->value());
+}
+
+void frmPrintPanels::sliderScale_MouseUp() { drawpanels(); }
+
+void frmPrintPanels::PanelView_MouseDown(int button, int, double x, double y) {
+  const int node = SheetMouseDown(P.design, Mouse, Checks(), button, x, y);
+  if (node >= 1 && node < static_cast<int>(Nodes.size())) TreeView1->setCurrentItem(Nodes[node]);
+}
+
+void frmPrintPanels::PanelView_MouseMove(int button, int, double x, double y) {
+  if (SheetMouseMove(P.design, Mouse, button, x, y)) drawpanels();
+}
+
+void frmPrintPanels::PanelView_MouseUp(int, int, double, double) {
+  if (SheetMouseUp(P.design, Mouse)) drawpanels();
+}
+
+void frmPrintPanels::Form_Unload() {
+  if (unloaded_) return;
+  unloaded_ = true;
+  Design& d = P.design;
+  Form1& f = P.form1();
+  d.NumStations = d.SavedNumStations;
+  d.IsHighQuality = 0;
+  f.Render3D->setEnabled(true);
+  if (P.IsInfoLoaded()) P.info().setEnabled(true);
+  f.setEnabled(true);
+  f.raise();
+  d.CurrentStation = 0;
+  f.makesections();
+  f.drawRIGHTVIEWscreen();
+  f.drawTOPVIEWSCREEN();
+  f.drawBOTTOMVIEWSCREEN();
+  f.GetCalculations();
+  P.working().hide();
+}
+
+void frmPrintPanels::closeEvent(QCloseEvent* e) {
+  Form_Unload();
+  QWidget::closeEvent(e);
+}
+
+}  // namespace plankora

@@ -1,0 +1,294 @@
+// The Panels window opened from the Plans menu on a fixture design, its
+// sheet probed on the offscreen picture, its handlers driven directly; the
+// sheet drawer on hand-made designs; the Panel Preview window.
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTreeWidget>
+
+#include "../../geometry/test_hulls.h"
+#include "../../hydrostatics/ui/program_fixture.h"
+#include "geometry/sections.h"
+#include "plans/development.h"
+#include "plans/ui/drawpanels.h"
+#include "plans/ui/frmPanels.h"
+#include "plans/ui/frmPrintPanels.h"
+#include "plans/ui/frmWorking.h"
+#include "platform/PictureBox.h"
+#include "platform/Script.h"
+#include "shell/ui/Form1.h"
+#include "views/colour.h"
+
+namespace plankora::testing {
+namespace {
+
+constexpr int kBlack = RGB(0, 0, 0);
+constexpr int kWhite = RGB(255, 255, 255);
+constexpr int kHandle = RGB(225, 100, 100);
+constexpr int kTiles = RGB(100, 100, 255);
+constexpr int kGrid = RGB(225, 225, 225);
+
+using PanelsWindow = ProgramTest;
+
+void Unloaded() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// The colour of the sheet point (x, y) on the picture as last mapped.
+int At(PictureBox& pic, double x, double y) {
+  const QPoint p = pic.ToPixel(x, y);
+  return pic.PixelColor(p.x(), p.y());
+}
+
+TEST_F(PanelsWindow, QuickPreviewLoadsDisablesAndCloseGivesBack) {
+  Program& p = StartWith("tandem.pko");
+  Design& d = p.design;
+  Form1& f = p.form1();
+  const int stations = d.NumStations;
+  f.PreviewPanels_Click();
+  ASSERT_TRUE(p.IsPrintPanelsLoaded());
+  frmPrintPanels& w = p.printPanels();
+  EXPECT_FALSE(f.isEnabled());
+  EXPECT_FALSE(f.Render3D->isEnabled());
+  EXPECT_FALSE(w.lblLowQualityWarning->isHidden());
+  EXPECT_EQ(w.windowTitle(), QString::fromStdString("Panels - " + d.CurrentFileName));
+  EXPECT_TRUE(p.working().isHidden());
+  EXPECT_EQ(p.working().ProgressBar1->value(), 100);
+  // The tree: root, one node per panel, plates under their panels.
+  ASSERT_EQ(w.TreeView1->topLevelItemCount(), 1);
+  QTreeWidgetItem* root = w.TreeView1->topLevelItem(0);
+  EXPECT_EQ(root->text(0), "Panels");
+  ASSERT_EQ(root->childCount(), d.NumPanels);
+  EXPECT_EQ(root->child(2)->text(0), "Panel 3");
+  EXPECT_EQ(root->child(2)->data(0, Qt::UserRole).toString(), "TreeView_Panel 3");
+  EXPECT_TRUE(root->isExpanded());
+  // Only "Deck Panels" is ticked; the windows not built yet stay disabled.
+  EXPECT_TRUE(w.chkDeck->isChecked());
+  for (QCheckBox* c : {w.chkHull, w.chkBulkheads, w.chkSideView, w.chkWaterLine, w.chkRenderGrid})
+    EXPECT_FALSE(c->isChecked()) << c->objectName().toStdString();
+  for (QPushButton* b : {w.Command1, w.Command2, w.Command3, w.cmdSVG}) EXPECT_FALSE(b->isEnabled());
+  EXPECT_EQ(w.sliderScale->value(), 0);
+  EXPECT_EQ(w.HScroll1->value(), 100);
+  EXPECT_GT(w.DrawCount, 0);
+  EXPECT_EQ(static_cast<int>(d.DevelopedPanels.size()), d.NumPanels + 1);
+  EXPECT_GT(d.NumStations, stations);  // a station at every anchor
+
+  platform::Script::Reset();
+  w.Command4_Click();
+  ASSERT_EQ(platform::Script::Messages().size(), 1u);
+  EXPECT_EQ(platform::Script::Messages()[0].Text, "Use 'Edit\\Puzzle Joints' to add joints.");
+
+  w.close();
+  Unloaded();
+  EXPECT_FALSE(p.IsPrintPanelsLoaded());
+  EXPECT_EQ(d.NumStations, stations);
+  EXPECT_EQ(d.IsHighQuality, 0);
+  EXPECT_EQ(d.CurrentStation, 0);
+  EXPECT_TRUE(f.isEnabled());
+  EXPECT_TRUE(f.Render3D->isEnabled());
+  EXPECT_EQ(static_cast<int>(d.Stations.size()), stations + 1);
+}
+
+TEST_F(PanelsWindow, HighQualityDevelopsAtThePrintCount) {
+  Program& p = StartWith("full.pko");
+  Design& d = p.design;
+  const int stations = d.NumStations;
+  p.form1().PrintPanels_Click();
+  frmPrintPanels& w = p.printPanels();
+  EXPECT_TRUE(w.lblLowQualityWarning->isHidden());
+  EXPECT_GE(d.NumStations, d.Prefs.NumPrintStations);
+  EXPECT_EQ(d.DevelopedPanels[1].NumTopPoints, d.NumStations + 2);
+  w.close();
+  Unloaded();
+  EXPECT_EQ(d.NumStations, stations);
+  EXPECT_TRUE(p.form1().isEnabled());
+}
+
+TEST_F(PanelsWindow, AFailedLoadClosesAndGivesTheMainWindowBack) {
+  Program& p = StartWith("tandem.pko");
+  Design& d = p.design;
+  const int stations = d.NumStations;
+  d.PanelEnds[2][1] = 9999;  // a panel end that names no vertex
+  p.form1().PreviewPanels_Click();
+  Unloaded();
+  EXPECT_FALSE(p.IsPrintPanelsLoaded());
+  ASSERT_EQ(platform::Script::Messages().size(), 1u);
+  EXPECT_TRUE(platform::Script::Messages()[0].Text.startsWith("The panels cannot be developed"));
+  EXPECT_TRUE(p.form1().isEnabled());
+  EXPECT_EQ(d.NumStations, stations);
+  EXPECT_TRUE(p.working().isHidden());
+}
+
+TEST_F(PanelsWindow, SheetShowsFrameHandlesAndItems) {
+  Program& p = StartWith("tandem.pko");
+  Design& d = p.design;
+  p.form1().PreviewPanels_Click();
+  frmPrintPanels& w = p.printPanels();
+  PictureBox& pic = *w.PanelView;
+  // Unzoomed, unscrolled: 0..196 across for the 204-inch... tandem.
+  EXPECT_EQ(d.SheetViewLeft, 0);
+  EXPECT_EQ(d.SheetViewRight, static_cast<int>(std::lround(SheetBaseWidth(d.LengthScale))));
+  // Tiled area and its corner handles.
+  EXPECT_EQ(At(pic, d.TileAreaCorner1.X, d.TileAreaCorner1.Y), kTiles);
+  EXPECT_EQ(At(pic, (d.TileAreaCorner1.X + d.TileAreaCorner2.X) / 2, d.TileAreaCorner2.Y), kTiles);
+  // Ruler ticks every inch, 2 long every foot; grid lines on the tiles.
+  EXPECT_EQ(At(pic, 24, 1.5), kBlack);
+  EXPECT_EQ(At(pic, 25, 1.5), kWhite);
+  EXPECT_EQ(At(pic, 18, 80.5), kGrid);
+  // A deck panel's handle.
+  const double hx = d.PanelSheetXs[1], hy = d.PanelSheetYs[1];
+  EXPECT_EQ(At(pic, hx - 0.5, hy - 0.5), kHandle);
+  // Hull panels show when ticked.
+  const int hull = d.NumDeckPanels + 1;
+  EXPECT_NE(At(pic, d.PanelSheetXs[hull] - 0.5, d.PanelSheetYs[hull] - 0.5), kHandle);
+  w.chkHull->setChecked(true);
+  EXPECT_EQ(At(pic, d.PanelSheetXs[hull] - 0.5, d.PanelSheetYs[hull] - 0.5), kHandle);
+  // The side view with its handle and its curves right of it.
+  w.chkSideView->setChecked(true);
+  EXPECT_EQ(At(pic, d.SideViewSheetPos.X - 0.5, d.SideViewSheetPos.Y + 0.5), kHandle);
+}
+
+TEST_F(PanelsWindow, MouseDragsPansAndARepaintNeverMovesTheSheet) {
+  Program& p = StartWith("tandem.pko");
+  Design& d = p.design;
+  p.form1().PreviewPanels_Click();
+  frmPrintPanels& w = p.printPanels();
+  // Drag panel 2 by its handle: the tree follows, the panel moves.
+  const double hx = d.PanelSheetXs[2], hy = d.PanelSheetYs[2];
+  w.PanelView_MouseDown(1, 0, hx + 0.2, hy);
+  EXPECT_EQ(w.TreeView1->currentItem()->text(0), "Panel 2");
+  w.PanelView_MouseMove(1, 0, 100, 30);
+  w.PanelView_MouseUp(1, 0, 100, 30);
+  EXPECT_EQ(d.PanelSheetXs[2], 100);
+  EXPECT_EQ(At(*w.PanelView, 99.5, 29.5), kHandle);
+  // Middle-button pan by (10, 5).
+  w.PanelView_MouseDown(4, 0, 50, 50);
+  w.PanelView_MouseMove(4, 0, 40, 45);
+  const int left = d.SheetViewLeft, top = d.SheetViewTop;
+  EXPECT_EQ(left, 10);
+  for (int k = 0; k < 3; ++k) w.drawpanels();
+  w.HScroll1->setValue(101);
+  w.HScroll1->setValue(100);
+  EXPECT_EQ(d.SheetViewLeft, left);
+  EXPECT_EQ(d.SheetViewTop, top);
+  w.PanelView_MouseUp(4, 0, 40, 45);
+  EXPECT_EQ(d.SheetViewLeft, left);
+  // The zoom slider sets the window at once and draws at release.
+  const int draws = w.DrawCount;
+  w.sliderScale->setValue(10);
+  EXPECT_EQ(d.SheetViewRight, static_cast<int>(std::lround(SheetBaseWidth(d.LengthScale) + 85)));
+  EXPECT_EQ(w.DrawCount, draws);
+  w.sliderScale_MouseUp();
+  EXPECT_EQ(w.DrawCount, draws + 1);
+}
+
+// A hand-made sheet: the simple hull developed, with a bulkhead and a
+// waterline sampled between 0.5 and 0.6 of the length.
+Design SheetHull() {
+  Design d = testhulls::SimpleHull();
+  d.NumBulkheads = 1;
+  d.Bulkheads.resize(2);
+  d.Bulkheads[1].X = 0.5;
+  d.BulkheadSheetPositions.assign(2, Point2D{});
+  makesections(d);
+  d.Bulkheads[1].Points = d.Stations[5].Points;
+  d.BOA = 24;
+  d.PanelSheetXs = {0, 5, 5};
+  d.PanelSheetYs = {0, 4, 30};
+  EXPECT_TRUE(DevelopPanels(d).Ok);
+  d.BulkheadSheetPositions[1] = {150, 60};
+  SetPageTiles(d);
+  d.SheetViewRight = 225;
+  d.SheetViewTop = 100;
+  SetTileArea(d);
+  return d;
+}
+
+TEST(SheetDrawer, WaterlineBulkheadAndAFailureThatStopsQuietly) {
+  Design d = SheetHull();
+  PictureBox pic;
+  pic.resize(1125, 500);  // 5 pixels to the inch
+  SheetChecks c;
+  c.WaterLine = c.Bulkheads = true;
+  // The end vertices at 0.1 and 0.9: samples still stand at their own X.
+  d.Vertices[d.EndVertices[1]].Position.X = 0.1;
+  d.Vertices[d.EndVertices[2]].Position.X = 0.9;
+  d.WaterlineSheetPos = {0, 80};
+  d.Hydro.TopWaterline.assign(1001, 0.0);
+  d.Hydro.BottomWaterline.assign(1001, 0.0);
+  for (int i = 500; i <= 600; ++i) d.Hydro.TopWaterline[i] = 5;
+  ASSERT_TRUE(drawpanels(pic, d, c, 100, 100));
+  EXPECT_EQ(At(pic, 110, 85), kBlack);
+  EXPECT_EQ(At(pic, 110, 75), kBlack);
+  EXPECT_NE(At(pic, 88, 85), kBlack);
+  // The bulkhead: handle on the centre line at the water, outline below.
+  EXPECT_EQ(At(pic, 150.5, 59.5), kHandle);
+  // Damaged data: the panels' places are missing. The frame and the blocks
+  // before the panels stay drawn.
+  c.Deck = c.Hull = true;
+  d.NumDeckPanels = 0;
+  d.PanelSheetXs.resize(2);
+  EXPECT_FALSE(drawpanels(pic, d, c, 100, 100));
+  EXPECT_EQ(At(pic, 150.5, 59.5), kHandle);
+  EXPECT_EQ(At(pic, 110, 85), kBlack);
+  // A scroll that leaves the 16-bit range draws nothing past the clear.
+  d.SheetViewRight = 32767;
+  EXPECT_FALSE(drawpanels(pic, d, c, 200, 100));
+}
+
+TEST(SheetDrawer, StitchMarksAndJointGaps) {
+  Design d = SheetHull();
+  PictureBox pic;
+  pic.resize(1125, 500);
+  SheetChecks c;
+  c.Hull = true;
+  c.Deck = false;
+  // A stitch mark on the second top point of panel 1, 0.25 in beside it.
+  DevelopedPanel& dp = d.DevelopedPanels[1];
+  dp.TopLine[2].Flag = -1;
+  d.Prefs.StitchMarkLength = 0.25;
+  // One joint straight across panel 2 at 100 inches.
+  PuzzleJoint j;
+  j.Panel = 2;
+  j.NumSegments = 1;
+  j.Segments.resize(2);
+  j.Segments[1].P0 = testhulls::P(100, -10, 0);
+  j.Segments[1].P1 = testhulls::P(100, -5, 0);
+  j.Segments[1].P2 = testhulls::P(100, 5, 0);
+  j.Segments[1].P3 = testhulls::P(100, 10, 0);
+  d.PuzzleJoints = {PuzzleJoint{}, j};
+  d.NumJoints = 1;
+  ASSERT_TRUE(drawpanels(pic, d, c, 100, 100));
+  EXPECT_EQ(At(pic, 105, 30), kBlack);  // the joint's gap lines at the panel's place
+  const Point3D a = dp.TopLine[1], b = dp.TopLine[2];
+  const double dx = a.X - b.X, dy = a.Y - b.Y, len = std::hypot(dx, dy);
+  EXPECT_EQ(At(pic, 5 + b.X + 0.25 * dy / len, 4 + b.Y - 0.25 * dx / len), kHandle);
+  d.Panels[2].IsHull = 0;  // a deck panel's joint shows under "Deck Panels" only
+  ASSERT_TRUE(drawpanels(pic, d, c, 100, 100));
+  EXPECT_NE(At(pic, 105, 30), kBlack);
+}
+
+TEST_F(PanelsWindow, PreviewWindowDevelopsAtActivation) {
+  Program& p = StartWith("tandem.pko");
+  Design& d = p.design;
+  frmPanels& w = p.panelsPreview();
+  w.Form_Activate();
+  EXPECT_EQ(w.windowTitle(), QString::fromStdString("Plankora Panel Preview - " + d.CurrentFileName));
+  EXPECT_EQ(d.PanelColumnX, 5);
+  EXPECT_EQ(d.SheetViewRight, d.LengthScale > 156 ? static_cast<int>(std::lround(d.LengthScale + 25)) : 196);
+  for (int q = 1; q <= d.NumPanels; ++q) EXPECT_EQ(d.StripPointCounts[q] % 2, 1);
+  EXPECT_TRUE(w.drawpanels());
+  w.PanelScroll->setValue(200);
+  EXPECT_EQ(d.SheetViewBottom, 200);
+  w.Form_Activate();
+  EXPECT_EQ(w.PanelScroll->value(), 0);
+  w.Command2_Click();
+  EXPECT_TRUE(w.isHidden());
+}
+
+}  // namespace
+}  // namespace plankora::testing

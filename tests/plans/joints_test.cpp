@@ -192,6 +192,39 @@ TEST(JointPlacement, MovingTheSelectedJointRecomputesItsPointsAndMarksIt) {
   EXPECT_EQ(d.PuzzleJoints[1].Repositioned, -1);
 }
 
+TEST(JointPlacement, AddedAndShapedJointsSaveAndReopenAsTheyWere) {
+  Design d;
+  ASSERT_TRUE(OpenFixture("full.pko", d));
+  d.SelectedJointPanel = 3;
+  const int j = AddJoint(d, 90, 96);
+  ASSERT_GT(j, 0);
+  PuzzleJoint& J = d.PuzzleJoints[j];
+  J.Flag = 0;
+  J = [&] {
+    PuzzleJoint shaped = Wavy();
+    shaped.TopX = J.TopX;
+    shaped.BottomX = J.BottomX;
+    shaped.Panel = J.Panel;
+    shaped.TopPoint = J.TopPoint;
+    shaped.BottomPoint = J.BottomPoint;
+    return shaped;
+  }();
+  SplitJointSegment(J, 2, 0.4);
+  FlipJoint(J);
+  Design back;
+  DesignReadOptions o;
+  o.ChinePointAtX = [](const Design& x, const Chine& c, double at) { return IntersectChineAtX(x, c, at); };
+  ASSERT_TRUE(ReadDesignText(WriteDesignText(d), back, o).ok());
+  ASSERT_EQ(back.NumJoints, d.NumJoints);
+  const PuzzleJoint& B = back.PuzzleJoints[j];
+  EXPECT_EQ(B.Panel, 3);
+  EXPECT_EQ(B.TopX, 90);
+  EXPECT_EQ(B.BottomX, 96);
+  EXPECT_EQ(B.Flag, 0);
+  ExpectSameCurve(B, J, 1e-12, "shape through the design file");
+  EXPECT_NEAR(B.TopPoint.Z, J.TopPoint.Z, 1e-12);
+}
+
 // --- the editor's opening ---------------------------------------------------------
 
 // Panel 1 developed with a top line along Y = 0 and a bottom line along Y = 10.

@@ -185,7 +185,11 @@ TEST_F(JointWindows, CrossingJointsKeepThePlacementWindowOpenByEitherWayOfClosin
   EXPECT_FALSE(p.form1().isEnabled()) << "left as the Panels window set it";
   p.form1().setEnabled(true);
 
-  // Opening again with a joint selected (as while the editor is open) moves no joint.
+  // Unloaded by its close box, then created afresh while a joint is
+  // selected (as while the editor is open): no joint moves.
+  EXPECT_TRUE(w.close());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_FALSE(p.IsJointsARLoaded());
   d.SelectedJoint = 3;
   const PuzzleJoint before = d.PuzzleJoints[3];
   OpenPlacement(p);

@@ -235,6 +235,18 @@ struct Design {
   PlotExtent BodyPlanExtent, SectionExtent, VolumeGraphExtent;
   // The water-level handle of the side view (inches).
   Point3D WaterlineHandle;
+  // Mouse and arrow-key editing (views/editing.h): a select-mode move was
+  // seen since the press; the 3-D distance from a grabbed handle's parent to
+  // its opposite; the vertex whose snapshot DragStartVertices holds (-1 none).
+  int IsDragMoved = 0;
+  double DragChildDistance = 0;
+  int DragStartVertex = -1;
+  // The arrow-key hold: under way; presses counted modulo 10; Timer3's ticks.
+  // A held bulkhead keeps its own snapshot (the handle's place at the first
+  // press), so that a vertex selected beside it never reads it.
+  int IsKeyNudging = 0, NudgeRepeatCount = 0, NudgeTicks = 0;
+  int NudgeVertexTaken = 0, NudgeBulkheadTaken = 0;
+  Point3D NudgeBulkheadStart;
   // The panel and joint chosen in the puzzle-joint windows (0 = none) and
   // the joint being placed there.
   int SelectedJointPanel = 0, SelectedJoint = 0;

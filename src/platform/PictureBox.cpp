@@ -63,6 +63,10 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setFocusPolicy(Qt::ClickFocus);
+  keyUpTimer_ = new QTimer(this);
+  keyUpTimer_->setSingleShot(true);
+  keyUpTimer_->setInterval(kKeyUpSettleMs);
+  connect(keyUpTimer_, &QTimer::timeout, this, &PictureBox::FlushKeyUp);
 }
 
 PictureBox::~PictureBox() { EndPainter(); }
@@ -515,14 +519,40 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void PictureBox::keyPressEvent(QKeyEvent* e) {
   const int code = KeyCode(e->key());
+  if (code != 0 && code == pendingKeyUp_) {
+    // The release just before belonged to an auto-repeat.
+    keyUpTimer_->stop();
+    pendingKeyUp_ = 0;
+  } else {
+    FlushKeyUp();
+  }
   if (code != 0) emit KeyDown(code, ShiftCode(e->modifiers()));
   QWidget::keyPressEvent(e);
 }
 
 void PictureBox::keyReleaseEvent(QKeyEvent* e) {
   const int code = KeyCode(e->key());
-  if (code != 0) emit KeyUp(code, ShiftCode(e->modifiers()));
+  // Auto-repeat comes as press and release pairs: a held key gives KeyDown
+  // for every repeat and one KeyUp when it is let go.
+  if (code != 0 && !e->isAutoRepeat()) {
+    FlushKeyUp();
+    pendingKeyUp_ = code;
+    pendingKeyUpShift_ = ShiftCode(e->modifiers());
+    keyUpTimer_->start();
+  }
   QWidget::keyReleaseEvent(e);
+}
+
+void PictureBox::FlushKeyUp() {
+  keyUpTimer_->stop();
+  const int code = pendingKeyUp_;
+  pendingKeyUp_ = 0;
+  if (code != 0) emit KeyUp(code, pendingKeyUpShift_);
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* e) {
+  FlushKeyUp();
+  QWidget::focusOutEvent(e);
 }
 
 }  // namespace plankora

@@ -14,6 +14,7 @@
 #include <QPainterPath>
 #include <QPoint>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <vector>
 
@@ -131,6 +132,15 @@ class PictureBox : public QWidget {
   // Number of points collected in the path so far (for tests).
   int PathPointCount() const { return pathPoints_; }
 
+  // --- keys ------------------------------------------------------------------
+  // A held key repeats as KeyDown and gives one KeyUp when it is let go. The
+  // window system may deliver a repeat as a release and a press that are not
+  // marked as such, so a release is held back this long; a press of the same
+  // key in that time makes it part of the repeat.
+  static constexpr int kKeyUpSettleMs = 50;
+  // Sends the release still held back, if any (also on losing the focus).
+  void FlushKeyUp();
+
   // --- the image -----------------------------------------------------------
   const QImage& Image();
   int PixelColor(int px, int py);  // RGB() of a pixel, -1 outside the image
@@ -154,6 +164,7 @@ class PictureBox : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent*) override;
   void keyPressEvent(QKeyEvent*) override;
   void keyReleaseEvent(QKeyEvent*) override;
+  void focusOutEvent(QFocusEvent*) override;
 
  private:
   void EnsureImage();
@@ -183,6 +194,8 @@ class PictureBox : public QWidget {
   bool inPath_ = false;
   QPainterPath path_;      // in device pixels
   int pathPoints_ = 0;
+  QTimer* keyUpTimer_ = nullptr;
+  int pendingKeyUp_ = 0, pendingKeyUpShift_ = 0;
 };
 
 }  // namespace plankora

@@ -11,6 +11,8 @@
 #include "geometry/chines.h"
 #include "geometry/vectors.h"
 #include "plans/joints.h"
+#include "views/editing.h"
+#include "views/undoredo.h"
 #include "plans_hulls.h"
 #include "runtime/textfile.h"
 
@@ -223,6 +225,32 @@ TEST(JointPlacement, AddedAndShapedJointsSaveAndReopenAsTheyWere) {
   EXPECT_EQ(B.Flag, 0);
   ExpectSameCurve(B, J, 1e-12, "shape through the design file");
   EXPECT_NEAR(B.TopPoint.Z, J.TopPoint.Z, 1e-12);
+}
+
+TEST(JointPlacement, ArrowKeyNudgesOfAChineVertexCarryTheJointsAlong) {
+  Design d;
+  ASSERT_TRUE(OpenFixture("full.pko", d));
+  d.SelectedJointPanel = 3;
+  const int j = AddJoint(d, 100, 100);
+  const Chine& top = d.Chines[d.Panels[3].TopChine];
+  // The anchor that ends the top chine's profile segment holding X = 100 inches.
+  int v = 0;
+  for (int i = 1; i <= top.NumProfileSegments && v == 0; ++i) {
+    const int e = d.Segments[top.ProfileSegments[i]].EndVertex;
+    if (d.Vertices[e].Position.X * d.LengthScale > 100) v = e;
+  }
+  ASSERT_GT(v, 0);
+  const Point3D before = d.PuzzleJoints[j].TopPoint;
+  d.SelectedVertex = v;
+  UndoRing ring;
+  for (int k = 0; k < 5; ++k) NudgeKeyDown(d, 1, kKeyUp);
+  NudgeKeyUp(d, ring, 1, kKeyUp);
+  const PuzzleJoint& J = d.PuzzleJoints[j];
+  const Point3D now = IntersectChineAtX(d, top, 100 / d.LengthScale);
+  EXPECT_NE(J.TopPoint.Y, before.Y);
+  EXPECT_DOUBLE_EQ(J.TopPoint.Y, now.Y * d.LengthScale);
+  EXPECT_EQ(J.TopX, 100);
+  EXPECT_EQ(J.Repositioned, -1);
 }
 
 // --- the editor's opening ---------------------------------------------------------

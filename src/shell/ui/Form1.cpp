@@ -108,6 +108,9 @@ void Form1::BuildMenus() {
   Redo = item(mnuEdit, "Redo", "Redo", "Ctrl+Y", &Form1::Redo_Click);
   Undo->setEnabled(false);
   Redo->setEnabled(false);
+  // Ctrl+Z and Ctrl+Y also reach the menu from the view windows, where the edits are made.
+  Undo->setShortcutContext(Qt::ApplicationShortcut);
+  Redo->setShortcutContext(Qt::ApplicationShortcut);
   mnuEdit->addSeparator();
   mnuBulkheads = menu(mnuEdit, nullptr, "mnuBulkheads", "Bulkheads");
   AddBulkhead = item(mnuBulkheads, "AddBulkhead", "Add Bulkhead", "Ctrl+A", &Form1::AddBulkhead_Click);
@@ -189,7 +192,7 @@ void Form1::Form_Load() {
   ZoomFactor = 1.0;
   Wireframe->setChecked(false);
   Solid->setChecked(true);
-  IsKeyNudging = false;
+  P.design.IsKeyNudging = 0;
   SyncViewOptions();
   VertexKindNames = {QStringLiteral("Parent vertex"), QStringLiteral("Child vertex")};
   P.design.PuzzleJoints.assign(1, PuzzleJoint{});

@@ -156,7 +156,6 @@ class Form1 : public QMainWindow {
   // --- values the load step sets ---------------------------------------------
   int PaneMode = 0;
   double ZoomFactor = 1.0;
-  bool IsKeyNudging = false;
   bool IsMainWindowShort = true;
   std::array<QString, 2> VertexKindNames;
 

@@ -6,10 +6,6 @@
 
 namespace plankora {
 
-void Form1::Undo_Click() {}                      // views (undo ring)
-void Form1::Redo_Click() {}                      // views (undo ring)
-void Form1::Timer2_Timer() { Timer2->stop(); }   // views (recompute timers)
-void Form1::Timer3_Timer() {}                    // views (recompute timers)
 void Form1::Render3D_Click() {}                  // render3d
 
 }  // namespace plankora

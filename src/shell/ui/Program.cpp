@@ -12,6 +12,7 @@
 #include "shell/ui/Form1.h"
 #include "shell/ui/frmAbout.h"
 #include "shell/ui/frmPreferences.h"
+#include "views/ui/UndoRedo.h"
 #include "views/ui/frmBottomView.h"
 #include "views/ui/frmRightView.h"
 #include "views/ui/frmStationsView.h"
@@ -52,7 +53,12 @@ static W& Load(QPointer<W>& slot, Program& p) {
 }
 
 Form1& Program::form1() { return Load(form1_, *this); }
-frmInfo& Program::info() { return Load(info_, *this); }
+frmInfo& Program::info() {
+  const bool fresh = info_.isNull();
+  frmInfo& w = Load(info_, *this);
+  if (fresh) ConnectUndoRing(*this, w);
+  return w;
+}
 frmNew& Program::newDialog() { return Load(new_, *this); }
 frmWizard& Program::wizard() { return Load(wizard_, *this); }
 frmAbout& Program::about() { return Load(about_, *this); }

@@ -12,6 +12,7 @@
 
 #include "model/design.h"
 #include "shell/layout.h"
+#include "views/undoredo.h"
 
 class QLockFile;
 class QWidget;
@@ -53,8 +54,12 @@ class Program {
   const std::filesystem::path& ProgramFolder() const { return folder_; }
   QString ProgramFolderText() const;
 
-  // The undo ring's indices (all three 0: the ring is empty).
-  int UndoCurrent = 0, UndoHead = 0, UndoTail = 0;
+  // The undo ring (views/undoredo.h); its three indices are also reachable
+  // by their own names (all three 0: the ring is empty).
+  UndoRing Ring;
+  int& UndoCurrent = Ring.UndoCurrent;
+  int& UndoHead = Ring.UndoHead;
+  int& UndoTail = Ring.UndoTail;
 
   // The view layout in force, and whether ApplyViewLayout is running.
   ViewLayout Layout = BuiltInLayout();

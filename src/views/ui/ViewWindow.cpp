@@ -56,9 +56,8 @@ ViewWindow::ViewWindow(Program& program, int viewId, const QString& name, const 
   connect(picture_, &PictureBox::MouseMove, this, &ViewWindow::Picture_MouseMove);
   connect(picture_, &PictureBox::MouseUp, this, &ViewWindow::Picture_MouseUp);
   connect(picture_, &PictureBox::DblClick, this, &ViewWindow::Picture_DblClick);
-  connect(picture_, &PictureBox::KeyDown, this, [this](int key, int) {
-    if (key == 17) P.form1().raise();
-  });
+  connect(picture_, &PictureBox::KeyDown, this, &ViewWindow::Picture_KeyDown);
+  connect(picture_, &PictureBox::KeyUp, this, &ViewWindow::Picture_KeyUp);
 }
 
 ViewState& ViewWindow::State() { return ViewStateOf(P.design, viewId_); }
@@ -178,6 +177,9 @@ void ViewWindow::Picture_MouseUp(int button, int, double x, double y) {
     f.drawSECTIONscreens();
     f.StartTimer1();
   }
+  // Every release ends a vertex drag, whatever the release above found.
+  d.DraggedVertex = -1;
+  d.IsDragMoved = 0;
   ActivateView(P, viewId_);
 }
 
@@ -200,22 +202,6 @@ void ViewWindow::Picture_DblClick() {
   f.drawBOTTOMVIEWSCREEN();
   f.drawSECTIONscreens();
 }
-
-// The defaults of select mode: the press notes the last view clicked.
-void ViewWindow::SelectPress(int button, double x, double y) {
-  Design& d = P.design;
-  if (button != 1) return;
-  if (viewId_ == 1) {
-    d.MouseX = x;
-    d.MouseY = y;
-    d.MouseModelX = d.LengthScale != 0 ? x / d.LengthScale : 0;
-    d.MouseModelY = d.LengthScale != 0 ? y / d.LengthScale : 0;
-  }
-  d.LastClickedView = viewId_;
-}
-
-void ViewWindow::SelectMove(int, double, double) {}
-void ViewWindow::SelectRelease(int, double, double) {}
 
 // --- menu ----------------------------------------------------------------------
 

@@ -40,6 +40,10 @@ class ViewWindow : public QWidget {
   void Picture_MouseMove(int button, int shift, double x, double y);
   void Picture_MouseUp(int button, int shift, double x, double y);
   void Picture_DblClick();
+  // The arrow keys (37 to 40) nudge the selection; Ctrl (17) brings the main
+  // window to the front. A hold gives one KeyUp at its end.
+  void Picture_KeyDown(int keyCode, int shift);
+  void Picture_KeyUp(int keyCode, int shift);
 
   void mnuSelect_Click();
   void mnuPan_Click();
@@ -53,8 +57,8 @@ class ViewWindow : public QWidget {
  protected:
   ViewWindow(Program& program, int viewId, const QString& name, const QString& title, const QString& pictureName);
 
-  // Select-mode editing (side view: one set of rules, top and bottom views
-  // another). The defaults note the view as the last one clicked.
+  // Select-mode editing (views/editing.h): the side view's rules, or the
+  // plan rules of the top and bottom views.
   virtual void SelectPress(int button, double x, double y);
   virtual void SelectMove(int button, double x, double y);
   virtual void SelectRelease(int button, double x, double y);

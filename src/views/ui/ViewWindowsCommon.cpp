@@ -5,9 +5,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 
+#include "geometry/floaters.h"
 #include "geometry/sections.h"
+#include "geometry/transoms.h"
 #include "hydrostatics/ui/frmInfo.h"
 #include "runtime/numbers.h"
 #include "shell/ui/Form1.h"
@@ -70,6 +73,68 @@ QString StationPositionText(const Design& d) {
 void MakeCurrentSection(Program& p, double x) {
   maketsection(p.design, x);
   ShowCurrentStationTexts(p);
+}
+
+QString SelectionReadout(const Design& d, double designUnits) {
+  return QString::fromStdString(FormatGeneral(d.LengthScale * designUnits * d.Prefs.LengthFactor));
+}
+
+void ClearSelectionReadout(Program& p) {
+  frmInfo& info = p.info();
+  info.lblID->setText(QString());
+  info.lblType->setText(QString());
+  for (QLineEdit* t : {info.txtSelectedVertexX, info.txtSelectedVertexY, info.txtSelectedVertexZ}) {
+    t->setText(QString());
+    t->setEnabled(false);
+  }
+  for (QPushButton* b : {info.cmdSelectedVertexX, info.cmdSelectedVertexY, info.cmdSelectedVertexZ})
+    b->setEnabled(false);
+}
+
+void ShowVertexCoordinates(Program& p, int v) {
+  const Design& d = p.design;
+  if (v < 1 || v >= static_cast<int>(d.Vertices.size())) return;
+  const Point3D& pos = d.Vertices[static_cast<std::size_t>(v)].Position;
+  frmInfo& info = p.info();
+  info.txtSelectedVertexX->setText(SelectionReadout(d, pos.X));
+  info.txtSelectedVertexY->setText(SelectionReadout(d, pos.Y));
+  info.txtSelectedVertexZ->setText(SelectionReadout(d, pos.Z));
+}
+
+void ShowVertexReadout(Program& p, int v) {
+  const Design& d = p.design;
+  if (v < 1 || v >= static_cast<int>(d.Vertices.size())) return;
+  const Vertex& w = d.Vertices[static_cast<std::size_t>(v)];
+  frmInfo& info = p.info();
+  Form1& f = p.form1();
+  info.lblID->setText(QString::number(v));
+  info.lblType->setText(f.VertexKindNames[w.Kind != 0 ? 1 : 0]);
+  ShowVertexCoordinates(p, v);
+  const bool x = IsSternTransom(d, v) == -1 && w.LockX != 1;
+  const bool y = IsFloater(d, v) == -1 && w.LockY != 1;
+  const bool z = IsFloater(d, v) == -1 && w.LockZ != 1;
+  info.txtSelectedVertexX->setEnabled(x);
+  info.cmdSelectedVertexX->setEnabled(x);
+  info.txtSelectedVertexY->setEnabled(y);
+  info.cmdSelectedVertexY->setEnabled(y);
+  info.txtSelectedVertexZ->setEnabled(z);
+  info.cmdSelectedVertexZ->setEnabled(z);
+}
+
+void ShowBulkheadReadout(Program& p, int b) {
+  const Design& d = p.design;
+  if (b < 1 || b >= static_cast<int>(d.Bulkheads.size())) return;
+  frmInfo& info = p.info();
+  info.lblID->setText(QString::number(b));
+  info.lblType->setText(QStringLiteral("Bulkhead"));
+  info.txtSelectedVertexX->setText(SelectionReadout(d, d.Bulkheads[static_cast<std::size_t>(b)].X));
+  info.txtSelectedVertexY->setText(QString());
+  info.txtSelectedVertexZ->setText(QString());
+  info.txtSelectedVertexX->setEnabled(true);
+  info.cmdSelectedVertexX->setEnabled(true);
+  for (QWidget* w : {static_cast<QWidget*>(info.txtSelectedVertexY), static_cast<QWidget*>(info.cmdSelectedVertexY),
+                     static_cast<QWidget*>(info.txtSelectedVertexZ), static_cast<QWidget*>(info.cmdSelectedVertexZ)})
+    w->setEnabled(false);
 }
 
 double TwipsPerPixelX() {

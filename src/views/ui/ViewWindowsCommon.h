@@ -30,6 +30,18 @@ QString StationPositionText(const Design& d);
 // Rebuilds the current station section at x.
 void MakeCurrentSection(Program& p, double x);
 
+// The selected-vertex read-out of a coordinate in design units: LengthScale
+// x value x LengthFactor in the general number format.
+QString SelectionReadout(const Design& d, double designUnits);
+
+// The Data window's selection fields: emptied and disabled; filled for
+// vertex v (id, kind, coordinates, each box enabled as the vertex allows);
+// the three coordinates of v alone; bulkhead b (id, "Bulkhead", its X).
+void ClearSelectionReadout(Program& p);
+void ShowVertexReadout(Program& p, int v);
+void ShowVertexCoordinates(Program& p, int v);
+void ShowBulkheadReadout(Program& p, int b);
+
 // The screen's twips per pixel.
 double TwipsPerPixelX();
 double TwipsPerPixelY();

@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "hydrostatics/ui/frmInfo.h"
 #include "platform/System.h"
@@ -100,6 +101,9 @@ TEST_F(ShownDataWindow, FitsNearItsDesignedWidthWithEveryTabReadable) {
 TEST_F(ShownDataWindow, BoxesWrittenByTheProgramShowTheirFirstDigits) {
   Program& p = StartWith("full.pko");
   frmInfo& w = p.info();
+  // The recompute Open asked for reads the box back into the model: on a busy
+  // machine it is still pending and would run inside Form_Activate.
+  p.form1().Timer1->stop();
   p.design.Hydro.EntryMeasuredFrom = 36.123456789012345;
   w.Form_Activate();
   EXPECT_TRUE(w.txtStartMeasuredFrom->text().startsWith("36.1234567890")) << w.txtStartMeasuredFrom->text().toStdString();

@@ -6,6 +6,7 @@
 #include "model/ui/frmNew.h"
 #include "plans/ui/frmPuzzleJointsAR.h"
 #include "plans/ui/frmPuzzleJointsEDIT.h"
+#include "render3d/ui/frmRender.h"
 #include "plans/ui/frmPanels.h"
 #include "plans/ui/frmPrintPanels.h"
 #include "plans/ui/frmWorking.h"
@@ -28,6 +29,7 @@ Program::~Program() {
   // Windows that another window may still refer to go last.
   delete jointsEDIT_.data();
   delete jointsAR_.data();
+  delete render_.data();
   delete printPanels_.data();
   delete panelsPreview_.data();
   delete working_.data();
@@ -70,6 +72,8 @@ frmStationsView& Program::stationsView() { return Load(stations_, *this); }
 frmVolDistView& Program::volDistView() { return Load(volDist_, *this); }
 frmPuzzleJointsAR& Program::jointsAR() { return Load(jointsAR_, *this); }
 frmPuzzleJointsEDIT& Program::jointsEDIT() { return Load(jointsEDIT_, *this); }
+frmRender& Program::render() { return Load(render_, *this); }
+void Program::UnloadRender() { delete render_.data(); }
 frmPrintPanels& Program::printPanels() { return Load(printPanels_, *this); }
 frmWorking& Program::working() { return Load(working_, *this); }
 frmPanels& Program::panelsPreview() { return Load(panelsPreview_, *this); }

@@ -32,6 +32,7 @@ class frmStationsView;
 class frmVolDistView;
 class frmPuzzleJointsAR;
 class frmPuzzleJointsEDIT;
+class frmRender;
 class frmPrintPanels;
 class frmWorking;
 class frmPanels;
@@ -83,6 +84,10 @@ class Program {
   frmBottomView& bottomView();
   frmStationsView& stationsView();
   frmVolDistView& volDistView();
+  // The 3D window: loaded afresh by View > 3D Rendering (UnloadRender first).
+  frmRender& render();
+  bool IsRenderLoaded() const { return !render_.isNull(); }
+  void UnloadRender();
   // The view window of a ViewId (1 side, 2 top, 3 bottom, 4 stations,
   // 5 volume distribution); nullptr for any other number.
   QWidget* viewWindow(int viewId);
@@ -130,6 +135,7 @@ class Program {
   QPointer<frmVolDistView> volDist_;
   QPointer<frmPuzzleJointsAR> jointsAR_;
   QPointer<frmPuzzleJointsEDIT> jointsEDIT_;
+  QPointer<frmRender> render_;
   QPointer<frmPrintPanels> printPanels_;
   QPointer<frmWorking> working_;
   QPointer<frmPanels> panelsPreview_;

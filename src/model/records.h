@@ -152,13 +152,19 @@ struct DevelopedPanel {
   Point2D Min, Max;
 };
 
+// A piece of a developed panel between two joints (or a panel end). Its
+// outline is in its own frame (origin at its first top point, turned by
+// its Angle); the point lists hold their points at 0..count - 1.
 struct Plate {
   int PanelNo = 0;
-  int StartJoint = 0, EndJoint = 0;
+  int StartJoint = 0, EndJoint = 0;  // -1: starts at the panel's start; -2: ends at its end
   int TopFirst = 0, TopLast = 0, BottomFirst = 0, BottomLast = 0;
   Point2D Position;
   double Angle = 0;
   int Selected = 0;
+  Point2D Min, Max;
+  int NumTopPoints = 0, NumBottomPoints = 0, NumStartCutPoints = 0, NumEndCutPoints = 0;
+  std::vector<Point3D> TopLine, BottomLine, StartCut, EndCut;
 };
 
 // One cross-section control of an imported kayak.

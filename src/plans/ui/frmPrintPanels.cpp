@@ -203,6 +203,12 @@ bool frmPrintPanels::Form_Load() {
     close();
     return false;
   }
+  if (r.PlatesCreated) {
+    f.drawRIGHTVIEWscreen();
+    f.drawTOPVIEWSCREEN();
+    f.drawBOTTOMVIEWSCREEN();
+  }
+  if (!r.PlateMessage.empty()) platform::MsgBox(QString::fromStdString(r.PlateMessage));
   BuildTree();
   HScroll1->setMaximum(200);
   VScroll1->setMaximum(200);

@@ -128,16 +128,16 @@ struct JointSegment {
 };
 
 struct PuzzleJoint {
-  int Flag = 0;
-  int Updated = 0;
+  int Flag = 0;          // -1 while the joint keeps the straight shape of a new joint
+  int Repositioned = 0;  // -1 when its ends moved since its curve was last anchored
   int TopIndex = 0, BottomIndex = 0;
   double TopX = 0, BottomX = 0;      // inches along the hull
   Point3D TopPoint, BottomPoint;     // inches
-  int Aux1 = 0;
+  int Reserved1 = 0;
   int NumSegments = 0;
   std::vector<JointSegment> Segments;  // 0..NumSegments
   int Panel = 0;
-  int Aux2 = 0, Aux3 = 0, Aux4 = 0;
+  int Reserved2 = 0, Reserved3 = 0, Reserved4 = 0;
 };
 
 // A panel unfolded flat (inches): its edge along the top chine and along

@@ -16,6 +16,7 @@
 #include "hydrostatics/ui/frmInfo.h"
 #include "plans/development.h"
 #include "plans/ui/drawpanels.h"
+#include "plans/ui/frmPuzzleJointsEDIT.h"
 #include "plans/ui/frmWorking.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
@@ -211,7 +212,6 @@ bool frmPrintPanels::Form_Load() {
     f.drawBOTTOMVIEWSCREEN();
   }
   if (!r.PlateMessage.empty()) platform::MsgBox(QString::fromStdString(r.PlateMessage));
-  Command4->setEnabled(d.NumJoints == 0);  // with joints it would open the joint editor
   BuildTree();
   HScroll1->setMaximum(200);
   VScroll1->setMaximum(200);
@@ -286,9 +286,7 @@ bool frmPrintPanels::drawpanels() {
   return plankora::drawpanels(*PanelView, P.design, Checks(), HScroll1->value(), VScroll1->value());
 }
 
-void frmPrintPanels::Command4_Click() {
-  if (P.design.NumJoints == 0) platform::MsgBox(QStringLiteral("Use 'Edit\\Puzzle Joints' to add joints."));
-}
+void frmPrintPanels::Command4_Click() { ShowPuzzleJointEditor(P, this); }
 
 void frmPrintPanels::sliderScale_Scroll() {
   SetSheetView(P.design, PanelView->width(), PanelView->height(), sliderScale->value());

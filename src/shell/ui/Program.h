@@ -31,6 +31,8 @@ class frmTopView;
 class frmBottomView;
 class frmStationsView;
 class frmVolDistView;
+class frmPuzzleJointsAR;
+class frmPuzzleJointsEDIT;
 class frmRender;
 class frmPrintPanels;
 class frmWorking;
@@ -94,6 +96,13 @@ class Program {
   // 5 volume distribution); nullptr for any other number.
   QWidget* viewWindow(int viewId);
 
+  // The puzzle-joint windows: placement (Edit > Puzzle Joints) and editor
+  // (the Panels window's "Edit Puzzle Joints"). Closing either unloads it.
+  frmPuzzleJointsAR& jointsAR();
+  frmPuzzleJointsEDIT& jointsEDIT();
+  bool IsJointsARLoaded() const { return !jointsAR_.isNull(); }
+  bool IsJointsEDITLoaded() const { return !jointsEDIT_.isNull(); }
+
   bool IsInfoLoaded() const { return !info_.isNull(); }
   bool IsNewDialogLoaded() const { return !new_.isNull(); }
   bool IsWizardLoaded() const { return !wizard_.isNull(); }
@@ -129,6 +138,8 @@ class Program {
   QPointer<frmBottomView> bottom_;
   QPointer<frmStationsView> stations_;
   QPointer<frmVolDistView> volDist_;
+  QPointer<frmPuzzleJointsAR> jointsAR_;
+  QPointer<frmPuzzleJointsEDIT> jointsEDIT_;
   QPointer<frmRender> render_;
   QPointer<frmPrintPanels> printPanels_;
   QPointer<frmWorking> working_;

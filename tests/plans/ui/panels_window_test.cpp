@@ -300,7 +300,7 @@ TEST_F(PanelsWindow, PlatesInTheTreeAndOnTheSheet) {
   ASSERT_EQ(root->child(2)->childCount(), 2);
   EXPECT_EQ(root->child(2)->child(1)->text(0), "Plate 4");
   EXPECT_EQ(root->child(3)->child(0)->text(0), "Plate 5");
-  EXPECT_TRUE(w.Command4->isHidden() || !w.Command4->isEnabled());
+  EXPECT_TRUE(w.Command4->isEnabled());  // with joints it opens the joint editor
   // Plates show by their panel's kind and box; mirrored plates by theirs.
   PictureBox& pic = *w.PanelView;
   const int q = d.NumPanels + 1;  // the last plate: a hull panel's whole

@@ -43,9 +43,9 @@ std::vector<WizardGenerator>& Table() {
       {"DoStandardTransomEndsCenter", "1.3.1", nullptr},
       {"DoStandardTransomEndsEdges", "1.3.1", nullptr},
       // Kayak cockpits.
-      {"DoBothStandardRecessedCenter", "1.3.1", nullptr},
-      {"DoBothStandardRecessedEdges", "1.3.1", nullptr},
-      {"DoBothStandardRecessedEdgesBUTTOCKS", "1.3.1", nullptr},
+      {"DoBothStandardRecessedCenter", "1.3.1", &FileOf<DoBothStandardRecessedCenter>},
+      {"DoBothStandardRecessedEdges", "1.3.1", &FileOf<DoBothStandardRecessedEdges>},
+      {"DoBothStandardRecessedEdgesBUTTOCKS", "1.3.1", &FileOf<DoBothStandardRecessedEdgesBUTTOCKS>},
       {"DoStandardTransomRecessedCenter", "1.3.1", nullptr},
       {"DoStandardTransomRecessedEdges", "1.3.1", nullptr},
       // Recessed cockpits.

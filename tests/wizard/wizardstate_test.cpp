@@ -512,8 +512,8 @@ TEST(WizardFinish, DispatchWithoutGenerators) {
   } cases[] = {
       {701, DeckOption::OneRecessedCockpit, 0, 0, 0, GeneratorStatus::NotYetFunctional,
        "DoBothStandardRecessed2Center", true},
-      {8, DeckOption::OneCockpit, 0, 0, 0, GeneratorStatus::NotYetFunctional, "DoBothStandardRecessedEdges", true},
-      {8, DeckOption::OneCockpit, 0, 0, 1, GeneratorStatus::NotYetFunctional,
+      {8, DeckOption::OneCockpit, 0, 0, 0, GeneratorStatus::Refused, "DoBothStandardRecessedEdges", true},
+      {8, DeckOption::OneCockpit, 0, 0, 1, GeneratorStatus::Refused,
        "DoBothStandardRecessedEdgesBUTTOCKS", true},
       // Built generators refuse the empty state and write nothing.
       {27, DeckOption::CoveredDeck, -1, 1, 0, GeneratorStatus::Refused, "DoCoveredDeckStandardTransom", true},

@@ -217,6 +217,21 @@ void PullInMidshipHandles(HullFrame& h) {
   }
 }
 
+// --- hull pieces shared by the decked generators ---------------------------------
+
+// The hull under a covered deck with pointed ends: both profiles, the chine
+// ends on them, the midship handles pulled in (no handles between chines:
+// the profiles stay whole).
+HullFrame PointedHull(const WizardState& s) {
+  HullFrame h = gen::MidshipFrame(s);
+  gen::StandardBowProfile(h, s.btp1.Y, s.btp4.Y);
+  gen::StandardSternProfile(h, s.stp1.Y, s.stp4.Y);
+  gen::BowEndsOnProfile(h);
+  gen::SternEndsOnProfile(h);
+  gen::PullInMidshipHandles(h);
+  return h;
+}
+
 // --- builder -------------------------------------------------------------------------
 
 DesignBuilder::DesignBuilder(const WizardState& s, double L) : L_(L) {
@@ -406,6 +421,26 @@ DeckLine DeckLineOf(const WizardState& s, int p) {
   return {Xyz(s.DeckPanelPoints[1][i]), Xyz(s.DeckPanelPoints[2][i]), Xyz(s.DeckPanelPoints[7][i]),
           Xyz(s.DeckPanelPoints[5][i]), Xyz(s.DeckPanelPoints[8][i]), Xyz(s.DeckPanelPoints[4][i]),
           Xyz(s.DeckPanelPoints[3][i])};
+}
+
+// An inner hull chine c: its seven vertices from `first` (bow end on the
+// stem, LockZ; stern end with the given Z lock).
+void InnerHullChine(DesignBuilder& b, int first, const HullFrame& h, int c, int sternLockZ) {
+  b.Anchor(first, h.B[c], {0, 0, 1}, {first + 1});
+  b.LineMiddle(first + 1, {h.BH[c], h.F[c], h.S[c], h.A[c], h.TH[c]}, {}, first, first + 6);
+  b.Anchor(first + 6, h.T[c], {0, 0, sternLockZ}, {first + 5});
+}
+
+// The keel line from `first`: the stem's two handles (the top's, parent
+// `top`; the foot's), the forefoot, then the keel's five middle vertices,
+// whose last handle belongs to the stern anchor first + 8 that the caller adds.
+void KeelWithStem(DesignBuilder& b, int first, const HullFrame& h, int top) {
+  const int n = h.n;
+  const Locks z{0, 0, 1};
+  b.Handle(first, h.BowProfile[2], z, top, 0, 0);
+  b.Handle(first + 1, h.BowProfile[3], z, first + 2, 0, 0);
+  b.Anchor(first + 2, h.BowProfile[4], z, {first + 1, first + 3});
+  b.LineMiddle(first + 3, {h.BH[n], h.F[n], h.S[n], h.A[n], h.TH[n]}, z, first + 2, first + 8);
 }
 
 }  // namespace plankora::gen

@@ -157,6 +157,34 @@ class DesignBuilder {
   double L_;
 };
 
+// --- hull pieces shared by the decked generators ----------------------------------
+
+// The hull under a deck with pointed ends: both standard profiles, the chine
+// ends on them, the midship handles pulled in (the profiles stay whole).
+HullFrame PointedHull(const WizardState& s);
+// An inner hull chine c: its seven vertices from `first` (bow end on the
+// stem, LockZ; stern end with the given Z lock).
+void InnerHullChine(DesignBuilder& b, int first, const HullFrame& h, int c, int sternLockZ);
+// The keel line from `first`: the stem's two handles (the top's, parent
+// `top`; the foot's), the forefoot, then the keel's five middle vertices,
+// whose last handle belongs to the stern anchor first + 8 that the caller adds.
+void KeelWithStem(DesignBuilder& b, int first, const HullFrame& h, int top);
+
+// --- the kayak cockpit ------------------------------------------------------------------
+
+// The wizard's three cockpit boxes, inches.
+struct CockpitBoxes {
+  double AftToCG = 0, Length = 0, Width = 0;
+};
+// The cockpit boxes as the window left them (already divided by
+// LengthFactor); refuses a box without a number and a length or width not
+// above 0. Throws Refusal.
+CockpitBoxes CheckCockpitBoxes(const WizardState& s);
+// Which deck lines of a kayak cockpit end on the rim (inner end Z within
+// OpeningSide.Z), classified once per line; refuses rim lines after a crown
+// line, the order the deck-line screen never makes. Throws Refusal.
+std::vector<bool> KayakRimLines(const WizardState& s, int d);
+
 // The covered decks' deck-line arrays under the names of their roles, line p.
 struct DeckLine {
   Point3D Bow, BowHandle, ForeHandle, Mid, AftHandle, SternHandle, Stern;

@@ -71,4 +71,11 @@ GeneratorOutcome DoCoveredDeckBothStandardEdges(const WizardState& s);
 GeneratorOutcome DoCoveredDeckStandardTransomEdges(const WizardState& s);
 GeneratorOutcome DoCoveredDeckStandardTransom(const WizardState& s);
 
+// Kayak cockpits: code 7 (deck lines from the centreline) and code 8 (from
+// the sheer; its second name is the one the finish step picks when the deck
+// is matched to the hull, and builds the same boat).
+GeneratorOutcome DoBothStandardRecessedCenter(const WizardState& s);
+GeneratorOutcome DoBothStandardRecessedEdges(const WizardState& s);
+GeneratorOutcome DoBothStandardRecessedEdgesBUTTOCKS(const WizardState& s);
+
 }  // namespace plankora

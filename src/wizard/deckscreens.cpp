@@ -11,6 +11,14 @@ namespace plankora {
 
 namespace {
 
+// One past the first deck line (0..n) whose sheer end lies outboard of Z; n when none does.
+template <class Line>
+int FirstDeckLineOutboardOf(const Line& sheerEnds, int n, double Z) {
+  for (int j = 0; j <= n; ++j)
+    if (sheerEnds[static_cast<size_t>(j)].Z > Z) return j + 1;
+  return n;
+}
+
 Point3D P3(double x, double y, double z) {
   Point3D p;
   p.X = x;
@@ -408,12 +416,7 @@ void CoveredDeckLines(WizardState& s, const DeckScreenHead& head) {
     D[3][e] = P3p;
   }
   if (code == 10) {
-    s.DeckIndexMark = n;
-    for (int j = 0; j <= n; ++j)
-      if (D[3][static_cast<size_t>(j)].Z > Zs) {
-        s.DeckIndexMark = j + 1;
-        break;
-      }
+    s.DeckIndexMark = FirstDeckLineOutboardOf(D[3], n, Zs);
   }
 }
 
@@ -570,12 +573,7 @@ void CoveredEndsLines(WizardState& s, const DeckScreenHead& head) {
     D[6][e] = P6;
   }
   if (code == 12) {
-    s.DeckIndexMark = n;
-    for (int j = 0; j <= n; ++j)
-      if (D[3][static_cast<size_t>(j)].Z > Zt) {
-        s.DeckIndexMark = j + 1;
-        break;
-      }
+    s.DeckIndexMark = FirstDeckLineOutboardOf(D[3], n, Zt);
   }
 }
 

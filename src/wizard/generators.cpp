@@ -38,10 +38,10 @@ std::vector<WizardGenerator>& Table() {
       {"DoCoveredDeckStandardTransom", "1.3.1", &FileOf<DoCoveredDeckStandardTransom>},
       {"DoCoveredDeckStandardTransomEdges", "1.3.1", &FileOf<DoCoveredDeckStandardTransomEdges>},
       // Covered ends.
-      {"DoBothStandardEndsCenter", "1.3.1", nullptr},
-      {"DoBothStandardEndsEdges", "1.3.1", nullptr},
-      {"DoStandardTransomEndsCenter", "1.3.1", nullptr},
-      {"DoStandardTransomEndsEdges", "1.3.1", nullptr},
+      {"DoBothStandardEndsCenter", "1.3.1", &FileOf<DoBothStandardEndsCenter>},
+      {"DoBothStandardEndsEdges", "1.3.1", &FileOf<DoBothStandardEndsEdges>},
+      {"DoStandardTransomEndsCenter", "1.3.1", &FileOf<DoStandardTransomEndsCenter>},
+      {"DoStandardTransomEndsEdges", "1.3.1", &FileOf<DoStandardTransomEndsEdges>},
       // Kayak cockpits.
       {"DoBothStandardRecessedCenter", "1.3.1", &FileOf<DoBothStandardRecessedCenter>},
       {"DoBothStandardRecessedEdges", "1.3.1", &FileOf<DoBothStandardRecessedEdges>},

@@ -162,6 +162,10 @@ class DesignBuilder {
 // The hull under a deck with pointed ends: both standard profiles, the chine
 // ends on them, the midship handles pulled in (the profiles stay whole).
 HullFrame PointedHull(const WizardState& s);
+// The hull under a deck with a transom stern: the standard bow, the chine
+// ends on the transom at X = L, the keel's end (SternProfile 4) 0.05 of the
+// length ahead of it at stp4's height, the midship handles pulled in.
+HullFrame TransomHull(const WizardState& s);
 // An inner hull chine c: its seven vertices from `first` (bow end on the
 // stem, LockZ; stern end with the given Z lock).
 void InnerHullChine(DesignBuilder& b, int first, const HullFrame& h, int c, int sternLockZ);

@@ -32,10 +32,15 @@
 //   CenterlineMidAftHandle, AfterdeckCenterStartHandle  CrownSternHandleB
 //   CenterlineSternHandle, AfterdeckCenterSternHandle   CrownSternHandleA
 //   CenterlineSternPoint, AfterdeckCenterStern          CrownSternEnd
+//   AfterdeckCenterStart                      CrownTop2
+//   OpeningSideAft                            OpeningSide2
+//   OpeningForeEndHandle, OpeningSideForeHandle  OpeningHandle3, OpeningHandle1
+//   OpeningSideAftHandle, OpeningAftEndHandle    OpeningHandle2, OpeningHandle4
 //   DeckLineBowPoints, DeckLineBowHandles     DeckPanelPoints[1], [2]
 //   DeckLineMidForeHandles, ...ForeInnerHandles  DeckPanelPoints[7]
 //   DeckLineMidPoints, ...ForeInnerPoints     DeckPanelPoints[5]
 //   DeckLineMidAftHandles, ...AftInnerHandles DeckPanelPoints[8]
+//   DeckLineAftInnerPoints                    DeckPanelPoints[6]
 //   DeckLineSternHandles, DeckLineSternPoints DeckPanelPoints[4], [3]
 //   TransomDeckLineCount, FirstOutboardDeckLine,  counted from the deck lines'
 //   FirstSideDeckLine (DeckIndexCount2, DeckIndexMark)  stern ends, each line
@@ -70,6 +75,14 @@ GeneratorOutcome DoCoveredDeckBothStandard(const WizardState& s);
 GeneratorOutcome DoCoveredDeckBothStandardEdges(const WizardState& s);
 GeneratorOutcome DoCoveredDeckStandardTransomEdges(const WizardState& s);
 GeneratorOutcome DoCoveredDeckStandardTransom(const WizardState& s);
+
+// Covered ends with an open middle: code 2 (deck lines from the centreline),
+// code 3 (from the sheer), and with a transom stern code 11 (centreline) and
+// code 12 (sheer).
+GeneratorOutcome DoBothStandardEndsCenter(const WizardState& s);
+GeneratorOutcome DoBothStandardEndsEdges(const WizardState& s);
+GeneratorOutcome DoStandardTransomEndsCenter(const WizardState& s);
+GeneratorOutcome DoStandardTransomEndsEdges(const WizardState& s);
 
 // Kayak cockpits: code 7 (deck lines from the centreline) and code 8 (from
 // the sheer; its second name is the one the finish step picks when the deck

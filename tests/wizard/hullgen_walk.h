@@ -44,8 +44,10 @@ struct Counts {
 
 // Everything a design must hold whatever the generator: references that
 // name what exists and name each other back, chines that are one path from
-// the bow end to the stern end, deck panels first.
-inline void Walk(const Design& d, const Counts& want, bool smoothNamedBack) {
+// the bow end to the stern end (or to one of `alsoEndAt`, for a chine that
+// stops where it meets its neighbour on a transom top), deck panels first.
+inline void Walk(const Design& d, const Counts& want, bool smoothNamedBack,
+                 const std::vector<int>& alsoEndAt = {}) {
   ASSERT_EQ(d.NumVertices, want.Vertices);
   ASSERT_EQ(d.NumSegments, want.Segments);
   ASSERT_EQ(d.NumChines, want.Chines);
@@ -92,7 +94,9 @@ inline void Walk(const Design& d, const Counts& want, bool smoothNamedBack) {
   for (int c = 1; c <= d.NumChines; ++c) {
     paths[c] = ChinePath(d, c);
     EXPECT_EQ(paths[c].front(), d.EndVertices[1]) << "chine " << c;
-    EXPECT_EQ(paths[c].back(), d.EndVertices[2]) << "chine " << c;
+    if (!OnPath(alsoEndAt, paths[c].back())) {
+      EXPECT_EQ(paths[c].back(), d.EndVertices[2]) << "chine " << c;
+    }
   }
   for (int p = 1; p <= d.NumPanels; ++p) {
     const Panel& pn = d.Panels[p];

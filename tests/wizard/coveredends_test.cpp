@@ -18,6 +18,7 @@
 #include "geometry/sections.h"
 #include "hydrostatics/calculations.h"
 #include "model/designfile.h"
+#include "plans/development.h"
 #include "runtime/textfile.h"
 #include "wizard/generators.h"
 #include "wizard/generators/hullgenerators.h"
@@ -576,6 +577,36 @@ TEST(CoveredEndsFiles, ReadBackLoadAndFloat) {
       EXPECT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z)) << "vertex " << k;
     }
   }
+}
+
+// Every panel of a generated design develops: its strip between its two
+// chines has points, every flat point is finite and the strip has width.
+TEST(CoveredEndsFiles, EveryPanelDevelops) {
+  for (const Member& m : kMembers)
+    for (int d : {1, 3, 5})
+      for (int split : {-1, 0, 1, d - 1}) {
+        if (split >= 0 && (!Transom(m.Code) || d == 1)) continue;
+        SCOPED_TRACE(std::string(m.Name) + " d=" + std::to_string(d) + " split=" + std::to_string(split));
+        const Design ds = Built(m.Fn, StateFor({&m, 3, d, split, false}));
+        Design loaded;
+        ASSERT_TRUE(ReadDesignText(WriteDesignText(ds, DesignFileForm::V131), loaded).ok());
+        ApplyWizardLoadFixups(loaded);
+        loaded.DesignOpen = -1;
+        makesectionsWITHVERTICES(loaded);
+        const DevelopResult r = DevelopPanels(loaded);
+        ASSERT_TRUE(r.Ok) << r.Reason;
+        for (int p = 1; p <= loaded.NumPanels; ++p) {
+          const int np = loaded.StripPointCounts[static_cast<size_t>(p)];
+          EXPECT_GE(np, 3) << "panel " << p;
+          double wide = 0;
+          for (int k = 1; k <= np; ++k) {
+            const Point3D& q = loaded.StripPoints[static_cast<size_t>(p)][static_cast<size_t>(k)];
+            EXPECT_TRUE(std::isfinite(q.X) && std::isfinite(q.Y)) << "panel " << p << " point " << k;
+            wide = std::max(wide, std::fabs(q.Y));
+          }
+          EXPECT_GT(wide, 0) << "panel " << p;
+        }
+      }
 }
 
 TEST(CoveredEndsRefusals, MissingPointsAndLinesOutOfOrder) {

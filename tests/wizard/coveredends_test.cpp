@@ -543,6 +543,25 @@ TEST(CoveredEndsCorner, CodeTwelveLineAtTheCornerIsOnTheSheer) {
     }
 }
 
+// The deck-line screen's own counts (DeckIndexCount2, DeckIndexMark) may
+// disagree with its lines after a drag; the transom members count from the
+// lines alone, so a stale count changes nothing in the file.
+TEST(CoveredEndsCorner, TheScreensCountsPlayNoPart) {
+  for (const Member& m : kMembers) {
+    if (!Transom(m.Code)) continue;
+    SCOPED_TRACE(m.Name);
+    WizardState s = EndsState(m.Code, 2, 4);
+    if (m.Code == 11) SplitCentre(s, 2);
+    if (m.Code == 12) SplitEdge(s, 2);
+    const std::string want = WriteDesignText(Built(m.Fn, s), DesignFileForm::V131);
+    for (auto [count, mark] : std::vector<P>{{0, 1}, {3, 4}, {7, 0}}) {
+      s.DeckIndexCount2 = count;
+      s.DeckIndexMark = mark;
+      EXPECT_EQ(WriteDesignText(Built(m.Fn, s), DesignFileForm::V131), want) << count << " " << mark;
+    }
+  }
+}
+
 // --- files ----------------------------------------------------------------------------------
 
 // Read back by the design-file reader and written again: the same bytes.

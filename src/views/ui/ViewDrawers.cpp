@@ -453,20 +453,8 @@ bool drawSECTIONscreens(Design& d, QWidget& window, PictureBox& FrontView, Pictu
 
     // Model window.
     const double w = FrontView.PixelWidth(), h = FrontView.PixelHeight();
-    const float pictureRatio = static_cast<float>(Div(w, h));
-    const float hullRatio = static_cast<float>(Div(2 * d.FitMax.Z, std::fabs(d.FitMin.Y) + d.FitMax.Y));
-    int L, R, B, T;
-    if (!(pictureRatio < hullRatio)) {
-      T = Nearest16(d.FitMax.Y * 1.1 * LS);
-      B = Nearest16(d.FitMin.Y * LS * 1.1 - 3);
-      R = Nearest16(w / h * (T - B) * 0.5);
-      L = Nearest16(w / h * (T - B) * -0.5);
-    } else {
-      L = Nearest16(-LS * d.FitMax.Z * 1.025 - 2);
-      R = Nearest16(d.FitMax.Z * LS * 1.025 + 2);
-      B = Nearest16((d.FitMax.Y - d.FitMin.Y) * LS / 2 + (d.FitMin.Y * LS - 2) - h / w * (R - L) / 2);
-      T = Nearest16(h / w * (R - L) + (B + 1));
-    }
+    const PlotExtent fit = FitBodyPlanWindow(d.FitMin, d.FitMax, LS, w, h, kStationsWindowMargins);
+    const int L = fit.Left, R = fit.Right, B = fit.Bottom, T = fit.Top;
     d.BodyPlanExtent = PlotExtent{L, R, B, T};
     d.SectionExtent = d.BodyPlanExtent;
 

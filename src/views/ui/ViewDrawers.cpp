@@ -17,12 +17,9 @@
 namespace plankora::views {
 
 namespace {
+const int kRulerBlack = RGB(0, 0, 0);
+}  // namespace
 
-const int kBlack = RGB(0, 0, 0);
-const int kSky = RGB(200, 200, 255);
-const int kWater = RGB(150, 150, 255);
-
-// Ticks along the top and left edges, one per display unit.
 void DrawRulers(PictureBox& pic, double left, double right, double top, double bottom, double lf,
                 bool frameLengths) {
   const bool metric = lf != 1.0;
@@ -33,14 +30,20 @@ void DrawRulers(PictureBox& pic, double left, double right, double top, double b
   const int x0 = Nearest16(left * lf), x1 = Nearest16(right * lf);
   for (int i = x0; i <= x1; ++i) {
     const double x = Div(i, lf);
-    pic.Line(x, top, x, top - tick(i), kBlack);
+    pic.Line(x, top, x, top - tick(i), kRulerBlack);
   }
   const int y0 = Nearest16(bottom * lf), y1 = Nearest16(top * lf);
   for (int i = y0; i <= y1; ++i) {
     const double y = Div(i, lf);
-    pic.Line(left, y, left + tick(i), y, kBlack);
+    pic.Line(left, y, left + tick(i), y, kRulerBlack);
   }
 }
+
+namespace {
+
+const int kBlack = RGB(0, 0, 0);
+const int kSky = RGB(200, 200, 255);
+const int kWater = RGB(150, 150, 255);
 
 // Steps 1 to 8 of every side, top and bottom drawing. False when the drawing
 // ends here (minimised window, no design).

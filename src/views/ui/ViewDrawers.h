@@ -65,6 +65,13 @@ void TraceMirroredSegment(const Design& d, PictureBox& pic, int view, const Segm
 // DrawFailure before drawing anything when it cannot be drawn.
 void FillPolygon(const Design& d, PictureBox& pic, int view, int n, const std::vector<Point2D>& points);
 
+// Ruler ticks in black along the top and left edges of the window left,
+// right, top, bottom (inches), one per display unit (lf: LengthFactor).
+// frameLengths gives the view panes' lengths (3 inches at every metre),
+// otherwise the body plan's and section's (2 at every decimetre or foot).
+void DrawRulers(PictureBox& pic, double left, double right, double top, double bottom, double lf,
+                bool frameLengths);
+
 // The chine-handle pass of the side view (1), top view (2) or bottom view (3).
 void DrawChineHandles(Design& d, PictureBox& pic, int view);
 

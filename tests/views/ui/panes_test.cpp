@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "../../geometry/test_hulls.h"
+#include "geometry/sections.h"
 #include "platform/PictureBox.h"
 #include "platform/twips.h"
 #include "shell/ui/Form1.h"
@@ -101,12 +102,13 @@ TEST(MainWindowPanes, ArrangementByMode) {
     const QRect sideBefore = f.RightView->geometry();
     if (c.minimised) f.setWindowState(Qt::WindowMinimized);
     f.PaneMode = c.mode;
+    f.PaneMargin = 6;  // the resize has arranged the panes already
     f.ArrangeViewPanes();
     const QWidget* area = f.centralWidget();
     const double W = area->width(), H = area->height();
     if (!c.arranged) {
       EXPECT_EQ(f.RightView->geometry(), sideBefore);
-      EXPECT_EQ(f.PaneMargin, c.minimised ? 0 : 4);
+      EXPECT_EQ(f.PaneMargin, c.minimised ? 6 : 4);
     } else {
       EXPECT_EQ(f.PaneMargin, 4);
       const int m = 2;
@@ -220,4 +222,79 @@ TEST(CombinedDrawer, PaneWindowsFollowThePaneSizes) {
   EXPECT_EQ(d.VolumeGraphExtent.Bottom, -10);
   EXPECT_EQ(d.VolumeGraphExtent.Top, 60);
   EXPECT_EQ(d.SectionExtent.Left, d.BodyPlanExtent.Left);
+}
+
+TEST(CombinedDrawer, BackgroundsAndRulersLandInTheScaleTheCallFinds) {
+  Session s;
+  Form1& f = s.F;
+  Design& d = s.P.design;
+  d.WaterLevel = 5;
+  d.CurrentStation = 0;
+  f.RightView->resize(673, 161);
+  f.TopView->resize(673, 145);
+  f.BottomView->resize(673, 145);
+  f.IsMainWindowShort = false;
+  f.PaneMode = 1;
+  const int topBefore = f.TopView->PixelColor(300, 70);
+  f.drawscreens();
+  // First call: the side pane is still in pixels, so the window's inches are
+  // pixels: sky from row 5 to the top edge, water from row 5 up to row 0.
+  PictureBox& side = *f.RightView;
+  const int top = d.SideViewState.ExtentY.Top;
+  ASSERT_EQ(d.SideViewState.ExtentX.Left, -5);
+  ASSERT_EQ(d.SideViewState.ExtentX.Right, 205);
+  ASSERT_GT(top, 20);
+  EXPECT_EQ(side.PixelColor(100, 15), RGB(200, 200, 255));
+  EXPECT_EQ(side.PixelColor(100, 2), RGB(150, 150, 255));
+  EXPECT_EQ(side.PixelColor(100, top + 20), side.PixelColor(100, top + 60));  // beyond the window: untouched
+  // Across ticks hang from the top edge, one per inch from 0 to 205; those
+  // of whole feet are 2 inches long.
+  int ticks = 0, feet = 0;
+  for (int x = 0; x < 400; ++x) {
+    ticks += side.PixelColor(x, top) == RGB(0, 0, 0);
+    feet += side.PixelColor(x, top - 2) == RGB(0, 0, 0);
+  }
+  EXPECT_EQ(ticks, 206);
+  EXPECT_EQ(feet, 18);
+  // The top pane is not in mode 1: left as it was.
+  EXPECT_EQ(f.TopView->PixelColor(300, 70), topBefore);
+  // The call leaves the panes in their model windows.
+  EXPECT_TRUE(side.IsUserScale());
+  EXPECT_DOUBLE_EQ(side.ScaleLeft(), d.SideViewState.ExtentX.Left);
+  EXPECT_DOUBLE_EQ(side.ScaleTop(), d.SideViewState.ExtentY.Top);
+  EXPECT_FALSE(f.TopView->IsUserScale());
+  EXPECT_TRUE(f.FrontView->IsUserScale());
+  EXPECT_TRUE(f.SectionEdit->IsUserScale());
+
+  // Second call: in the model window, the water level splits the pane.
+  f.drawscreens();
+  const QPoint above = side.ToPixel(100, 15), below = side.ToPixel(100, -10);
+  EXPECT_EQ(side.PixelColor(above.x(), above.y()), RGB(200, 200, 255));
+  EXPECT_EQ(side.PixelColor(below.x(), below.y()), RGB(150, 150, 255));
+}
+
+TEST(CombinedDrawer, CurrentStationChainOnTheStationsWindowsSection) {
+  Session s;
+  Form1& f = s.F;
+  Design& d = s.P.design;
+  makesections(d);
+  ASSERT_GE(d.NumStations, 2);
+  d.CurrentStation = d.NumStations / 2;
+  f.IsMainWindowShort = false;
+  PictureBox& section = *s.P.stationsView().SectionEdit;
+  frmStationsView& w = s.P.stationsView();
+  w.setAttribute(Qt::WA_DontShowOnScreen);
+  w.show();
+  w.resize(600, 300);
+  // The stations window's own drawer gives the section its model window;
+  // the combined drawer paints over it in that scale.
+  f.drawSECTIONscreens();
+  f.drawscreens();
+  const Station& st = d.Stations[d.CurrentStation];
+  const double L = d.LengthScale;
+  // The line across at chine 1 and its mirror, in the section's own scale.
+  for (double side : {1.0, -1.0}) {
+    const QPoint p = section.ToPixel(side * 0.5 * L * st.Points[1].Z, L * st.Points[1].Y);
+    EXPECT_EQ(section.PixelColor(p.x(), p.y()), RGB(0, 0, 0)) << side;
+  }
 }

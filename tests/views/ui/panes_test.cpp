@@ -26,6 +26,13 @@ struct Session {
   Form1& F = P.form1();
   Session() {
     Design d = testhulls::SimpleHull();
+    for (int c = 1; c <= d.NumChines; ++c) {
+      d.Chines[c].PlanSegments = d.Chines[c].ProfileSegments;
+      d.Chines[c].NumPlanSegments = d.Chines[c].NumProfileSegments;
+    }
+    d.Hydro.HullTop = 16;
+    d.Hydro.HullBottom = 0;
+    d.BOA = 24;
     d.DesignOpen = 1;
     P.design = d;
     P.stationsView().FrontView->resize(257, 209);
@@ -289,6 +296,7 @@ TEST(CombinedDrawer, CurrentStationChainOnTheStationsWindowsSection) {
   // The stations window's own drawer gives the section its model window;
   // the combined drawer paints over it in that scale.
   f.drawSECTIONscreens();
+  ASSERT_TRUE(section.IsUserScale());
   f.drawscreens();
   const Station& st = d.Stations[d.CurrentStation];
   const double L = d.LengthScale;

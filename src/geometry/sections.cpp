@@ -333,7 +333,8 @@ const Station& maketsection(Design& d, double x) {
     for (int k = 1; k <= n - 1; ++k) {
       const Point3D& p = s.Points[k];
       const Point3D& q = s.Points[k + 1];
-      // An upright side at the water counts like any other crossing.
+      // An upright side at the water counts like any other crossing: passing it over would give a
+      // hull with vertical topsides no wet area at all.
       if (!(p.Y > w && q.Y <= w && p.Y != q.Y)) continue;
       const int m = n - k + 2;
       poly.assign(m + 1, Point3D{});

@@ -19,14 +19,23 @@ std::vector<ResistanceSample> ResistanceCurves(double lwlInches, double wettedSq
   const double L = lwlInches / 12;
   const double Sw = wettedSquareInches * 0.00694444444;
   const double root = std::sqrt(L);
-  for (double v = 0; v <= topSpeed; v += 0.005) {
-    double x = v / root;
+  auto sample = [&](double v) {
+    const double x = v / root;
     ResistanceSample s;
     s.Speed = v;
     s.Residual = ResidualResistance(x);
     s.Frictional = FrictionalResistance(v, L, Sw);
     s.Total = s.Residual + s.Frictional;
     out.push_back(s);
+  };
+  if (topSpeed / 0.005 <= kMaxResistanceSamples) {
+    for (double v = 0; v <= topSpeed; v += 0.005) sample(v);
+  } else {
+    // Past 100 knots (a hull the size of a ship, or a length no boat has)
+    // the curves are sampled evenly, so that any length the reader accepts
+    // draws in bounded time and memory.
+    out.reserve(kMaxResistanceSamples + 1);
+    for (int i = 0; i <= kMaxResistanceSamples; ++i) sample(topSpeed * i / kMaxResistanceSamples);
   }
   return out;
 }

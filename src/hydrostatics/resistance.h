@@ -22,9 +22,13 @@ double ResidualResistance(double x);
 // surface of wettedSquareFeet.
 double FrictionalResistance(double v, double lwlFeet, double wettedSquareFeet);
 
+// Most samples a curve gets (100 knots in 0.005-knot steps).
+inline constexpr int kMaxResistanceSamples = 20000;
+
 // The curve samples for a water line of lwlInches, a wetted surface of
 // wettedSquareInches and a top speed in knots: v = 0, 0.005, ... (repeated
-// addition) while v <= topSpeed. Empty when there is no usable graph: a
+// addition) while v <= topSpeed; above kMaxResistanceSamples steps,
+// kMaxResistanceSamples + 1 even steps from 0 to topSpeed. Empty when there is no usable graph: a
 // water line of 0 or less, or a top speed not above 1.5 knots (the left edge
 // of the graph).
 std::vector<ResistanceSample> ResistanceCurves(double lwlInches, double wettedSquareInches, double topSpeed);

@@ -34,7 +34,7 @@ void RunChain(Chain kind, const SetChain& c) {
 
 // The common pattern: guard, normalise, undo entry, store, chain.
 SetResult StoreValue(Design& d, const std::string& box, const SetChain& chain, bool guard, int id,
-                     double factor, double& variable, Chain kind) {
+                     double factor, double& variable, Chain kind, bool storedInFile = true) {
   SetResult r;
   r.BoxText = box;
   if (!guard) return r;
@@ -43,7 +43,7 @@ SetResult StoreValue(Design& d, const std::string& box, const SetChain& chain, b
   if (!std::isfinite(value)) value = 0;
   PushUndo(d, chain, id, value, variable);
   variable = value;
-  MarkModified(d);
+  if (storedInFile) MarkModified(d);
   r.Applied = true;
   RunChain(kind, chain);
   return r;
@@ -201,13 +201,14 @@ SetResult SetKayakWidth(Design& d, const std::string& box, const SetChain& chain
   r.BoxText = FormatGeneral(v);
   const double W = LeadingNumber(r.BoxText) / lf;
   PushUndo(d, chain, kFieldKayakWidth, W, d.BOA);
-  // A beam that is not above 0 gives no ratio to scale by.
+  // A beam that is not above 0 gives no ratio to scale by: refused with its own message.
   if (W < 1 || !(d.BOA > 0)) {
-    r.Message = LimitMessage(d, "Kayak width may not be less than");
+    r.Message = W < 1 ? LimitMessage(d, "Kayak width may not be less than") : "The hull has no width to scale";
     r.BoxText = FormatGeneral(d.BOA * lf);
     return r;
   }
   bool wider = true;
+  // Only cockpits the design has are compared: a removed cockpit's old width must not block the beam.
   const int own = std::min(d.NumCockpits, 2);
   for (int c = 1; c <= own; ++c)
     if (!(W > d.Cockpits[c].Width)) wider = false;
@@ -255,9 +256,9 @@ SetResult SetKayakHeight(Design& d, const std::string& box, const SetChain& chai
   r.BoxText = FormatGeneral(v);
   const double H = LeadingNumber(r.BoxText) / lf;
   PushUndo(d, chain, kFieldKayakHeight, H, d.Hydro.HullHeight);
-  // A height that is not above 0 gives no ratio to scale by.
+  // A height that is not above 0 gives no ratio to scale by: refused with its own message.
   if (H < 1 || !(d.Hydro.HullHeight > 0)) {
-    r.Message = LimitMessage(d, "Kayak height may not be less than");
+    r.Message = H < 1 ? LimitMessage(d, "Kayak height may not be less than") : "The hull has no height to scale";
     r.BoxText = FormatGeneral(d.Hydro.HullHeight * lf);
     return r;
   }
@@ -281,14 +282,18 @@ SetResult SetKayakHeight(Design& d, const std::string& box, const SetChain& chai
   return r;
 }
 
+// The design file does not hold the "Measured From" distances, so setting one
+// leaves nothing unsaved.
+constexpr bool kNotInTheFile = false;
+
 SetResult SetStartMeasuredFrom(Design& d, const std::string& box, const SetChain& chain) {
   return StoreValue(d, box, chain, d.DesignOpen != 0, kFieldStartMeasuredFrom, d.Prefs.LengthFactor,
-                    d.Hydro.EntryMeasuredFrom, Chain::A);
+                    d.Hydro.EntryMeasuredFrom, Chain::A, kNotInTheFile);
 }
 
 SetResult SetEndMeasuredFrom(Design& d, const std::string& box, const SetChain& chain) {
   return StoreValue(d, box, chain, d.DesignOpen != 0, kFieldEndMeasuredFrom, d.Prefs.LengthFactor,
-                    d.Hydro.ExitMeasuredFrom, Chain::A);
+                    d.Hydro.ExitMeasuredFrom, Chain::A, kNotInTheFile);
 }
 
 SetResult SetPaddlerWeight(Design& d, const std::string& box, const SetChain& chain) {

@@ -27,7 +27,6 @@ struct DamagedFile {
 constexpr int kMinStations = 11;
 constexpr int kMaxStations = 102;
 constexpr int kMaxCockpits = 3;
-constexpr int kMaxSeats = 6;
 constexpr int kMinRimVertices = 8;
 constexpr int kMaxYakSpans = 3;
 
@@ -96,7 +95,8 @@ class Items {
   }
 
   // A count of elements that each take at least `linesEach` lines: not
-  // negative, and not more than the rest of the file can hold.
+  // negative, and not more than the rest of the file can hold. Checked beyond
+  // what the format asks, so a damaged file is refused rather than read out of range.
   int Count(const char* what, int linesEach, int max = std::numeric_limits<int>::max()) {
     int n = I();
     if (n < 0) Fail(std::string("holds a negative ") + what);
@@ -458,7 +458,7 @@ void ReadFittings(Items& in, Design& d) {
     d.SternCompartment.Position.X = in.D();
     d.SternCompartment.Position.Y = in.D();
   }
-  int n = in.Count("seats", 3, kMaxSeats);
+  int n = in.Count("seats", 3);  // a list as long as the file holds
   d.NumSeats = n;
   d.Seats.assign(static_cast<size_t>(n) + 1, Fitting{});
   for (int s = 1; s <= n; ++s) {

@@ -216,6 +216,8 @@ NewDesignResult BuildNewDesign(Design& d, const NewDesignEntries& e, const std::
   };
 
   // The history, the joints and the design state of the old design go.
+  Run(hooks.ClearShell);
+  d.ShowWaterline = false;
   d.NumJoints = 0;
   d.PuzzleJoints.assign(1, PuzzleJoint{});
   d.NumSeats = 0;

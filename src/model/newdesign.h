@@ -37,6 +37,10 @@ struct NewDesignHooks {
   std::function<void()> HideDataWindow;     // View > Data when it is ticked
   std::function<void()> Detect;             // the automatic water level
   std::function<void(int)> Progress;
+  // The main window's share of clearing the old design (undo ring, Undo and
+  // Redo, View > Water Line, caption, station stepper), run before anything
+  // of the new design is computed or drawn.
+  std::function<void()> ClearShell;
   bool AutoDetect = false;                  // the Data window's "Auto" is ticked
 };
 

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/System.h"
+
 namespace plankora {
 
 namespace {
@@ -109,7 +111,10 @@ void PictureBox::UsePen(QPainter& p, int color) {
 }
 
 void PictureBox::EndPainter() {
-  if (painter_.isActive()) painter_.end();
+  if (painter_.isActive()) {
+    painter_.end();
+    platform::ClearWideVectorState();
+  }
 }
 
 const QImage& PictureBox::Image() {
@@ -156,14 +161,27 @@ QFont PictureBox::MakeFont() const {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
+  repaintQueued_ = false;
   EnsureImage();
   EndPainter();
-  QPainter p(this);
-  p.drawImage(0, 0, image_);
+  {
+    QPainter p(this);
+    p.drawImage(0, 0, image_);
+  }
+  platform::ClearWideVectorState();
+}
+
+void PictureBox::Touched() {
+  // One queued repaint covers every drawing call until it runs; a hidden box
+  // is painted whole when it is shown again.
+  if (repaintQueued_) return;
+  repaintQueued_ = true;
+  update();
 }
 
 void PictureBox::resizeEvent(QResizeEvent* e) {
-  EnsureImage();
+  // The image follows the new size when it is next drawn on or shown, not at
+  // every step of a layout.
   QWidget::resizeEvent(e);
 }
 
@@ -218,7 +236,25 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, int color) {
   p.drawLine(ToPixel(x1, y1), ToPixel(x2, y2));
   CurrentX = x2;
   CurrentY = y2;
-  update();
+  Touched();
+}
+
+void PictureBox::Lines(const std::vector<std::array<double, 4>>& lines, int color) {
+  if (lines.empty()) return;
+  // A dotted or dashed pattern starts afresh on every Line: drawn one by one.
+  if (DrawStyle != DrawSolid) {
+    for (const auto& l : lines) Line(l[0], l[1], l[2], l[3], color);
+    return;
+  }
+  QPainter& p = Painter();
+  UsePen(p, color < 0 ? ForeColor : color);
+  std::vector<QLine> device;
+  device.reserve(lines.size());
+  for (const auto& l : lines) device.emplace_back(ToPixel(l[0], l[1]), ToPixel(l[2], l[3]));
+  p.drawLines(device.data(), static_cast<int>(device.size()));
+  CurrentX = lines.back()[2];
+  CurrentY = lines.back()[3];
+  Touched();
 }
 
 void PictureBox::LineBox(double x1, double y1, double x2, double y2, int color) {
@@ -230,7 +266,7 @@ void PictureBox::LineBox(double x1, double y1, double x2, double y2, int color) 
                    QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))).adjusted(0, 0, -1, -1));
   CurrentX = x2;
   CurrentY = y2;
-  update();
+  Touched();
 }
 
 void PictureBox::LineBoxFilled(double x1, double y1, double x2, double y2, int color) {
@@ -241,7 +277,7 @@ void PictureBox::LineBoxFilled(double x1, double y1, double x2, double y2, int c
              ToQColor(color < 0 ? ForeColor : color));
   CurrentX = x2;
   CurrentY = y2;
-  update();
+  Touched();
 }
 
 void PictureBox::PSet(double x, double y, int color) {
@@ -258,7 +294,7 @@ void PictureBox::PSet(double x, double y, int color) {
   }
   CurrentX = x;
   CurrentY = y;
-  update();
+  Touched();
 }
 
 void PictureBox::Circle(double x, double y, double radius, int color) {
@@ -280,7 +316,7 @@ void PictureBox::Circle(double x, double y, double radius, int color) {
   }
   CurrentX = x;
   CurrentY = y;
-  update();
+  Touched();
 }
 
 void PictureBox::Arc(double x, double y, double radius, int color, double start, double end) {
@@ -298,7 +334,7 @@ void PictureBox::Arc(double x, double y, double radius, int color, double start,
   p.drawArc(QRect(c.x() - r, c.y() - r, 2 * r, 2 * r), a16, s16);
   CurrentX = x;
   CurrentY = y;
-  update();
+  Touched();
 }
 
 void PictureBox::Print(const QString& text) {
@@ -315,7 +351,7 @@ void PictureBox::Print(const QString& text) {
   const QPointF next = FromPixel(d.x(), d.y() + fm.height());
   CurrentX = userScale_ ? scaleLeft_ : 0;
   CurrentY = next.y();
-  update();
+  Touched();
 }
 
 double PictureBox::TextWidth(const QString& text) const {
@@ -347,7 +383,7 @@ void PictureBox::Cls() {
   image_.fill(ToQColor(BackColor));
   CurrentX = userScale_ ? scaleLeft_ : 0;
   CurrentY = userScale_ ? scaleTop_ : 0;
-  update();
+  Touched();
 }
 
 // --- the drawing context -------------------------------------------------------
@@ -427,7 +463,7 @@ void PictureBox::LineTo(int x, int y) {
     QPainter& p = Painter();
     UsePen(p, ForeColor);
     p.drawLine(from, to);
-    update();
+    Touched();
   }
   currentLogical_ = QPoint(x, y);
 }
@@ -470,7 +506,7 @@ void PictureBox::PaintPath(bool close) {
   path_ = QPainterPath();
   pathPoints_ = 0;
   inPath_ = false;
-  update();
+  Touched();
 }
 
 void PictureBox::StrokePath() { PaintPath(false); }
@@ -486,7 +522,7 @@ void PictureBox::Polygon(const std::vector<PointL>& points, int count) {
   UsePen(p, ForeColor);
   p.setBrush(FillStyle == FillSolid ? QBrush(ToQColor(FillColor)) : QBrush(Qt::NoBrush));
   p.drawPolygon(poly, Qt::OddEvenFill);
-  update();
+  Touched();
 }
 
 // --- events --------------------------------------------------------------------

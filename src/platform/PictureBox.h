@@ -16,6 +16,7 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <vector>
 
 #include "views/colour.h"
@@ -84,6 +85,9 @@ class PictureBox : public QWidget {
   // --- drawing methods (user scale) ----------------------------------------
   // color -1 means ForeColor.
   void Line(double x1, double y1, double x2, double y2, int color = -1);
+  // Many lines of one colour in one go, each drawn as Line draws it; the
+  // current position ends at the last line's end. Pairs of points: x1, y1, x2, y2.
+  void Lines(const std::vector<std::array<double, 4>>& lines, int color = -1);
   void LineBox(double x1, double y1, double x2, double y2, int color = -1);        // "B"
   void LineBoxFilled(double x1, double y1, double x2, double y2, int color = -1);  // "BF"
   void PSet(double x, double y, int color = -1);
@@ -168,6 +172,8 @@ class PictureBox : public QWidget {
 
  private:
   void EnsureImage();
+  // Asks for a repaint unless one is already queued.
+  void Touched();
   // The painter on the image, begun on first use and kept across drawing
   // calls; ended before the image is read, handed out, resized or filled.
   QPainter& Painter();
@@ -182,6 +188,7 @@ class PictureBox : public QWidget {
 
   QImage image_;
   QPainter painter_;
+  bool repaintQueued_ = false;
   bool penSet_ = false;  // painter_ holds the pen of the three below
   int penColor_ = 0, penWidth_ = 0, penStyle_ = 0;
   bool userScale_ = false;

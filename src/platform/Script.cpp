@@ -10,6 +10,8 @@ struct ScriptState {
   std::vector<ShownMessage> messages;
   std::vector<ShownDialog> dialogs;
   std::vector<QString> urls;
+  bool device3DUnavailable = false;
+  bool frame3DFails = false;
 };
 
 ScriptState& State() {
@@ -54,5 +56,10 @@ std::optional<DialogAnswer> Script::NextDialogAnswer() {
 void Script::RecordMessage(ShownMessage m) { State().messages.push_back(std::move(m)); }
 void Script::RecordDialog(ShownDialog d) { State().dialogs.push_back(std::move(d)); }
 void Script::RecordUrl(QString url) { State().urls.push_back(std::move(url)); }
+
+void Script::SetDevice3DUnavailable(bool on) { State().device3DUnavailable = on; }
+bool Script::Device3DUnavailable() { return State().device3DUnavailable; }
+void Script::SetFrame3DFails(bool on) { State().frame3DFails = on; }
+bool Script::Frame3DFails() { return State().frame3DFails; }
 
 }  // namespace plankora::platform

@@ -69,6 +69,13 @@ class Script {
   static void RecordMessage(ShownMessage m);
   static void RecordDialog(ShownDialog d);
   static void RecordUrl(QString url);
+
+  // The 3D device's failure roads: no device can be made, or every frame
+  // fails. Both off after Reset.
+  static void SetDevice3DUnavailable(bool on);
+  static bool Device3DUnavailable();
+  static void SetFrame3DFails(bool on);
+  static bool Frame3DFails();
 };
 
 }  // namespace plankora::platform

@@ -1,6 +1,8 @@
 #include "platform/System.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFont>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QScreen>
@@ -63,6 +65,22 @@ void SetWindowRectTwips(QWidget* w, const TwipsRect& r) {
 void MoveWindowTwips(QWidget* w, int left, int top) {
   QRect area = ScreenArea();
   w->move(area.left() + TwipsToPixels(left), area.top() + TwipsToPixels(top));
+}
+
+void ClearWideVectorState() {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+  static const bool hasAvx = __builtin_cpu_supports("avx");
+  if (hasAvx) __asm__ volatile("vzeroupper" ::: "memory");
+#endif
+}
+
+void UseInterfaceFont() {
+  QFont f = QApplication::font();
+  f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
+                 QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")});
+  f.setStyleHint(QFont::SansSerif);
+  f.setPointSizeF(8);
+  QApplication::setFont(f);
 }
 
 }  // namespace plankora::platform

@@ -8,6 +8,16 @@ class QWidget;
 
 namespace plankora::platform {
 
+// Makes the interface font the program's own: a plain sans serif of 8
+// points, the size the windows' layouts were drawn for (the desktop's default
+// is larger and would cut captions and figures short).
+void UseInterfaceFont();
+
+// Qt's drawing code leaves the upper halves of the wide vector registers in
+// use, which slows the scalar arithmetic that follows on some processors.
+// Called after painting and before the heavy computing; changes no result.
+void ClearWideVectorState();
+
 // Lets the events already waiting in the queue run once, then returns.
 void DoEvents();
 

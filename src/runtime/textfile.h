@@ -28,8 +28,10 @@ class LineWriter {
 std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& path);
 std::vector<std::string> SplitLines(std::string_view text);
 
-// Writes the bytes to a temporary file beside `path` and renames it over
-// `path`, so a failed write never destroys the previous file. False on any
+// Writes the bytes to a temporary file beside `path`, flushes it to disk and
+// renames it over `path`, so a failed write never destroys the previous file.
+// A symbolic link is followed to the file it names; the new file keeps the
+// old one's mode. A file that is not writable is refused. False on any
 // failure (the target is then unchanged).
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 

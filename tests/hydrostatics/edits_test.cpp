@@ -155,7 +155,9 @@ TEST(SetValues, EachSetIsUndoneByReplayingTheOldValue) {
       ASSERT_TRUE(set.Applied) << r.id << " " << set.Message;
       ASSERT_EQ(pushed.size(), 1u) << r.id;
       EXPECT_EQ(pushed[0].id, r.id);
-      EXPECT_NE(d.DesignModified, 0) << r.id;
+      // The two "Measured From" distances are not stored in the design file.
+      const bool stored = r.id != kFieldStartMeasuredFrom && r.id != kFieldEndMeasuredFrom;
+      EXPECT_EQ(d.DesignModified != 0, stored) << r.id;
       // The undo ring writes the old value times the factor into the box and
       // calls the same Set with the replay flag.
       d.IsReplayingUndo = -1;
@@ -212,9 +214,11 @@ TEST(SetValues, LengthLimits) {
 TEST(SetValues, WidthAndHeightRefusals) {
   struct Row { const char* what; int field; const char* typed; double beam; double height; const char* message; };
   for (Row r : {Row{"too narrow", kFieldKayakWidth, "0.5", 24, 12, "Kayak width may not be less than1\""},
-                Row{"no beam to scale", kFieldKayakWidth, "20", -1, 12, "Kayak width may not be less than1\""},
+                Row{"no beam to scale", kFieldKayakWidth, "20", -1, 12, "The hull has no width to scale"},
+                Row{"zero beam", kFieldKayakWidth, "20", 0, 12, "The hull has no width to scale"},
                 Row{"too low", kFieldKayakHeight, "0.9", 24, 12, "Kayak height may not be less than1\""},
-                Row{"no height to scale", kFieldKayakHeight, "10", 24, 0, "Kayak height may not be less than1\""}}) {
+                Row{"no height to scale", kFieldKayakHeight, "10", 24, 0, "The hull has no height to scale"},
+                Row{"too low and no height", kFieldKayakHeight, "0.5", 24, 0, "Kayak height may not be less than1\""}}) {
     Design d = BoxPrism(200, 24, 12, 4);
     d.BOA = r.beam;
     d.Hydro.HullHeight = r.height;
@@ -386,6 +390,31 @@ TEST(Resistance, CurvesAtAWaterLineOf16Feet) {
   EXPECT_TRUE(ResistanceCurves(0, 5000, 5).empty());
   EXPECT_TRUE(ResistanceCurves(-10, 5000, 5).empty());
   EXPECT_TRUE(ResistanceCurves(192, 5000, 1.5).empty());
+}
+
+// The top speed grows with the root of the length the file gives; the
+// sample count does not grow past a ship's.
+TEST(Resistance, CurvesOfAnyReadableLengthStayBounded) {
+  struct Row {
+    double lwlInches;
+    size_t samples;  // 0: the 0.005-knot steps
+  };
+  const Row rows[] = {{192, 0}, {12 * 5000, 0}, {1e12, kMaxResistanceSamples + 1}, {1e50, kMaxResistanceSamples + 1},
+                      {5.6e102, kMaxResistanceSamples + 1}, {1.7e308, kMaxResistanceSamples + 1}};
+  for (const Row& r : rows) {
+    const double top = std::sqrt(r.lwlInches / 12) * 1.34;
+    const std::vector<ResistanceSample> s = ResistanceCurves(r.lwlInches, r.lwlInches, top);
+    ASSERT_FALSE(s.empty()) << r.lwlInches;
+    if (r.samples == 0) {
+      EXPECT_NEAR(s[1].Speed, 0.005, 1e-15) << r.lwlInches;
+      EXPECT_NEAR(s.back().Speed, top, 0.005) << r.lwlInches;
+    } else {
+      EXPECT_EQ(s.size(), r.samples) << r.lwlInches;
+      EXPECT_EQ(s.back().Speed, top) << r.lwlInches;
+    }
+    EXPECT_EQ(s.front().Speed, 0);
+    for (size_t i = 1; i < s.size(); ++i) ASSERT_GT(s[i].Speed, s[i - 1].Speed) << r.lwlInches;
+  }
 }
 
 }  // namespace

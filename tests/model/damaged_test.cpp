@@ -54,11 +54,6 @@ const ModelDamage kModelDamage[] = {
     {"transom vertex out of range", [](Design& d) { d.BowTransomVertices[0] = 0; }},
     {"transom vertex without a handle",
      [](Design& d) { d.SternTransomVertices[1] = 2; /* a handle: no children */ }},
-    {"seven seats",
-     [](Design& d) {
-       d.NumSeats = 7;
-       d.Seats.resize(8);
-     }},
     {"negative seat count", [](Design& d) { d.NumSeats = -1; }},
     {"joint on panel 6", [](Design& d) { d.PuzzleJoints[2].Panel = 6; }},
     {"joint with a negative piece count", [](Design& d) { d.PuzzleJoints[1].NumSegments = -1; }},

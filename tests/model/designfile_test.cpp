@@ -134,6 +134,31 @@ TEST(DesignFile, StationCountsAboveTheLargestAreCutDown) {
   }
 }
 
+// Seats are a list as long as the file says; only the file's own length
+// bounds the count.
+TEST(DesignFile, SeatsAreReadAsStored) {
+  Design d = Read("full.pko", AsStored());
+  for (int n : {0, 6, 7, 12}) {
+    SCOPED_TRACE(n);
+    d.NumSeats = n;
+    d.Seats.assign(static_cast<size_t>(n) + 1, Fitting{});
+    for (int s = 1; s <= n; ++s) d.Seats[s].Position.X = 10.0 * s;
+    Design out;
+    ASSERT_TRUE(ReadDesignText(WriteDesignText(d), out, AsStored()).ok());
+    ASSERT_EQ(out.NumSeats, n);
+    ASSERT_EQ(out.Seats.size(), static_cast<size_t>(n) + 1);
+    if (n) EXPECT_EQ(out.Seats[n].Position.X, 10.0 * n);
+  }
+  // A count the rest of the file cannot hold is still refused.
+  std::string text = WriteDesignText(d);
+  const std::string seats = "\r\n 12 \r\n 10 \r\n 0 \r\n 0 \r\n 20 \r\n";
+  const size_t at = text.find(seats);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, 6, "\r\n 99999 ");
+  Design out;
+  EXPECT_FALSE(ReadDesignText(text, out).ok());
+}
+
 TEST(DesignFile, CompartmentSwitchesOtherThanOneAreWrittenAsOff) {
   Design d;
   ASSERT_TRUE(ReadDesign(Fixture("full.pko"), d).ok());

@@ -15,6 +15,7 @@ namespace plankora {
 static void ClearShearClampReport(Program& p) { p.info().txtShearclamps->clear(); }
 
 void Form1::makesections() {
+  // Runs without letting events in: a timer or repaint in the middle would draw half-built stations.
   ClearShearClampReport(P);
   plankora::makesections(P.design);
   ShowCurrentStationTexts(P);

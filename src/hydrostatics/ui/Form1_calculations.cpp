@@ -8,6 +8,7 @@
 #include "hydrostatics/ui/frmFriction.h"
 #include "hydrostatics/ui/frmInfo.h"
 #include "platform/PictureBox.h"
+#include "platform/System.h"
 #include "runtime/numbers.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/Program.h"
@@ -38,7 +39,10 @@ void DrawVolumeGraph(PictureBox& pic, const Design& d, const CalculationOutput& 
   // A graph without extent (a design of no length) has nothing to show.
   if (e.MaxX == e.MinX || e.MaxY == e.MinY) return;
   pic.Scale(0, e.MaxY, e.MaxX, e.MinY);
-  for (const VolumeBar& bar : out.Bars) pic.Line(bar.X, bar.Height, bar.X, 0, RGB(100, 100, 255));
+  std::vector<std::array<double, 4>> bars;
+  bars.reserve(out.Bars.size());
+  for (const VolumeBar& bar : out.Bars) bars.push_back({bar.X, bar.Height, bar.X, 0});
+  pic.Lines(bars, RGB(100, 100, 255));
   const auto& h = d.Hydro;
   auto dotted = [&pic](double x, int colour) {
     pic.DrawStyle = PictureBox::DrawDot;
@@ -62,6 +66,7 @@ void Form1::GetCalculations() {
   // While the water-level search runs it alone recomputes the design.
   if (info.IsDetecting()) return;
   std::string start, end;
+  platform::ClearWideVectorState();  // drawing may have run just before
   CalculationOutput out = plankora::GetCalculations(P.design, DataWindowOptions(info, start, end));
   ShowCalculationResults(P, out);
 }

@@ -79,8 +79,10 @@ void DrawResistanceGraph(PictureBox& pic, bool designOpen, double lwlInches, dou
       !std::isfinite(wettedSquareInches))
     return;
   pic.Scale(1.5, 30, topSpeed, -3);
+  // A knot a tick up to kMaxKnotTicks knots; past that, whole multiples, so the loops stay short.
+  const double tick = topSpeed <= kMaxKnotTicks ? 1 : std::ceil(topSpeed / kMaxKnotTicks);
   pic.LineBoxFilled(1.5, 30, topSpeed, -3, RGB(255, 255, 255));
-  for (int d = 0; d <= topSpeed; ++d) pic.Line(d, 0, d, 1);
+  for (double d = 0; d <= topSpeed; d += tick) pic.Line(d, 0, d, 1);
   for (int y = 0; y <= 30; ++y) {
     if (y % 5 == 0) {
       pic.DrawStyle = PictureBox::DrawDot;
@@ -93,11 +95,11 @@ void DrawResistanceGraph(PictureBox& pic, bool designOpen, double lwlInches, dou
       pic.Line(1.5, y, 1.5 + 5.5 / 60, y);
     }
   }
-  for (int e = 1; e <= topSpeed; ++e) {
+  for (double e = tick; e <= topSpeed; e += tick) {
     pic.Line(e, 0, e, 2, RGB(0, 0, 0));
     pic.CurrentX = e;
     pic.CurrentY = -1;
-    pic.Print(QString::number(e) + QStringLiteral("Knots"));
+    pic.Print(QString::number(e, 'g', 15) + QStringLiteral("Knots"));
   }
   for (const ResistanceSample& s : ResistanceCurves(lwlInches, wettedSquareInches, topSpeed)) {
     pic.Circle(s.Speed, s.Residual, 0.005, RGB(0, 200, 0));

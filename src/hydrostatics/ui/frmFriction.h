@@ -38,6 +38,9 @@ class frmFriction : public QWidget {
   Program& P;
 };
 
+// Most knot ticks the graph draws; past that a tick stands for whole multiples.
+inline constexpr int kMaxKnotTicks = 1000;
+
 // Draws the resistance graph for the given figures into a picture. Nothing is
 // drawn without a design, and only the white background without a usable
 // graph (a water line of 0 or less, or a top speed not above 1.5 knots).

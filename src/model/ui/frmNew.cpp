@@ -252,6 +252,18 @@ void frmNew::Command1_Click() {
   };
   hooks.Detect = [&info] { info.detect(); };
   hooks.Progress = [this](int n) { ProgressBar1->setValue(n); };
+  hooks.ClearShell = [this, &f] {
+    P.UndoCurrent = P.UndoHead = P.UndoTail = 0;
+    f.Undo->setEnabled(false);
+    f.Redo->setEnabled(false);
+    f.ViewWaterLine->setChecked(false);
+    f.setWindowTitle(QStringLiteral("Plankora"));
+    f.Text1->setText(QStringLiteral("0") + Q(P.design.Prefs.LengthUnit));
+    f.Command1->setVisible(true);
+    f.Command2->setVisible(true);
+    f.Text1->setVisible(true);
+    f.setEnabled(true);
+  };
   hooks.AutoDetect = info.chkAutoDetect->isChecked();
 
   // The entries are checked and the template read before anything changes;
@@ -261,17 +273,6 @@ void frmNew::Command1_Click() {
     platform::MsgBox(Q(r.Message), platform::MsgButtons::OK, platform::MsgIcon::None, this);
     return;
   }
-  P.UndoCurrent = P.UndoHead = P.UndoTail = 0;
-  f.Undo->setEnabled(false);
-  f.Redo->setEnabled(false);
-  f.ViewWaterLine->setChecked(false);
-  P.design.ShowWaterline = false;
-  f.setWindowTitle(QStringLiteral("Plankora"));
-  f.Text1->setText(QStringLiteral("0") + Q(P.design.Prefs.LengthUnit));
-  f.Command1->setVisible(true);
-  f.Command2->setVisible(true);
-  f.Text1->setVisible(true);
-  f.setEnabled(true);
   hide();
 }
 

@@ -63,6 +63,10 @@ Form1::Form1(Program& program) : QMainWindow(nullptr), P(program) {
   Text1->hide();
   setCentralWidget(holder);
   BuildPanes(holder);
+  // The stations window carries the stepper people use; this one keeps its
+  // state for the procedures that write it but is never seen, even where no
+  // window manager keeps the main window down to its menus.
+  holder->hide();
 }
 
 void Form1::BuildMenus() {

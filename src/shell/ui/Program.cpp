@@ -4,6 +4,7 @@
 
 #include "hydrostatics/ui/frmInfo.h"
 #include "model/ui/frmNew.h"
+#include "render3d/ui/frmRender.h"
 #include "plans/ui/frmPanels.h"
 #include "plans/ui/frmPrintPanels.h"
 #include "plans/ui/frmWorking.h"
@@ -24,6 +25,7 @@ Program::Program(std::filesystem::path programFolder) : folder_(std::move(progra
 
 Program::~Program() {
   // Windows that another window may still refer to go last.
+  delete render_.data();
   delete printPanels_.data();
   delete panelsPreview_.data();
   delete working_.data();
@@ -64,6 +66,8 @@ frmTopView& Program::topView() { return Load(top_, *this); }
 frmBottomView& Program::bottomView() { return Load(bottom_, *this); }
 frmStationsView& Program::stationsView() { return Load(stations_, *this); }
 frmVolDistView& Program::volDistView() { return Load(volDist_, *this); }
+frmRender& Program::render() { return Load(render_, *this); }
+void Program::UnloadRender() { delete render_.data(); }
 frmPrintPanels& Program::printPanels() { return Load(printPanels_, *this); }
 frmWorking& Program::working() { return Load(working_, *this); }
 frmPanels& Program::panelsPreview() { return Load(panelsPreview_, *this); }

@@ -30,6 +30,7 @@ class frmTopView;
 class frmBottomView;
 class frmStationsView;
 class frmVolDistView;
+class frmRender;
 class frmPrintPanels;
 class frmWorking;
 class frmPanels;
@@ -81,6 +82,10 @@ class Program {
   frmBottomView& bottomView();
   frmStationsView& stationsView();
   frmVolDistView& volDistView();
+  // The 3D window: loaded afresh by View > 3D Rendering (UnloadRender first).
+  frmRender& render();
+  bool IsRenderLoaded() const { return !render_.isNull(); }
+  void UnloadRender();
   // The view window of a ViewId (1 side, 2 top, 3 bottom, 4 stations,
   // 5 volume distribution); nullptr for any other number.
   QWidget* viewWindow(int viewId);
@@ -119,6 +124,7 @@ class Program {
   QPointer<frmBottomView> bottom_;
   QPointer<frmStationsView> stations_;
   QPointer<frmVolDistView> volDist_;
+  QPointer<frmRender> render_;
   QPointer<frmPrintPanels> printPanels_;
   QPointer<frmWorking> working_;
   QPointer<frmPanels> panelsPreview_;

@@ -47,6 +47,7 @@ std::unique_ptr<Program> Main(const StartOptions& options) {
   lock->setStaleLockTime(0);
   if (!lock->tryLock(0)) return nullptr;
 
+  platform::UseInterfaceFont();
   PrepareProgramFolder(options.ProgramFolder, options.ShippedData);
   auto p = std::make_unique<Program>(options.ProgramFolder);
   p->HoldLock(std::move(lock));

@@ -4,6 +4,7 @@
 
 #include "geometry/sections.h"
 #include "hydrostatics/ui/frmInfo.h"
+#include "platform/System.h"
 #include "runtime/numbers.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/Program.h"
@@ -35,6 +36,7 @@ void Form1::drawSECTIONscreens() {
 }
 
 void Form1::Timer1_Timer() {
+  platform::ClearWideVectorState();  // the repaints since the last run
   Design& d = P.design;
   if (d.SelectedVertex != -1 && d.SelectedVertex > 0 && d.SelectedVertex < static_cast<int>(d.Vertices.size())) {
     const Point3D& p = d.Vertices[static_cast<std::size_t>(d.SelectedVertex)].Position;

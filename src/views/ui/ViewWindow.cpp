@@ -1,6 +1,7 @@
 #include "views/ui/ViewWindow.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
@@ -61,6 +62,8 @@ ViewWindow::ViewWindow(Program& program, int viewId, const QString& name, const 
 }
 
 ViewState& ViewWindow::State() { return ViewStateOf(P.design, viewId_); }
+
+void ViewWindow::closeEvent(QCloseEvent* e) { e->ignore(); }
 
 void ViewWindow::Redraw() {
   Form1& f = P.form1();

@@ -55,6 +55,10 @@ class ViewWindow : public QWidget {
   void Redraw();
 
  protected:
+  // No control box: a close request (from a window manager that draws one
+  // anyway) is refused, so the layout keeps its windows.
+  void closeEvent(QCloseEvent* e) override;
+
   ViewWindow(Program& program, int viewId, const QString& name, const QString& title, const QString& pictureName);
 
   // Select-mode editing (views/editing.h): the side view's rules, or the

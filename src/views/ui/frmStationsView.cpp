@@ -1,5 +1,6 @@
 #include "views/ui/frmStationsView.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -67,6 +68,8 @@ void frmStationsView::resizeEvent(QResizeEvent* e) {
   if (!P.IsApplyingLayout && isVisible()) ActivateView(P, kViewId);
   if (P.design.DesignOpen != 0) P.form1().drawSECTIONscreens();
 }
+
+void frmStationsView::closeEvent(QCloseEvent* e) { e->ignore(); }
 
 void frmStationsView::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);

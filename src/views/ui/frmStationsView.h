@@ -31,6 +31,7 @@ class frmStationsView : public QWidget {
   void Picture_MouseMove(double x, double y);
 
  protected:
+  void closeEvent(QCloseEvent* e) override;  // refused: no control box
   void changeEvent(QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;

@@ -1,5 +1,6 @@
 #include "views/ui/frmVolDistView.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QTimer>
@@ -40,6 +41,8 @@ void frmVolDistView::TmrVolDistViewRedraw_Timer() {
   if (P.design.DesignOpen != 0) P.form1().GetCalculations();
   TmrVolDistViewRedraw->stop();
 }
+
+void frmVolDistView::closeEvent(QCloseEvent* e) { e->ignore(); }
 
 void frmVolDistView::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);

@@ -23,6 +23,7 @@ class frmVolDistView : public QWidget {
   void TmrVolDistViewRedraw_Timer();
 
  protected:
+  void closeEvent(QCloseEvent* e) override;  // refused: no control box
   void changeEvent(QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;

@@ -101,9 +101,13 @@ TEST_F(ShownDataWindow, FitsNearItsDesignedWidthWithEveryTabReadable) {
 TEST_F(ShownDataWindow, BoxesWrittenByTheProgramShowTheirFirstDigits) {
   Program& p = StartWith("full.pko");
   frmInfo& w = p.info();
-  // The recompute Open asked for reads the box back into the model: on a busy
-  // machine it is still pending and would run inside Form_Activate.
-  p.form1().Timer1->stop();
+  // The recompute the start asked for runs now, not inside the activation
+  // below (where it would read the box back over the figure), however slow
+  // the build.
+  if (p.form1().Timer1->isActive()) {
+    p.form1().Timer1->stop();
+    p.form1().Timer1_Timer();
+  }
   p.design.Hydro.EntryMeasuredFrom = 36.123456789012345;
   w.Form_Activate();
   EXPECT_TRUE(w.txtStartMeasuredFrom->text().startsWith("36.1234567890")) << w.txtStartMeasuredFrom->text().toStdString();

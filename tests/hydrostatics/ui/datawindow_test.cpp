@@ -177,7 +177,9 @@ TEST_F(DataWindow, SetButtonsAndTheirUndoReplay) {
     EXPECT_EQ(pushed[0].id, r.id);
     EXPECT_EQ(pushed[0].before, old) << r.id;
     EXPECT_NE(FieldValue(d, r.id), old) << r.id;
-    EXPECT_NE(d.DesignModified, 0) << r.id;
+    // The "Measured From" distances are not saved with the design.
+    const bool stored = r.id != kFieldStartMeasuredFrom && r.id != kFieldEndMeasuredFrom;
+    EXPECT_EQ(d.DesignModified != 0, stored) << r.id;
     if (r.id != kFieldKayakWidth && r.id != kFieldKayakHeight) EXPECT_EQ(box->text(), r.shown) << r.id;
 
     w.ReplayValue(r.id, pushed[0].before);
@@ -219,7 +221,6 @@ TEST_F(DataWindow, EveryEditMarksTheDesignModifiedAndRefreshesDoNot) {
   const Row rows[] = {
       {"water level", typeAndSet(&frmInfo::txtWaterLevel, &frmInfo::SetWaterLevel, "6")},
       {"paddler weight", typeAndSet(&frmInfo::txtPaddlerWeight, &frmInfo::SetPaddlerWeight, "200")},
-      {"measuring distance", typeAndSet(&frmInfo::txtStartMeasuredFrom, &frmInfo::SetStartMeasuredFrom, "20")},
       {"cockpit width", typeAndSet(&frmInfo::txtCockpitWidth, &frmInfo::SetCockpitWidth, "17")},
       {"length", typeAndSet(&frmInfo::txtKayakLength, &frmInfo::SetKayakLength, "210")},
       {"stern compartment", [](Program&, frmInfo& w) { w.chkSternFlotationCompartment->setChecked(false); }},
@@ -253,6 +254,11 @@ TEST_F(DataWindow, EveryEditMarksTheDesignModifiedAndRefreshesDoNot) {
     w.chkLCBVisible->setChecked(true);
     w.chkMidship->setChecked(false);
     w.chkEntryHalfAngle->setChecked(true);
+    // The "Measured From" distances are not saved with the design.
+    w.txtStartMeasuredFrom->setText("20");
+    w.SetStartMeasuredFrom();
+    w.txtEndMeasuredFrom->setText("30");
+    w.SetEndMeasuredFrom();
     ASSERT_EQ(p.design.DesignModified, 0) << r.what;
     r.edit(p, w);
     EXPECT_NE(p.design.DesignModified, 0) << r.what;

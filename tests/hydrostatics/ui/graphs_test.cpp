@@ -1,5 +1,7 @@
 // The resistance curves window and the volume-distribution graph, probed by
 // the colours of their pixels.
+#include <cmath>
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QImage>
@@ -69,6 +71,17 @@ TEST_F(Graphs, NoUsableResistanceGraphLeavesItWhite) {
     pic.resize(300, 200);
     DrawResistanceGraph(pic, true, r.lwl, 3000, r.topSpeed);
     EXPECT_EQ(CountNear(pic, RGB(255, 255, 255)), 300 * 200) << r.what;
+  }
+}
+
+// Lengths far past any boat's (the file allows them) still draw the graph's
+// axes and ticks and come back.
+TEST_F(Graphs, ResistanceGraphOfAHugeLengthIsDrawn) {
+  for (double lwl : {1e12, 1e50, 5.6e102}) {
+    PictureBox pic;
+    pic.resize(300, 200);
+    DrawResistanceGraph(pic, true, lwl, lwl, std::sqrt(lwl / 12) * 1.34);
+    EXPECT_GT(CountNear(pic, RGB(0, 0, 0)), 0) << lwl << ": the axes";
   }
 }
 

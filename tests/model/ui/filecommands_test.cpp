@@ -56,6 +56,9 @@ TEST_F(FileCommands, OpenReadsTheDesignAndDropsTheEditingState) {
   EXPECT_FALSE(p.info().txtSelectedVertexX->isEnabled());
   EXPECT_EQ(f.Text1->text(), "0\"");
   EXPECT_FALSE(f.Text1->isHidden());
+  f.show();
+  EXPECT_FALSE(f.Text1->isVisible()) << "the main window's old stepper stays out of sight";
+  EXPECT_FALSE(f.Command1->isVisible());
   EXPECT_TRUE(f.Timer1->isActive());
   EXPECT_NE(d.Hydro.Displacement, 0) << "the figures are computed";
 }
@@ -163,20 +166,27 @@ TEST_F(FileCommands, DesignFromA15FileIsSavedAs15) {
 // A save that cannot write keeps the previous file, the modified flag and the
 // design's name, and says so.
 TEST_F(FileCommands, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
+  enum class Fault { ReadOnlyFolder, ReadOnlyFile, LongName };
   struct Row {
     const char* what;
-    bool readOnlyFolder;  // else: a name too long for the temporary file beside it
+    Fault fault;
   };
-  for (Row r : {Row{"read-only folder", true}, Row{"name too long for its temporary file", false}}) {
-    if (r.readOnlyFolder && geteuid() == 0) continue;  // the superuser writes anywhere
+  for (Row r : {Row{"read-only folder", Fault::ReadOnlyFolder}, Row{"read-only file", Fault::ReadOnlyFile},
+                Row{"name too long for its temporary file", Fault::LongName}}) {
+    // The superuser writes into any folder; the read-only file fails for every user.
+    if (r.fault == Fault::ReadOnlyFolder && geteuid() == 0) continue;
     Program& p = StartWith("full.pko");
     Design& d = p.design;
-    const std::string folder = Path(r.readOnlyFolder ? "locked" : "long");
+    const std::string folder = Path(r.fault == Fault::LongName ? "long" : "locked");
     std::filesystem::create_directories(folder);
-    const std::string path = folder + "/" + (r.readOnlyFolder ? std::string("design.pko") : std::string(250, 'd') + ".pko");
+    const std::string path =
+        folder + "/" + (r.fault == Fault::LongName ? std::string(250, 'd') + ".pko" : std::string("design.pko"));
     WriteAll(path, "old contents");
-    if (r.readOnlyFolder)
+    if (r.fault == Fault::ReadOnlyFolder)
       std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (r.fault == Fault::ReadOnlyFile)
+      std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
     d.DesignModified = -1;
     const std::string name = d.CurrentFileName;
     platform::Script::Reset();
@@ -191,7 +201,10 @@ TEST_F(FileCommands, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
     d.CurrentFileName = path;
     EXPECT_FALSE(p.form1().SaveClick()) << r.what;
     EXPECT_EQ(ReadAll(path), "old contents") << r.what;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1)
+        << r.what << ": no temporary file is left";
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     program_.reset();
   }
 }

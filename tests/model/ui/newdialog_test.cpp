@@ -1,8 +1,10 @@
 // The New dialog: read-outs, refusals that change nothing, and the four
 // templates built to the length and beam asked.
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -14,8 +16,10 @@
 #include "hydrostatics/ui/frmInfo.h"
 #include "model/newdesign.h"
 #include "model/ui/frmNew.h"
+#include "platform/PictureBox.h"
 #include "platform/Script.h"
 #include "shell/ui/Form1.h"
+#include "views/ui/frmTopView.h"
 
 namespace plankora::testing {
 namespace {
@@ -121,6 +125,39 @@ TEST_F(NewDialog, CloseBoxActsAsCancel) {
   p.newDialog().close();
   EXPECT_TRUE(f.isEnabled());
   EXPECT_TRUE(p.newDialog().isHidden());
+}
+
+// View > Water Line is unticked (and the caption and history cleared)
+// before anything of the new design is computed or drawn, so the views agree
+// with the menu.
+TEST_F(NewDialog, WaterLineIsSwitchedOffBeforeTheNewDesignIsDrawn) {
+  Program& p = StartWith("full.pko");
+  Form1& f = p.form1();
+  f.ViewWaterLine_Click();
+  ASSERT_TRUE(f.ViewWaterLine->isChecked());
+  p.UndoHead = 3;
+  f.setWindowTitle("Plankora - full.pko");
+  const double oldLength = p.design.LengthScale;
+  f.New_Click();
+  frmNew& n = p.newDialog();
+  n.SliderLength->setValue(static_cast<int>(oldLength) + 7);
+  struct Seen {
+    int progress = -1;
+    double length = 0;
+    int undoHead = -1;
+  } seen;
+  QObject::connect(f.ViewWaterLine, &QAction::toggled, [&](bool on) {
+    if (on) return;
+    seen = {n.ProgressBar1->value(), p.design.LengthScale, p.UndoHead};
+  });
+  n.Command1->click();
+  EXPECT_FALSE(f.ViewWaterLine->isChecked());
+  EXPECT_FALSE(p.design.ShowWaterline);
+  EXPECT_EQ(seen.progress, 0) << "before the first drawing (progress 20)";
+  EXPECT_EQ(seen.length, oldLength) << "before the template is stretched";
+  EXPECT_EQ(seen.undoHead, 0);
+  EXPECT_EQ(f.windowTitle(), "Plankora");
+  EXPECT_NE(p.design.LengthScale, oldLength);
 }
 
 // Each template builds into a design of the length and beam asked.

@@ -1,0 +1,91 @@
+// What a user waits for after an edit: Timer1's run (the calculation with the
+// Data window's boxes and the volume graph, the stations, the four view
+// drawings) and the repaint of every window it drew, on each template design
+// as File > New builds it, with the windows a full-HD screen gives them.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QAction>
+
+#include "hydrostatics/ui/frmInfo.h"
+#include "model/ui/frmNew.h"
+#include "platform/PictureBox.h"
+#include "shell/ui/Form1.h"
+#include "shell/ui/Program.h"
+#include "shell/ui/Startup.h"
+#include "views/ui/frmBottomView.h"
+#include "views/ui/frmRightView.h"
+#include "views/ui/frmStationsView.h"
+#include "views/ui/frmTopView.h"
+#include "views/ui/frmVolDistView.h"
+
+using namespace plankora;
+
+namespace {
+
+struct Session {
+  QTemporaryDir dir;
+  std::unique_ptr<Program> program;
+  std::vector<QWidget*> windows;
+
+  // template: 0..2 the single-cockpit kayak with 4, 6 or 8 hull panels, 3 the two-cockpit one.
+  explicit Session(int templ) {
+    StartOptions o;
+    o.ProgramFolder = std::filesystem::path(dir.filePath("home").toStdString());
+    o.ShippedData = std::filesystem::path(PLANKORA_DATA_DIR);
+    o.LockFile = dir.filePath("plankora.lock");
+    program = Main(o);
+    Program& p = *program;
+    Form1& f = p.form1();
+    f.New_Click();
+    frmNew& n = p.newDialog();
+    n.SSTab1->setCurrentIndex(templ == 3 ? 1 : 0);
+    (templ == 0 ? n.opt4hullpan : templ == 2 ? n.opt8hullpan : n.opt6hullpan)->setChecked(true);
+    n.Command1->click();
+    // The layout of a 1920 by 1080 screen: three views across it, the
+    // stations and volume windows side by side under them, the Data window.
+    struct Place {
+      QWidget* w;
+      int x, y, width, height;
+    };
+    const Place places[] = {{&p.rightView(), 0, 60, 1920, 255},        {&p.topView(), 0, 320, 1920, 255},
+                            {&p.bottomView(), 0, 580, 1920, 255},      {&p.stationsView(), 0, 840, 1280, 240},
+                            {&p.volDistView(), 1280, 840, 640, 240}};
+    for (const Place& pl : places) {
+      pl.w->setGeometry(pl.x, pl.y, pl.width, pl.height);
+      pl.w->show();
+      for (PictureBox* pic : pl.w->findChildren<PictureBox*>()) pic->SetScreenWidthPixels(1920);
+      windows.push_back(pl.w);
+    }
+    f.ViewData->trigger();
+    windows.push_back(&p.info());
+    QApplication::processEvents();
+  }
+
+  void Run() {
+    program->form1().Timer1_Timer();
+    for (QWidget* w : windows) w->repaint();
+  }
+};
+
+void BM_Timer1RunAndRepaint(benchmark::State& state) {
+  Session s(static_cast<int>(state.range(0)));
+  if (!s.program || s.program->design.DesignOpen == 0) {
+    state.SkipWithError("no design");
+    return;
+  }
+  s.Run();  // fonts and caches once, as the start-up's first run does
+  for (auto _ : state) s.Run();
+  const char* names[] = {"nkpko22", "nkpko32", "nkpko42", "ntpko"};
+  state.SetLabel(names[state.range(0)]);
+}
+BENCHMARK(BM_Timer1RunAndRepaint)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+// main() is views_bench.cpp's: one QApplication for every benchmark of the program.

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of fuzz/ with clang's libFuzzer and the sanitizers,
+# and runs each for a while on a seed corpus of the project's own files.
+# Fails on any crash, leak, undefined behaviour or time-out.
+#   scripts/fuzz.sh [seconds per target, default 8]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+seconds="${1:-8}"
+if ! command -v clang++ >/dev/null; then
+  echo "fuzz.sh: clang++ is not installed; no fuzzing" >&2
+  exit 1
+fi
+build="$root/build/fuzz"
+CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLANKORA_FUZZ=ON \
+  -DPLANKORA_BUILD_UI=OFF -DPLANKORA_BUILD_TESTS=OFF -DPLANKORA_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)"
+
+# Seeds: design files, template designs, and the settings files.
+corpus="$build/corpus"
+rm -rf "$corpus"
+mkdir -p "$corpus"/{designfile,template,settings}
+cp "$root"/tests/fixtures/*.pko "$root"/tests/fixtures/model/*.pko "$corpus/designfile/"
+cp "$root"/data/nkpko* "$root"/data/ntpko "$root"/tests/fixtures/model/template-* "$corpus/template/"
+cp "$root"/fuzz/seeds/settings/* "$corpus/settings/"
+
+status=0
+for target in designfile template settings; do
+  echo "== ${target}_fuzz: ${seconds}s"
+  # Findings go to the build folder, not the source tree.
+  if ! (cd "$build" && "./${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+          -max_len=262144 -print_final_stats=1 "$corpus/$target" 2>"$build/${target}_fuzz.log"); then
+    tail -n 60 "$build/${target}_fuzz.log"
+    status=1
+  else
+    grep -E "stat::number_of_executed_units|stat::peak_rss_mb" "$build/${target}_fuzz.log" || true
+  fi
+done
+exit "$status"

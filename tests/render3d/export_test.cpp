@@ -1,0 +1,251 @@
+// The STL and 3D DXF files, checked line by line and by the tools that read
+// them (admesh, python3-ezdxf).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "export/dxf3d.h"
+#include "export/stl.h"
+#include "hulls3d.h"
+#include "hydrostatics/calculations.h"
+#include "runtime/textfile.h"
+
+namespace plankora {
+namespace {
+
+using testhulls::PointedHull;
+
+constexpr double kL = 200, kB = 24, kH = 12;
+
+std::filesystem::path TempFile(const std::string& name) {
+  auto dir = std::filesystem::temp_directory_path() / ("plankora-render3d-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  return dir / name;
+}
+
+std::string RunCommand(const std::string& command) {
+  std::string out;
+  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return out;
+  char buf[4096];
+  while (size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
+  ::pclose(pipe);
+  return out;
+}
+
+std::string Python() { return std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3"; }
+
+struct ExportTest : ::testing::Test {
+  Design d = PointedHull(kL, kB, kH, 20);
+  RenderMesh m;
+  void SetUp() override { ASSERT_TRUE(InitKayakVerts(d, MeshSettings{}, m)); }
+};
+
+TEST(SignedNumberText, WritesTheExportNumbers) {
+  struct Case {
+    double v;
+    const char* text;
+  } cases[] = {{0.25, " .25"}, {-0.25, "-.25"}, {12, " 12"}, {0, " 0"}, {-0.0, " 0"},
+               {-0.75, "-.75"}, {double(0.1f) * 200, " 20.0000002980232"}, {1e-9, " 1E-09"}};
+  for (const Case& c : cases) EXPECT_EQ(SignedNumberText(c.v), c.text) << c.v;
+}
+
+TEST_F(ExportTest, StlHasSevenLinesAFacetAndNormalsThatAgreeWithTheWrittenWinding) {
+  const std::string text = WriteSTLText(d, m);
+  const std::vector<std::string> lines = SplitLines(text);
+  const int facets = CountSTLFacets(d, m);
+  ASSERT_EQ(int(lines.size()), 2 + 7 * facets);
+  EXPECT_EQ(lines.front(), kStlHead);
+  EXPECT_EQ(lines.back(), kStlTail);
+  EXPECT_NE(text.find("\r\n"), std::string::npos);
+  // Every strip triangle of both halves but those with two equal corners
+  // (the repeated end point): per panel 2 NS + 1 triangles, of which the
+  // last three lie on the four copies of the end point.
+  EXPECT_EQ(facets, 2 * 3 * (2 * 20 + 1 - 3));
+  const std::regex vertex(R"(^vertex( [ -][0-9.E+-]+){3}$)");
+  for (int f = 0; f < facets; ++f) {
+    const int at = 1 + 7 * f;
+    double n[3], c[3][3];
+    ASSERT_EQ(std::sscanf(lines[at].c_str(), "facet normal %lf %lf %lf", &n[0], &n[1], &n[2]), 3) << lines[at];
+    EXPECT_EQ(lines[at + 1], "outer loop");
+    for (int k = 0; k < 3; ++k) {
+      ASSERT_TRUE(std::regex_match(lines[at + 2 + k], vertex)) << lines[at + 2 + k];
+      ASSERT_EQ(std::sscanf(lines[at + 2 + k].c_str(), "vertex %lf %lf %lf", &c[k][0], &c[k][1], &c[k][2]), 3);
+    }
+    EXPECT_EQ(lines[at + 5], "endloop");
+    EXPECT_EQ(lines[at + 6], "endfacet");
+    const double u[3] = {c[1][0] - c[0][0], c[1][1] - c[0][1], c[1][2] - c[0][2]};
+    const double v[3] = {c[2][0] - c[0][0], c[2][1] - c[0][1], c[2][2] - c[0][2]};
+    double x[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+    const double len = std::sqrt(x[0] * x[0] + x[1] * x[1] + x[2] * x[2]);
+    ASSERT_GT(len, 0);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(n[k], x[k] / len, 1e-9) << "facet " << f;
+  }
+}
+
+TEST_F(ExportTest, StlCapJoinsAnOffCentreFirstChineToTheWaterLine) {
+  // A hand-made one-panel strip: first-chine points u (on the centre
+  // plane), v (off it), w (on it) at strip positions 1, 3, 5.
+  d.WaterLevel = 3.5;
+  RenderMesh one;
+  one.NumPanels = 1;
+  one.ExplodeDistance = 0.005;
+  one.PanelStripCounts = {0, 8};
+  auto pt = [](double x, double y, double z) {
+    Point3D p;
+    p.X = x, p.Y = y, p.Z = z;
+    return p;
+  };
+  one.PanelStripPoints = {{}, {pt(0, 0.05, 0), pt(0.25, 0.05, 0), pt(0.25, 0, 0.05), pt(0.5, 0.05, 0.01),
+                               pt(0.5, 0, 0.05), pt(0.75, 0.05, 0), pt(0.75, 0, 0.05), pt(1, 0.05, 0),
+                               pt(1, 0.05, 0)}};
+  const std::vector<std::string> lines = SplitLines(WriteSTLText(d, one));
+  // Per half: strip triangles 2..8 less the one repeating the end point, and
+  // the two cap facets at v and w.
+  ASSERT_EQ(CountSTLFacets(d, one), 2 * (6 + 2));
+  auto corners = [&](int facet) {
+    return lines[1 + 7 * facet + 2] + "|" + lines[1 + 7 * facet + 3] + "|" + lines[1 + 7 * facet + 4];
+  };
+  const std::string u = "vertex  50  0  10", v = "vertex  100  2  10", w = "vertex  150  0  10";
+  const std::string Qv = "vertex  100  0  3.5";
+  // Order: strip facets of b = 2, 3, 4, then the cap at b = 5 before its strip facet.
+  EXPECT_EQ(corners(3), v + "|" + u + "|" + Qv);
+  EXPECT_EQ(corners(6), w + "|" + v + "|" + Qv);
+  const std::string vm = "vertex  100 -2  10";
+  EXPECT_EQ(corners(8 + 3), vm + "|" + Qv + "|" + u);
+  EXPECT_EQ(corners(8 + 6), w + "|" + Qv + "|" + vm);
+}
+
+TEST_F(ExportTest, StlPassesAdmeshWithoutRepairAndHoldsTheHullsVolume) {
+  if (RunCommand("admesh --version").find("ADMesh") == std::string::npos) GTEST_SKIP() << "admesh is not installed";
+  const auto path = TempFile("hull.stl");
+  ASSERT_TRUE(WriteFileAtomic(path, WriteSTLText(d, m)));
+  const std::string report = RunCommand("admesh " + path.string());
+  for (const char* clean : {"Degenerate facets     :     0", "Edges fixed           :     0",
+                            "Facets removed        :     0", "Facets added          :     0",
+                            "Facets reversed       :     0", "Backwards edges       :     0",
+                            "Normals fixed         :     0", "Number of parts       :     1",
+                            "Total disconnected facets        :     0"})
+    EXPECT_NE(report.find(clean), std::string::npos) << clean << "\n" << report;
+  EXPECT_NE(report.find("Min X =  0.000000, Max X =  200.000000"), std::string::npos) << report;
+  EXPECT_NE(report.find("Min Y = -12.000000, Max Y =  12.000000"), std::string::npos) << report;
+  EXPECT_NE(report.find("Min Z =  0.000000, Max Z =  12.000000"), std::string::npos) << report;
+  std::smatch volume;
+  ASSERT_TRUE(std::regex_search(report, volume, std::regex(R"(Volume\s+:\s+([0-9.]+))")));
+  GetCalculations(d);
+  EXPECT_NEAR(std::stod(volume[1]), d.Hydro.TotalVolume, 0.01 * d.Hydro.TotalVolume);
+  EXPECT_NEAR(std::stod(volume[1]), kB * kH * kL / 3, 0.01);
+}
+
+TEST_F(ExportTest, FilesAreTheSameBytesUnderADecimalCommaLocale) {
+  const std::string stl = WriteSTLText(d, m), faces = WriteModelDXFText(d, m), wire = WriteWireFrameDXFText(d);
+  const auto dir = TempFile("locale");
+  std::filesystem::create_directories(dir);
+  if (std::system(("localedef -i de_DE -f UTF-8 " + (dir / "de_DE.UTF-8").string() + " >/dev/null 2>&1").c_str()) != 0)
+    GTEST_SKIP() << "no decimal-comma locale can be made here";
+  ::setenv("LOCPATH", dir.c_str(), 1);
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
+  char probe[16];
+  std::snprintf(probe, sizeof probe, "%.1f", 0.5);
+  EXPECT_STREQ(probe, "0,5");  // the locale is in force
+  const std::string stl2 = WriteSTLText(d, m), faces2 = WriteModelDXFText(d, m), wire2 = WriteWireFrameDXFText(d);
+  std::setlocale(LC_ALL, "C");
+  ::unsetenv("LOCPATH");
+  EXPECT_EQ(stl, stl2);
+  EXPECT_EQ(faces, faces2);
+  EXPECT_EQ(wire, wire2);
+  EXPECT_EQ(stl.find(','), std::string::npos);
+}
+
+TEST(Dxf3D, HeadIsTheFixedFrame) {
+  const auto head = Dxf3DHead("Plankora - 3D DXF");
+  ASSERT_EQ(head.size(), 116u);
+  EXPECT_EQ(head[0], "999");
+  EXPECT_EQ(head[1], "Plankora - 3D DXF");
+  EXPECT_EQ(head[2], "0");
+  EXPECT_EQ(head[57], "Table");  // the line-type table's opener
+  EXPECT_EQ(head.back(), "ENTITIES");
+  EXPECT_EQ(Dxf3DTail(), (std::vector<std::string>{"0", "ENDSEC", "0", "EOF"}));
+}
+
+TEST_F(ExportTest, FacesFileHasThirtyLinesAFaceWithItsColours) {
+  // A bow transom of three vertices (two faces) and two bulkheads of four
+  // chines (three faces each).
+  d.HasBowTransom = 1;
+  d.NumBowTransomVertices = 3;
+  d.BowTransomVertices = {1, 4, 7};
+  d.NumBulkheads = 2;
+  d.Bulkheads = {Station{}, d.Stations[5], d.Stations[15]};
+  const std::vector<std::string> lines = SplitLines(WriteModelDXFText(d, m));
+  const int panelFaces = 2 * 3 * (2 * 20 + 1);
+  const int faces = panelFaces + 2 + 2 * 3;
+  ASSERT_EQ(int(lines.size()), 116 + 30 * faces + 4);
+  auto colour = [&](int face) { return lines[116 + 30 * face + 5]; };
+  EXPECT_EQ(colour(0), " 1 ");
+  EXPECT_EQ(colour(1), " 4 ");
+  EXPECT_EQ(colour(panelFaces - 1), " 6 ");
+  EXPECT_EQ(colour(panelFaces), " 7 ");
+  EXPECT_EQ(colour(panelFaces + 2), " 9 ");
+  EXPECT_EQ(colour(faces - 1), " 10 ");
+  // A panel face repeats its third corner as the fourth.
+  EXPECT_EQ(lines[116 + 30 * 2 + 19], lines[116 + 30 * 2 + 25]);
+}
+
+TEST_F(ExportTest, EzdxfReadsBothFilesWithTheirEntityCounts) {
+  if (RunCommand(Python() + " -c 'import ezdxf'").find("Error") != std::string::npos)
+    GTEST_SKIP() << "python3-ezdxf is not installed";
+  const auto faces = TempFile("faces.dxf"), wire = TempFile("wire.dxf");
+  ASSERT_TRUE(WriteFileAtomic(faces, WriteModelDXFText(d, m)));
+  d.NumStations = 300;
+  makesectionsWITHVERTICES(d);
+  const int NS = d.NumStations;
+  ASSERT_TRUE(WriteFileAtomic(wire, WriteWireFrameDXFText(d)));
+  // The line-type table opens with "Table", which only the tolerant reader
+  // takes; it reports nothing to fix.
+  const std::string script =
+      "import sys, collections\n"
+      "from ezdxf import recover\n"
+      "for f in sys.argv[1:]:\n"
+      "    doc, audit = recover.readfile(f)\n"
+      "    c = collections.Counter(e.dxftype() for e in doc.modelspace())\n"
+      "    lens = sorted(set(len(list(p.vertices)) for p in doc.modelspace().query('POLYLINE')))\n"
+      "    threed = all(p.is_3d_polyline for p in doc.modelspace().query('POLYLINE'))\n"
+      "    print(f, c['3DFACE'], c['POLYLINE'], lens, threed, audit.has_errors, len(audit.fixes))\n";
+  const auto py = TempFile("count.py");
+  std::ofstream(py) << script;
+  const std::string out = RunCommand(Python() + " " + py.string() + " " + faces.string() + " " + wire.string());
+  EXPECT_NE(out.find(faces.string() + " 246 0 [] True False 0"), std::string::npos) << out;
+  EXPECT_NE(out.find(wire.string() + " 0 8 [" + std::to_string(NS + 1) + "] True False 0"), std::string::npos) << out;
+}
+
+TEST_F(ExportTest, WireFrameRunsFromTheLastChineAndStation) {
+  const std::vector<std::string> lines = SplitLines(WriteWireFrameDXFText(d));
+  const int NS = d.NumStations;
+  ASSERT_EQ(int(lines.size()), 116 + 4 * 2 * (16 + 14 * (NS + 1) + 2) + 4);
+  EXPECT_EQ(lines[1], "Plankora - 3D WIREFRAME DXF");
+  // First polyline: chine 4 (the keel), stations from the last to 0, on the
+  // negative-Y side; its first vertex is the stern point.
+  EXPECT_EQ(lines[116 + 1], "POLYLINE");
+  EXPECT_EQ(lines[116 + 16 + 7], " 200");
+  // The sheer's half-breadth at midship: -12 on the first polyline of chine 2
+  // and 12 on the second.
+  const int perLine = 16 + 14 * (NS + 1) + 2;
+  const int chine2 = 116 + 2 * perLine * 2;
+  const int mid = NS / 2;
+  EXPECT_EQ(lines[chine2 + 16 + 14 * (NS - mid) + 9], "-12");
+  EXPECT_EQ(lines[chine2 + perLine + 16 + 14 * (NS - mid) + 9], " 12");
+  // A design without chines: the frame alone.
+  d.NumChines = 0;
+  EXPECT_EQ(SplitLines(WriteWireFrameDXFText(d)).size(), 120u);
+}
+
+}  // namespace
+}  // namespace plankora

@@ -4,6 +4,7 @@
 
 #include "../tests/plans/plans_hulls.h"
 #include "plans/development.h"
+#include "plans/plates.h"
 
 namespace {
 
@@ -61,5 +62,39 @@ void BM_SectionsAtPrintStations(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SectionsAtPrintStations)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The plate refresh that every joint edit runs: the largest template at the
+// print station count with two straight joints on every panel.
+void BM_updatePlateMeshesTwoJointsPerPanel(benchmark::State& state) {
+  Design d = LargestAtPrintStations();
+  d.PuzzleJoints.assign(1, PuzzleJoint{});
+  const double L = d.LengthScale;
+  for (int p = 1; p <= d.NumPanels; ++p)
+    for (int k : {1, 2}) {
+      const Station& s = d.Stations[d.NumStations * k / 3];
+      PuzzleJoint j;
+      j.Flag = -1;
+      j.Panel = p;
+      j.TopPoint = s.Points[p];
+      j.BottomPoint = s.Points[p + 1];
+      for (Point3D* q : {&j.TopPoint, &j.BottomPoint}) q->X *= L, q->Y *= L, q->Z *= L;
+      j.NumSegments = 1;
+      j.Segments.resize(2);
+      d.PuzzleJoints.push_back(j);
+    }
+  d.NumJoints = static_cast<int>(d.PuzzleJoints.size()) - 1;
+  d.RebuildPlates = -1;
+  DevelopPanels(d);
+  for (auto _ : state) {
+    PlateBuild b = updatePlateMeshes(d);
+    benchmark::DoNotOptimize(b);
+  }
+  state.counters["plates"] = d.NumPlates;
+}
+BENCHMARK(BM_updatePlateMeshesTwoJointsPerPanel)->Unit(benchmark::kMillisecond);
 
 }  // namespace

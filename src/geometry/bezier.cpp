@@ -1,5 +1,6 @@
 #include "geometry/bezier.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -157,14 +158,39 @@ double BezierLength(const Point3D& p0, const Point3D& p1, const Point3D& p2, con
 
 Point3D BezierPointAtLength(const Point3D& p0, const Point3D& p1, const Point3D& p2,
                             const Point3D& p3, double L) {
-  double total = BezierLength(p0, p1, p2, p3, 0, 1);
+  // BezierLength from 0 to any end t1 is the sum of the chords of the 0.001
+  // steps not beyond t1; one pass keeps every partial sum (added in the same
+  // order, so the same values), and each length the search asks for is looked
+  // up instead of measured again.
+  std::vector<double> ends, sums;
+  ends.reserve(1001);
+  sums.reserve(1001);
+  {
+    Point3D prev = BezierPoint(p0, p1, p2, p3, 0);
+    double len = 0;
+    double t = 0 + 0.001;
+    while (t <= 1) {
+      Point3D cur = BezierPoint(p0, p1, p2, p3, t);
+      double dx = cur.X - prev.X, dy = cur.Y - prev.Y, dz = cur.Z - prev.Z;
+      len += std::sqrt(dx * dx + dy * dy + dz * dz);
+      prev = cur;
+      ends.push_back(t);
+      sums.push_back(len);
+      t += 0.001;
+    }
+  }
+  auto lengthTo = [&ends, &sums](double t1) {
+    const size_t k = static_cast<size_t>(std::upper_bound(ends.begin(), ends.end(), t1) - ends.begin());
+    return k == 0 ? 0.0 : sums[k - 1];
+  };
+  double total = lengthTo(1);
   double t;
   if (total > L) {
     double prev = 0;
     t = 0.01;
     while (t <= 1) {
-      double ePrev = std::fabs(L - BezierLength(p0, p1, p2, p3, 0, prev));
-      double eT = std::fabs(L - BezierLength(p0, p1, p2, p3, 0, t));
+      double ePrev = std::fabs(L - lengthTo(prev));
+      double eT = std::fabs(L - lengthTo(t));
       if (eT < ePrev) {
         prev = t;
         t += 0.01;

@@ -24,8 +24,9 @@ std::string FormatFraction(std::string_view value, int den, bool dash);
 // edge is the opposite of, or ties with, their order along the bottom edge.
 bool JointsValid(const Design& d);
 
-// The comma-separated list of 2n + 1 vertex numbers for n deck panels of which
-// m reach the outer edge; it always ends with a comma.
+// The comma-separated list of 2n + 1 segment numbers of a transom deck's
+// chines for n deck panels, the first outboard deck line being m; it always
+// ends with a comma.
 std::string PanelIndexList(int n, int m);
 
 // What the division of two joined curves found: the two measured lengths and

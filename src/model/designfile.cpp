@@ -505,12 +505,12 @@ void ReadJoints(Items& in, Design& d) {
     J.TopX = in.D();
     J.BottomX = in.D();
     J.Flag = in.F();
-    J.Updated = in.F();
-    J.Aux3 = in.R();
-    J.Aux1 = in.R();
-    J.Aux4 = in.R();
+    J.Repositioned = in.F();
+    J.Reserved3 = in.R();
+    J.Reserved1 = in.R();
+    J.Reserved4 = in.R();
     J.Panel = in.R();
-    J.Aux2 = in.R();
+    J.Reserved2 = in.R();
     J.TopIndex = in.R();
     J.TopPoint.Flag2 = in.F();
     J.TopPoint.Tag = in.R();
@@ -992,8 +992,9 @@ void RecomputeJointEndPoints(Design& d,
 
 std::string WriteDesignText(const Design& d, DesignFileForm form) {
   const bool yak = form == DesignFileForm::V15;
+  const bool v131 = form == DesignFileForm::V131;
   LineWriter w;
-  w.Line(yak ? "1.5" : d.ProgramVersion);
+  w.Line(yak ? "1.5" : v131 ? "1.3.1" : d.ProgramVersion);
   w.Double(d.LengthScale);
 
   w.Int(d.NumVertices);
@@ -1041,6 +1042,7 @@ std::string WriteDesignText(const Design& d, DesignFileForm form) {
     const Chine& ch = At(d.Chines, c);
     w.Int(ch.NumProfileSegments);
     for (int k = 1; k <= ch.NumProfileSegments; ++k) w.Int(At(ch.ProfileSegments, k));
+    if (v131) continue;
     w.Int(ch.Kind);
     if (ch.Kind == 1) {
       w.Int(ch.NumPlanSegments);
@@ -1117,6 +1119,7 @@ std::string WriteDesignText(const Design& d, DesignFileForm form) {
     w.Double(f.Position.Y);
     w.Double(f.Length);
   }
+  if (v131) return w.Text();
 
   w.Flag(d.RebuildPlates != 0);
 
@@ -1139,12 +1142,12 @@ std::string WriteDesignText(const Design& d, DesignFileForm form) {
       w.Double(J.TopX);
       w.Double(J.BottomX);
       w.Flag(J.Flag != 0);
-      w.Flag(J.Updated != 0);
-      w.Int(J.Aux3);
-      w.Int(J.Aux1);
-      w.Int(J.Aux4);
+      w.Flag(J.Repositioned != 0);
+      w.Int(J.Reserved3);
+      w.Int(J.Reserved1);
+      w.Int(J.Reserved4);
       w.Int(J.Panel);
-      w.Int(J.Aux2);
+      w.Int(J.Reserved2);
       w.Int(J.TopIndex);
       w.Flag(J.TopPoint.Flag2 != 0);
       w.Int(J.TopPoint.Tag);

@@ -20,7 +20,10 @@
 
 namespace plankora {
 
-enum class DesignFileForm { V141, V15 };
+// "1.4.1" and "1.5" keep a whole design; "1.3.1" is the wizard's form: no
+// chine kinds (each chine's list serves for the plan too) and nothing after
+// the seats (no joints, no plates).
+enum class DesignFileForm { V131, V141, V15 };
 
 // What became of a read.
 enum class DesignReadStatus {

@@ -128,16 +128,16 @@ struct JointSegment {
 };
 
 struct PuzzleJoint {
-  int Flag = 0;
-  int Updated = 0;
+  int Flag = 0;          // -1 while the joint keeps the straight shape of a new joint
+  int Repositioned = 0;  // -1 when its ends moved since its curve was last anchored
   int TopIndex = 0, BottomIndex = 0;
   double TopX = 0, BottomX = 0;      // inches along the hull
   Point3D TopPoint, BottomPoint;     // inches
-  int Aux1 = 0;
+  int Reserved1 = 0;
   int NumSegments = 0;
   std::vector<JointSegment> Segments;  // 0..NumSegments
   int Panel = 0;
-  int Aux2 = 0, Aux3 = 0, Aux4 = 0;
+  int Reserved2 = 0, Reserved3 = 0, Reserved4 = 0;
 };
 
 // A panel unfolded flat (inches): its edge along the top chine and along
@@ -152,13 +152,19 @@ struct DevelopedPanel {
   Point2D Min, Max;
 };
 
+// A piece of a developed panel between two joints (or a panel end). Its
+// outline is in its own frame (origin at its first top point, turned by
+// its Angle); the point lists hold their points at 0..count - 1.
 struct Plate {
   int PanelNo = 0;
-  int StartJoint = 0, EndJoint = 0;
+  int StartJoint = 0, EndJoint = 0;  // -1: starts at the panel's start; -2: ends at its end
   int TopFirst = 0, TopLast = 0, BottomFirst = 0, BottomLast = 0;
   Point2D Position;
   double Angle = 0;
   int Selected = 0;
+  Point2D Min, Max;
+  int NumTopPoints = 0, NumBottomPoints = 0, NumStartCutPoints = 0, NumEndCutPoints = 0;
+  std::vector<Point3D> TopLine, BottomLine, StartCut, EndCut;
 };
 
 // One cross-section control of an imported kayak.

@@ -258,6 +258,13 @@ std::string CheckJoints(const Design& d) {
 
 }  // namespace
 
+static DevelopResult Refused(std::string why) {
+  DevelopResult r;
+  r.Ok = false;
+  r.Reason = std::move(why);
+  return r;
+}
+
 bool NamesChine(const std::string& vertexChines, int n) {
   return vertexChines.find(" " + std::to_string(n) + " ") != std::string::npos;
 }
@@ -345,8 +352,8 @@ void UnfoldStrip(Point3D* P, int n) {
 }
 
 DevelopResult DevelopPanels(Design& d, const DevelopHooks& hooks) {
-  if (std::string why = CheckModel(d, 0, d.NumStations); !why.empty()) return {false, why};
-  if (std::string why = CheckJoints(d); !why.empty()) return {false, why};
+  if (std::string why = CheckModel(d, 0, d.NumStations); !why.empty()) return Refused(why);
+  if (std::string why = CheckJoints(d); !why.empty()) return Refused(why);
 
   const double L = d.LengthScale;
   const int NP = d.NumPanels;
@@ -415,24 +422,28 @@ DevelopResult DevelopPanels(Design& d, const DevelopHooks& hooks) {
   }
 
   // Step 7, the plates.
+  PlateBuild plates;
   if (d.RebuildPlates == -1) {
     d.RebuildPlates = 0;
-    createPlateMeshes(d);
+    plates = createPlateMeshes(d);
   } else {
-    updatePlateMeshes(d);
+    plates = updatePlateMeshes(d);
   }
-  return {};
+  DevelopResult r;
+  r.PlatesCreated = plates.Created;
+  r.PlateMessage = plates.Message;
+  return r;
 }
 
 DevelopResult BuildPanelStrips(Design& d) {
-  if (std::string why = CheckModel(d, 0, d.NumStations); !why.empty()) return {false, why};
-  if (std::string why = CheckJoints(d); !why.empty()) return {false, why};
+  if (std::string why = CheckModel(d, 0, d.NumStations); !why.empty()) return Refused(why);
+  if (std::string why = CheckJoints(d); !why.empty()) return Refused(why);
   MakeStrips(d);
   return {};
 }
 
 DevelopResult DevelopPanelsQuick(Design& d) {
-  if (std::string why = CheckModel(d, 1, d.NumStations - 1); !why.empty()) return {false, why};
+  if (std::string why = CheckModel(d, 1, d.NumStations - 1); !why.empty()) return Refused(why);
   const double L = d.LengthScale;
   const int N = d.NumStations;
   const int NP = d.NumPanels;
@@ -440,7 +451,7 @@ DevelopResult DevelopPanelsQuick(Design& d) {
   d.TransomBandHeight = 20;
   d.BulkheadBandHeight = 20;
   const std::optional<int16_t> band = RoundToInt16(Transoms(d));
-  if (!band) return {false, "the transoms are too tall for the sheet"};
+  if (!band) return Refused("the transoms are too tall for the sheet");
   d.TransomBandHeight = *band;
 
   if (d.NumBulkheads > 0) {
@@ -452,13 +463,13 @@ DevelopResult DevelopPanelsQuick(Design& d) {
       d.BulkheadSheetPositions[i].Y = L * h + d.TransomBandHeight;
     }
     const std::optional<int16_t> bh = RoundToInt16(L * h);
-    if (!bh) return {false, "the bulkheads are too tall for the sheet"};
+    if (!bh) return Refused("the bulkheads are too tall for the sheet");
     d.BulkheadBandHeight = *bh;
   }
   if (static_cast<int>(d.PanelSheetYs.size()) < NP + 1) d.PanelSheetYs.resize(NP + 1, 0);
   for (int p = 1; p <= NP; ++p) {
     const long row = static_cast<long>(d.BulkheadBandHeight) + d.TransomBandHeight + 10 + 15L * (p - 1);
-    if (row > 32767) return {false, "too many panels for the sheet"};
+    if (row > 32767) return Refused("too many panels for the sheet");
     d.PanelSheetYs[p] = static_cast<float>(row);
   }
 

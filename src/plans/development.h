@@ -27,6 +27,10 @@ namespace plankora {
 struct DevelopResult {
   bool Ok = true;
   std::string Reason;  // short, empty on success
+  // The plates were laid out afresh (the main window's views are then
+  // redrawn), and what the cut had to say about a joint it left out.
+  bool PlatesCreated = false;
+  std::string PlateMessage;
 };
 
 struct DevelopHooks {

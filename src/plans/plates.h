@@ -1,24 +1,59 @@
-// Plates: the developed panels cut into pieces at their puzzle joints, and
-// their mirror images, placed on the plans sheet.
+// Plates: the developed panels cut into pieces at their puzzle joints, each
+// with a mirror-image twin, placed and turned on the plans sheet.
 //
-// The panel development calls one of these last: createPlateMeshes when
-// RebuildPlates asked for a fresh layout, updatePlateMeshes otherwise. Both
-// read DevelopedPanels, each panel's PanelJointLists and every joint's
-// TopIndex and BottomIndex as the development left them.
+// Plates are numbered panel by panel and, within a panel, from its start
+// along its joint list. A plate's outline lies in its own frame: its first
+// top point is the origin (its handle on the sheet at Position), and the
+// stored points carry its turn. At a joint each of the two plates gives up
+// the half gap h(t) (0.5 / 2^PuzzleJointGapExponent inch, tapering to 0 at
+// the joint's ends), so the cut leaves a gap of 2h(t).
+//
+// The panel development calls one of the two builders last: createPlateMeshes
+// when RebuildPlates asked for a fresh layout, updatePlateMeshes otherwise.
+// Before cutting, every panel's joint list is checked (joint numbers in
+// range, indices within the developed lines, not running backwards); a
+// faulty joint is left out of the cut and reported once.
 #pragma once
+
+#include <string>
 
 #include "model/design.h"
 
 namespace plankora {
 
-// Builds Plates and MirrorPlates afresh in the default sheet layout.
-void createPlateMeshes(Design& d);
-// Rebuilds the plates from the same inputs, keeping each plate's place and
-// angle on the sheet.
-void updatePlateMeshes(Design& d);
-// Turns plate i (or mirrored plate i) on the sheet to point from its
-// Position toward the mouse (MouseX, MouseY).
+// What a build did: whether the plates were laid out afresh, and the message
+// about a joint that could not be cut (empty when every joint was cut).
+struct PlateBuild {
+  bool Created = false;
+  std::string Message;
+};
+
+// Builds Plates and MirrorPlates afresh in the default layout (plates at
+// (15, 10 i), mirrored plates at (25, 10 i), angle 0), pins every joint's
+// ends to its panel's developed lines and cuts the joints.
+PlateBuild createPlateMeshes(Design& d);
+// Cuts the plates again while each keeps its Position, Angle and Selected,
+// then turns each to its Angle. A plate set that does not match the joint
+// lists (count or array size) is built afresh instead.
+PlateBuild updatePlateMeshes(Design& d);
+
+// Turns plate i (mirrored plate i) about its first top point so that its top
+// chord points from its Position toward the mouse (MouseX, MouseY), and
+// stores that bearing (clockwise, radians) in its Angle.
 void RotatePlate(Design& d, int i);
 void RotateMirrorPlate(Design& d, int i);
+// Turns plate i (mirrored plate i) so that its top chord points along
+// (cos a, -sin a) and stores a in its Angle. A plate whose top chord has no
+// length takes the chord to its farthest outline point instead; a record
+// without top points is left alone.
+void RotatePlateTo(Design& d, int i, double a);
+void RotateMirrorPlateTo(Design& d, int i, double a);
+
+// The half gap at parameter t of segment j of a joint of n segments.
+double JointHalfGapAt(int gapExponent, int n, int j, double t);
+// A joint's cut in the developed panel's frame: the start cut (bottom end
+// to top end) or the end cut (top end to bottom end), each point displaced
+// by the half gap into its own plate. Measures the segments (their Length).
+std::vector<Point3D> JointCut(PuzzleJoint& joint, bool startCut, int gapExponent);
 
 }  // namespace plankora

@@ -343,14 +343,14 @@ bool SheetMouseMove(Design& d, SheetMouseState& m, int buttons, double x, double
         d.Plates[i].Position = {d.MouseX, d.MouseY, d.Plates[i].Position.Selected};
       else
         RotatePlate(d, i);
-      redraw = true;
+      m.PlateMoved = redraw = true;
     }
     if (i <= nm && d.MirrorPlates[i].Selected != 0) {
       if (buttons == 1)
         d.MirrorPlates[i].Position = {d.MouseX, d.MouseY, d.MirrorPlates[i].Position.Selected};
       else
         RotateMirrorPlate(d, i);
-      redraw = true;
+      m.PlateMoved = redraw = true;
     }
   }
   const int npan = std::min({Count(d.NumPanels, d.PanelSelectedFlags.size()), Count(d.NumPanels, d.PanelSheetXs.size()),
@@ -376,6 +376,8 @@ bool SheetMouseMove(Design& d, SheetMouseState& m, int buttons, double x, double
 
 bool SheetMouseUp(Design& d, SheetMouseState& m) {
   ClearGrabs(d);
+  if (m.PlateMoved) d.DesignModified = -1;
+  m.PlateMoved = false;
   for (size_t i = 1; i < d.PanelSelectedFlags.size() && static_cast<int>(i) <= d.NumPanels; ++i)
     d.PanelSelectedFlags[i] = 0;
   const int np = Count(d.NumPlates, d.Plates.size()), nm = Count(d.NumPlates, d.MirrorPlates.size());

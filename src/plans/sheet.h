@@ -95,7 +95,8 @@ struct SheetMouseState {
   double SheetPanOffsetX = 0, SheetPanOffsetY = 0;
   int IsSheetPanning = 0;
   int IsRotateMode = 0;
-  // The buttons of the press in force (1 left, 2 right, 4 middle).
+  // A plate or mirrored plate moved or turned since the press.
+  bool PlateMoved = false;
 };
 
 // Mouse-down at sheet point (x, y), button 1 left, 2 right, 4 middle.
@@ -105,7 +106,9 @@ int SheetMouseDown(Design& d, SheetMouseState& m, const SheetChecks& c, int butt
 // Mouse-move with the buttons held; true when the sheet must be redrawn.
 // A pan shifts the visible window here, once per move.
 bool SheetMouseMove(Design& d, SheetMouseState& m, int buttons, double x, double y);
-// Mouse-up; true when the sheet must be redrawn (a pan ended).
+// Mouse-up; true when the sheet must be redrawn (a pan ended). A plate
+// moved or turned since the press marks the design modified: plate places
+// and angles are saved with it.
 bool SheetMouseUp(Design& d, SheetMouseState& m);
 
 }  // namespace plankora

@@ -75,13 +75,17 @@ PictureBox::~PictureBox() { EndPainter(); }
 
 // --- the image ---------------------------------------------------------------
 
+int PictureBox::DotsPerMeter() const {
+  return static_cast<int>(std::lround((TextDpi > 0 ? TextDpi : logicalDpiX()) / 0.0254));
+}
+
 void PictureBox::EnsureImage() {
   const QSize want(std::max(1, width()), std::max(1, height()));
-  if (image_.size() == want) return;
+  if (image_.size() == want && (TextDpi <= 0 || image_.dotsPerMeterX() == DotsPerMeter())) return;
   EndPainter();
   QImage next(want, QImage::Format_RGB32);
   next.fill(ToQColor(BackColor));
-  const int dpm = static_cast<int>(std::lround(logicalDpiX() / 0.0254));
+  const int dpm = DotsPerMeter();
   next.setDotsPerMeterX(dpm);
   next.setDotsPerMeterY(dpm);
   if (!image_.isNull()) {
@@ -157,6 +161,7 @@ QFont PictureBox::MakeFont() const {
   if (!FontName.isEmpty()) f.setFamily(FontName);
   f.setPointSizeF(FontSize > 0 ? FontSize : 8.25);
   f.setBold(FontBold);
+  if (!TextAntialias) f.setStyleStrategy(QFont::NoAntialias);
   return f;
 }
 
@@ -356,7 +361,7 @@ void PictureBox::Print(const QString& text) {
 
 double PictureBox::TextWidth(const QString& text) const {
   QImage probe(1, 1, QImage::Format_RGB32);
-  const int dpm = static_cast<int>(std::lround(logicalDpiX() / 0.0254));
+  const int dpm = DotsPerMeter();
   probe.setDotsPerMeterX(dpm);
   probe.setDotsPerMeterY(dpm);
   const QFontMetricsF fm(MakeFont(), &probe);
@@ -367,7 +372,7 @@ double PictureBox::TextWidth(const QString& text) const {
 
 double PictureBox::TextHeight(const QString& text) const {
   QImage probe(1, 1, QImage::Format_RGB32);
-  const int dpm = static_cast<int>(std::lround(logicalDpiX() / 0.0254));
+  const int dpm = DotsPerMeter();
   probe.setDotsPerMeterX(dpm);
   probe.setDotsPerMeterY(dpm);
   const QFontMetricsF fm(MakeFont(), &probe);

@@ -56,6 +56,12 @@ class PictureBox : public QWidget {
   bool FontBold = false;
   QString FontName;    // empty: the widget's own font family
   bool AutoRedraw = true;
+  // Dots per inch that point sizes of text are measured in; 0 takes the
+  // screen's. An off-screen canvas fixes it so text has the same pixels on
+  // every machine.
+  int TextDpi = 0;
+  // False draws text without antialiasing (only the colours drawn appear).
+  bool TextAntialias = true;
 
   // --- the user scale ------------------------------------------------------
   // Scale (x1, y1)-(x2, y2): the upper-left corner is (x1, y1), the lower-right
@@ -183,6 +189,7 @@ class PictureBox : public QWidget {
   QColor ToQColor(int c) const;
   QPen MakePen(int color) const;
   QFont MakeFont() const;
+  int DotsPerMeter() const;
   QPoint DevicePoint(int lx, int ly) const;
   void PaintPath(bool close);
 

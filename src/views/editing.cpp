@@ -7,6 +7,7 @@
 #include "geometry/mapping.h"
 #include "geometry/topology.h"
 #include "geometry/vectors.h"
+#include "plans/joints.h"
 #include "views/frame.h"
 
 namespace plankora {
@@ -135,7 +136,7 @@ int SelectedBulkheadIndex(const Design& d) {
   return b;
 }
 
-void RefreshJointsOnChines(Design&) {}
+void RefreshJointsOnChines(Design& d) { RefitJointsToChines(d); }
 
 // --- side view ---------------------------------------------------------------------
 

@@ -22,8 +22,8 @@ void ClearEditSelection(Design& d);
 int SelectedBulkheadIndex(const Design& d);
 
 // The puzzle joints' points follow the chines they cross. Called wherever
-// the chines move under the joints; the joints are not built yet, so it
-// changes nothing for now.
+// the chines move under the joints: every joint's points are recomputed on
+// its panel and it is marked Repositioned (RefitJointsToChines).
 void RefreshJointsOnChines(Design& d);
 
 // --- side view ---------------------------------------------------------------

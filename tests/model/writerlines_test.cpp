@@ -181,12 +181,12 @@ Design SmallDesign() {
   j.TopX = 90;
   j.BottomX = 91.5;
   j.Flag = 0;
-  j.Updated = -1;
-  j.Aux3 = 7;
-  j.Aux1 = 8;
-  j.Aux4 = 9;
+  j.Repositioned = -1;
+  j.Reserved3 = 7;
+  j.Reserved1 = 8;
+  j.Reserved4 = 9;
   j.Panel = 2;
-  j.Aux2 = 10;
+  j.Reserved2 = 10;
   j.TopIndex = 11;
   j.TopPoint = Marked(P(90, 6, 9), 0, 4, -1, 0);
   j.NumSegments = 1;
@@ -267,8 +267,8 @@ const Lines kLines = {
     {" 5 ", "J1 bottom index"}, {"-1 ", "J2 bottom Flag2"}, {" 3 ", "J3 bottom Tag"}, {" 0 ", "J4 bottom Flag3"},
     {"-1 ", "J5 bottom Flag"}, {" 91 ", "J6 bottom X"}, {" 2 ", "J7 bottom Y"}, {" 8 ", "J8 bottom Z"},
     {" 90 ", "J9 top X along the hull"}, {" 91.5 ", "J10 bottom X along the hull"},
-    {" 0 ", "J11 flag"}, {"-1 ", "J12 updated"}, {" 7 ", "J13 Aux3"}, {" 8 ", "J14 Aux1"}, {" 9 ", "J15 Aux4"},
-    {" 2 ", "J16 panel"}, {" 10 ", "J17 Aux2"}, {" 11 ", "J18 top index"},
+    {" 0 ", "J11 flag"}, {"-1 ", "J12 repositioned"}, {" 7 ", "J13 Reserved3"}, {" 8 ", "J14 Reserved1"}, {" 9 ", "J15 Reserved4"},
+    {" 2 ", "J16 panel"}, {" 10 ", "J17 Reserved2"}, {" 11 ", "J18 top index"},
     {" 0 ", "J19 top Flag2"}, {" 4 ", "J20 top Tag"}, {"-1 ", "J21 top Flag3"}, {" 0 ", "J22 top Flag"},
     {" 90 ", "J23 top X"}, {" 6 ", "J24 top Y"}, {" 9 ", "J25 top Z"}, {" 1 ", "J26 piece count"},
     {" 0 ", "P3 Flag2"}, {" 23 ", "P3 Tag"}, {"-1 ", "P3 Flag3"}, {" 0 ", "P3 Flag"},

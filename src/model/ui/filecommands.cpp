@@ -98,7 +98,8 @@ bool SaveDesignAs(Program& p) {
   return WriteTo(p, path);
 }
 
-bool ReadDesignForOpen(const Design& current, const std::string& path, Design& out) {
+bool ReadDesignForOpen(const Design& current, const std::string& path, Design& out,
+                       const std::vector<std::string>& versions) {
   out = current;
   // What every Open sets before the file's items: the reader overwrites what
   // its version holds.
@@ -115,6 +116,7 @@ bool ReadDesignForOpen(const Design& current, const std::string& path, Design& o
   out.PuzzleJoints.assign(1, PuzzleJoint{});
   DesignReadOptions options;
   options.ChinePointAtX = [](const Design& d, const Chine& c, double x) { return IntersectChineAtX(d, c, x); };
+  options.Versions = versions;
   DesignReadResult r = ReadDesign(std::filesystem::u8path(path), out, options);
   return r.ok();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace plankora {
 
@@ -25,7 +26,9 @@ bool SaveDesignAs(Program& p);
 bool OpenDesign(Program& p);
 
 // Reads the design file at `path` into `out`, a copy of `current` with what
-// every Open resets before reading. False when the file is refused.
-bool ReadDesignForOpen(const Design& current, const std::string& path, Design& out);
+// every Open resets before reading. False when the file is refused, or when
+// `versions` is not empty and does not hold the file's version.
+bool ReadDesignForOpen(const Design& current, const std::string& path, Design& out,
+                       const std::vector<std::string>& versions = {});
 
 }  // namespace plankora

@@ -257,6 +257,63 @@ void Panels(PictureBox& pic, const Design& d, int from, int to) {
   }
 }
 
+// Whether a plate (mirrored or not) of this panel kind is shown.
+bool PlateShown(const Design& d, const Plate& pl, const SheetChecks& c, bool mirrored) {
+  const int kind = At(d.Panels, pl.PanelNo).IsHull;
+  if (kind == 0) return mirrored ? c.MirrorDeckPlates : c.DeckPlates;
+  if (kind == 1) return mirrored ? c.MirrorHullPlates : c.HullPlates;
+  return false;
+}
+
+// Block 10: plate 1, mirrored plate 1, plate 2, ...
+void PlateHandles(PictureBox& pic, const Design& d, const SheetChecks& c) {
+  for (int p = 1; p <= d.NumPlates; ++p) {
+    const Plate& a = At(d.Plates, p);
+    if (PlateShown(d, a, c, false)) Handle(pic, a.Position.X, a.Position.Y);
+    const Plate& b = At(d.MirrorPlates, p);
+    if (PlateShown(d, b, c, true)) Handle(pic, b.Position.X, b.Position.Y);
+  }
+}
+
+// Blocks 14 and 15: edges with their stitch marks, the cuts as dots.
+void Plates(PictureBox& pic, const Design& d, const SheetChecks& c, bool mirrored) {
+  const double m = d.Prefs.StitchMarkLength;
+  for (int p = 1; p <= d.NumPlates; ++p) {
+    const Plate& pl = At(mirrored ? d.MirrorPlates : d.Plates, p);
+    if (!PlateShown(d, pl, c, mirrored)) continue;
+    const double sx = pl.Position.X, sy = pl.Position.Y;
+    auto mark = [&](const std::vector<Point3D>& line, int i, bool top) {
+      const Point3D& a = At(line, i);
+      if (i == 0 || a.Flag != -1) return;
+      const Point3D& prev = At(line, i - 1);
+      const double dx = prev.X - a.X, dy = prev.Y - a.Y, len = std::hypot(dx, dy);
+      // Plates: top d x Z, bottom Z x d; mirrored plates the other way.
+      const bool cross = top != mirrored;
+      double nx = 0, ny = 0;
+      if (len != 0) {
+        nx = (cross ? dy : -dy) / len;
+        ny = (cross ? -dx : dx) / len;
+      }
+      pic.Circle(sx + a.X + m * nx, sy + a.Y + m * ny, 0.1, kBlack);
+    };
+    for (int i = 0; i <= pl.NumTopPoints - 2; ++i) {
+      const Point3D& a = At(pl.TopLine, i);
+      const Point3D& b = At(pl.TopLine, i + 1);
+      pic.Line(sx + a.X, sy + a.Y, sx + b.X, sy + b.Y, kBlack);
+      mark(pl.TopLine, i, true);
+    }
+    for (int i = 0; i <= pl.NumEndCutPoints - 2; ++i) pic.PSet(sx + At(pl.EndCut, i).X, sy + At(pl.EndCut, i).Y, kBlack);
+    for (int i = pl.NumBottomPoints - 2; i >= 0; --i) {
+      const Point3D& a = At(pl.BottomLine, i + 1);
+      const Point3D& b = At(pl.BottomLine, i);
+      pic.Line(sx + a.X, sy + a.Y, sx + b.X, sy + b.Y, kBlack);
+      mark(pl.BottomLine, i, false);
+    }
+    for (int i = 0; i <= pl.NumStartCutPoints - 2; ++i)
+      pic.PSet(sx + At(pl.StartCut, i).X, sy + At(pl.StartCut, i).Y, kBlack);
+  }
+}
+
 // Block 13.
 void Joints(PictureBox& pic, const Design& d, const SheetChecks& c) {
   for (int k = 1; k <= d.NumJoints; ++k) {
@@ -290,11 +347,12 @@ bool drawpanels(PictureBox& pic, const Design& d, const SheetChecks& c, int h, i
     if (c.WaterLine) Waterline(pic, d);
     if (c.Deck) PanelHandles(pic, d, 1, d.NumDeckPanels);
     if (c.Hull) PanelHandles(pic, d, d.NumDeckPanels + 1, d.NumPanels);
-    // Blocks 10, 14 and 15 (plate handles, plates, mirrored plates) belong
-    // to the plate cutting.
+    PlateHandles(pic, d, c);
     if (c.Deck) Panels(pic, d, 1, d.NumDeckPanels);
     if (c.Hull) Panels(pic, d, d.NumDeckPanels + 1, d.NumPanels);
     Joints(pic, d, c);
+    Plates(pic, d, c, false);
+    Plates(pic, d, c, true);
   } catch (const std::exception&) {
     pic.DrawStyle = PictureBox::DrawSolid;
     return false;

@@ -1,5 +1,7 @@
 #include "plans/ui/frmPrintPanels.h"
 
+#include "export/ui/frmRenderControl.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -14,6 +16,7 @@
 #include "hydrostatics/ui/frmInfo.h"
 #include "plans/development.h"
 #include "plans/ui/drawpanels.h"
+#include "plans/ui/frmPuzzleJointsEDIT.h"
 #include "plans/ui/frmWorking.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
@@ -97,8 +100,8 @@ frmPrintPanels::frmPrintPanels(Program& program)
   Command2 = Button(this, "Command2", "Export Dxf", 840, 8760, 840, 375);
   Command3 = Button(this, "Command3", "Panel Offsets", 1680, 8760, 1080, 375);
   cmdSVG = Button(this, "cmdSVG", "Export SVG", 2760, 8760, 1080, 375);
-  // The render, export and joint editor windows are not built yet.
-  for (QPushButton* b : {Command1, Command2, Command3, cmdSVG}) b->setEnabled(false);
+  // The export windows are not built yet.
+  for (QPushButton* b : {Command2, Command3, cmdSVG}) b->setEnabled(false);
   Label1 = new QLabel(QStringLiteral("Zoom"), this);
   Label1->setObjectName("Label1");
   Label1->setGeometry(Px(3840), Px(8760), Px(480), Px(375));
@@ -139,6 +142,7 @@ frmPrintPanels::frmPrintPanels(Program& program)
                        chkCenterLineProfile})
     connect(c, &QCheckBox::toggled, this, [this] { drawpanels(); });
   connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(sliderScale, &QSlider::valueChanged, this, [this] { sliderScale_Scroll(); });
   connect(sliderScale, &QSlider::sliderReleased, this, [this] { sliderScale_MouseUp(); });
   connect(PanelView, &PictureBox::MouseDown, this,
@@ -202,7 +206,12 @@ bool frmPrintPanels::Form_Load() {
     close();
     return false;
   }
-  Command4->setEnabled(d.NumJoints == 0);  // with joints it would open the joint editor
+  if (r.PlatesCreated) {
+    f.drawRIGHTVIEWscreen();
+    f.drawTOPVIEWSCREEN();
+    f.drawBOTTOMVIEWSCREEN();
+  }
+  if (!r.PlateMessage.empty()) platform::MsgBox(QString::fromStdString(r.PlateMessage));
   BuildTree();
   HScroll1->setMaximum(200);
   VScroll1->setMaximum(200);
@@ -277,9 +286,7 @@ bool frmPrintPanels::drawpanels() {
   return plankora::drawpanels(*PanelView, P.design, Checks(), HScroll1->value(), VScroll1->value());
 }
 
-void frmPrintPanels::Command4_Click() {
-  if (P.design.NumJoints == 0) platform::MsgBox(QStringLiteral("Use 'Edit\\Puzzle Joints' to add joints."));
-}
+void frmPrintPanels::Command4_Click() { ShowPuzzleJointEditor(P, this); }
 
 void frmPrintPanels::sliderScale_Scroll() {
   SetSheetView(P.design, PanelView->width(), PanelView->height(), sliderScale->value());
@@ -298,6 +305,15 @@ void frmPrintPanels::PanelView_MouseMove(int button, int, double x, double y) {
 
 void frmPrintPanels::PanelView_MouseUp(int, int, double, double) {
   if (SheetMouseUp(P.design, Mouse)) drawpanels();
+}
+
+void frmPrintPanels::Command1_Click() {
+  // The Render Blueprints window is made at its first showing and lives as
+  // long as this window.
+  if (!RenderControl) RenderControl = new frmRenderControl(P, this);
+  RenderControl->show();
+  RenderControl->raise();
+  RenderControl->activateWindow();
 }
 
 void frmPrintPanels::Form_Unload() {

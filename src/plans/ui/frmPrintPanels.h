@@ -26,6 +26,7 @@ namespace plankora {
 
 class PictureBox;
 class Program;
+class frmRenderControl;
 
 class frmPrintPanels : public QWidget {
   Q_OBJECT
@@ -47,6 +48,7 @@ class frmPrintPanels : public QWidget {
 
   // Handlers.
   void Command4_Click();
+  void Command1_Click();
   void sliderScale_Scroll();
   void sliderScale_MouseUp();
   void PanelView_MouseDown(int button, int shift, double x, double y);
@@ -85,6 +87,8 @@ class frmPrintPanels : public QWidget {
   QSlider* sliderScale = nullptr;
   QLabel* lblLowQualityWarning = nullptr;
   PictureBox* PanelView = nullptr;
+  // The Render Blueprints window, once "Render" has shown it.
+  frmRenderControl* RenderControl = nullptr;
   QScrollBar* HScroll1 = nullptr;
   QScrollBar* VScroll1 = nullptr;
 

@@ -301,9 +301,7 @@ void Form1::New_Click() {
 
 void Form1::Wizard_Click() {
   ResetSelection();
-  frmWizard& w = P.wizard();
-  w.show();
-  w.raise();
+  P.wizard().ShowFromMenu();
   setEnabled(false);
 }
 

@@ -6,6 +6,6 @@
 
 namespace plankora {
 
-void Form1::mPuzzleJoints_Click() {}             // plans (puzzle joints)
+void Form1::Render3D_Click() {}                  // render3d
 
 }  // namespace plankora

@@ -4,6 +4,8 @@
 
 #include "hydrostatics/ui/frmInfo.h"
 #include "model/ui/frmNew.h"
+#include "plans/ui/frmPuzzleJointsAR.h"
+#include "plans/ui/frmPuzzleJointsEDIT.h"
 #include "render3d/ui/frmRender.h"
 #include "plans/ui/frmPanels.h"
 #include "plans/ui/frmPrintPanels.h"
@@ -25,6 +27,8 @@ Program::Program(std::filesystem::path programFolder) : folder_(std::move(progra
 
 Program::~Program() {
   // Windows that another window may still refer to go last.
+  delete jointsEDIT_.data();
+  delete jointsAR_.data();
   delete render_.data();
   delete printPanels_.data();
   delete panelsPreview_.data();
@@ -58,7 +62,15 @@ frmInfo& Program::info() {
   return w;
 }
 frmNew& Program::newDialog() { return Load(new_, *this); }
-frmWizard& Program::wizard() { return Load(wizard_, *this); }
+frmWizard& Program::wizard() {
+  // A wizard loaded again after its close box converts its unit-bearing boxes
+  // as start-up does for the first one.
+  const bool reload = wizard_.isNull() && wizardLoaded_;
+  frmWizard& w = Load(wizard_, *this);
+  wizardLoaded_ = true;
+  if (reload) w.ConvertUnitsAsStartUp();
+  return w;
+}
 frmAbout& Program::about() { return Load(about_, *this); }
 frmPreferences& Program::preferences() { return Load(preferences_, *this); }
 frmRightView& Program::rightView() { return Load(right_, *this); }
@@ -66,6 +78,8 @@ frmTopView& Program::topView() { return Load(top_, *this); }
 frmBottomView& Program::bottomView() { return Load(bottom_, *this); }
 frmStationsView& Program::stationsView() { return Load(stations_, *this); }
 frmVolDistView& Program::volDistView() { return Load(volDist_, *this); }
+frmPuzzleJointsAR& Program::jointsAR() { return Load(jointsAR_, *this); }
+frmPuzzleJointsEDIT& Program::jointsEDIT() { return Load(jointsEDIT_, *this); }
 frmRender& Program::render() { return Load(render_, *this); }
 void Program::UnloadRender() { delete render_.data(); }
 frmPrintPanels& Program::printPanels() { return Load(printPanels_, *this); }

@@ -13,6 +13,7 @@
 #include "model/design.h"
 #include "shell/layout.h"
 #include "views/undoredo.h"
+#include "wizard/wizardstate.h"
 
 class QLockFile;
 class QWidget;
@@ -30,6 +31,8 @@ class frmTopView;
 class frmBottomView;
 class frmStationsView;
 class frmVolDistView;
+class frmPuzzleJointsAR;
+class frmPuzzleJointsEDIT;
 class frmRender;
 class frmPrintPanels;
 class frmWorking;
@@ -52,6 +55,9 @@ class Program {
   // The folder of prf, defaultLayout.txt, the templates and the wizard's files.
   const std::filesystem::path& ProgramFolder() const { return folder_; }
   QString ProgramFolderText() const;
+
+  // The boat wizard's state; it outlives the wizard window's close box.
+  WizardState Wizard;
 
   // The undo ring (views/undoredo.h); its three indices are also reachable
   // by their own names (all three 0: the ring is empty).
@@ -90,6 +96,13 @@ class Program {
   // 5 volume distribution); nullptr for any other number.
   QWidget* viewWindow(int viewId);
 
+  // The puzzle-joint windows: placement (Edit > Puzzle Joints) and editor
+  // (the Panels window's "Edit Puzzle Joints"). Closing either unloads it.
+  frmPuzzleJointsAR& jointsAR();
+  frmPuzzleJointsEDIT& jointsEDIT();
+  bool IsJointsARLoaded() const { return !jointsAR_.isNull(); }
+  bool IsJointsEDITLoaded() const { return !jointsEDIT_.isNull(); }
+
   bool IsInfoLoaded() const { return !info_.isNull(); }
   bool IsNewDialogLoaded() const { return !new_.isNull(); }
   bool IsWizardLoaded() const { return !wizard_.isNull(); }
@@ -113,6 +126,7 @@ class Program {
   std::filesystem::path folder_;
   std::unique_ptr<QLockFile> lock_;
   bool ended_ = false;
+  bool wizardLoaded_ = false;  // the wizard window was loaded before
   QPointer<Form1> form1_;
   QPointer<frmInfo> info_;
   QPointer<frmNew> new_;
@@ -124,6 +138,8 @@ class Program {
   QPointer<frmBottomView> bottom_;
   QPointer<frmStationsView> stations_;
   QPointer<frmVolDistView> volDist_;
+  QPointer<frmPuzzleJointsAR> jointsAR_;
+  QPointer<frmPuzzleJointsEDIT> jointsEDIT_;
   QPointer<frmRender> render_;
   QPointer<frmPrintPanels> printPanels_;
   QPointer<frmWorking> working_;

@@ -66,11 +66,13 @@ TEST_F(PanelsWindow, QuickPreviewLoadsDisablesAndCloseGivesBack) {
   EXPECT_EQ(root->child(2)->text(0), "Panel 3");
   EXPECT_EQ(root->child(2)->data(0, Qt::UserRole).toString(), "TreeView_Panel 3");
   EXPECT_TRUE(root->isExpanded());
-  // Only "Deck Panels" is ticked; the windows not built yet stay disabled.
+  // Only "Deck Panels" is ticked; "Render" works, the export windows not
+  // built yet stay disabled.
   EXPECT_TRUE(w.chkDeck->isChecked());
   for (QCheckBox* c : {w.chkHull, w.chkBulkheads, w.chkSideView, w.chkWaterLine, w.chkRenderGrid})
     EXPECT_FALSE(c->isChecked()) << c->objectName().toStdString();
-  for (QPushButton* b : {w.Command1, w.Command2, w.Command3, w.cmdSVG}) EXPECT_FALSE(b->isEnabled());
+  EXPECT_TRUE(w.Command1->isEnabled());
+  for (QPushButton* b : {w.Command2, w.Command3, w.cmdSVG}) EXPECT_FALSE(b->isEnabled());
   EXPECT_EQ(w.sliderScale->value(), 0);
   EXPECT_EQ(w.HScroll1->value(), 100);
   EXPECT_GT(w.DrawCount, 0);
@@ -270,6 +272,71 @@ TEST(SheetDrawer, StitchMarksAndJointGaps) {
   d.Panels[2].IsHull = 0;  // a deck panel's joint shows under "Deck Panels" only
   ASSERT_TRUE(drawpanels(pic, d, c, 100, 100));
   EXPECT_NE(At(pic, 105, 30), kBlack);
+}
+
+// A straight joint across panel q at station i, as Add Joint makes it.
+PuzzleJoint JointAt(const Design& d, int q, int i) {
+  PuzzleJoint j;
+  j.Flag = -1;
+  j.Panel = q;
+  auto inches = [&](const Point3D& p) { return testhulls::P(p.X * d.LengthScale, p.Y * d.LengthScale, p.Z * d.LengthScale); };
+  j.TopPoint = inches(d.Stations[i].Points[q]);
+  j.BottomPoint = inches(d.Stations[i].Points[q + 1]);
+  j.NumSegments = 1;
+  j.Segments.resize(2);
+  return j;
+}
+
+TEST_F(PanelsWindow, PlatesInTheTreeAndOnTheSheet) {
+  Program& p = StartWith("tandem.pko");
+  Design& d = p.design;
+  d.PuzzleJoints = {PuzzleJoint{}, JointAt(d, 3, d.NumStations / 2)};
+  d.NumJoints = 1;
+  d.RebuildPlates = -1;
+  p.form1().PreviewPanels_Click();
+  frmPrintPanels& w = p.printPanels();
+  ASSERT_EQ(d.NumPlates, d.NumPanels + 1);
+  QTreeWidgetItem* root = w.TreeView1->topLevelItem(0);
+  ASSERT_EQ(root->child(2)->childCount(), 2);
+  EXPECT_EQ(root->child(2)->child(1)->text(0), "Plate 4");
+  EXPECT_EQ(root->child(3)->child(0)->text(0), "Plate 5");
+  EXPECT_TRUE(w.Command4->isEnabled());  // with joints it opens the joint editor
+  // Plates show by their panel's kind and box; mirrored plates by theirs.
+  PictureBox& pic = *w.PanelView;
+  const int q = d.NumPanels + 1;  // the last plate: a hull panel's whole
+  ASSERT_EQ(d.Panels[d.Plates[q].PanelNo].IsHull, 1);
+  // Probed on the side of the handle away from the outline (a plate's
+  // bottom line lies on +Y, its mirrored twin's on -Y).
+  auto handle = [&](const Plate& pl) {
+    return At(pic, pl.Position.X - 0.6, pl.Position.Y + (&pl >= d.MirrorPlates.data() && &pl < d.MirrorPlates.data() + d.MirrorPlates.size() ? 0.6 : -0.6));
+  };
+  EXPECT_NE(handle(d.Plates[q]), kHandle);
+  w.chkHullPlates->setChecked(true);
+  EXPECT_EQ(handle(d.Plates[q]), kHandle);
+  EXPECT_NE(handle(d.MirrorPlates[q]), kHandle);
+  w.chkMirrorHullPlates->setChecked(true);
+  EXPECT_EQ(handle(d.MirrorPlates[q]), kHandle);
+  // A plate dragged and turned, then the window closed and opened again:
+  // it keeps its place and angle.
+  const Point2D at = d.Plates[4].Position;
+  w.chkDeckPlates->setChecked(true);
+  w.chkHullPlates->setChecked(true);
+  w.PanelView_MouseDown(1, 0, at.X, at.Y);
+  w.PanelView_MouseMove(1, 0, 150, 70);
+  w.PanelView_MouseUp(1, 0, 150, 70);
+  w.PanelView_MouseDown(2, 0, 150, 70);
+  w.PanelView_MouseMove(2, 0, 150, 60);
+  w.PanelView_MouseUp(2, 0, 150, 60);
+  EXPECT_EQ(d.DesignModified, -1);
+  const double angle = d.Plates[4].Angle;
+  EXPECT_NEAR(angle, 3.14159265 / 2, 1e-8);
+  w.close();
+  Unloaded();
+  p.form1().PrintPanels_Click();
+  EXPECT_EQ(d.Plates[4].Position.X, 150);
+  EXPECT_EQ(d.Plates[4].Angle, angle);
+  p.printPanels().close();
+  Unloaded();
 }
 
 TEST_F(PanelsWindow, PreviewWindowDevelopsAtActivation) {

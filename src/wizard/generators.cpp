@@ -1,0 +1,160 @@
+#include "wizard/generators.h"
+
+#include "model/design.h"
+#include "model/designfile.h"
+#include "runtime/textfile.h"
+#include "wizard/generators/genkit.h"
+#include "wizard/generators/hullgenerators.h"
+
+namespace plankora {
+
+namespace {
+
+// A generator's design as the text of its file; a refused state throws its
+// reason, and so does a design the design-file reader would not take back.
+template <GeneratorOutcome (*Generate)(const WizardState&)>
+std::string FileOf(WizardState& s, const Design&) {
+  const GeneratorOutcome r = Generate(s);
+  if (!r.Ok) throw gen::Refusal(r.Reason);
+  std::string text = WriteDesignText(r.design, DesignFileForm::V131);
+  Design check;
+  DesignReadOptions asStored;
+  asStored.ApplyLoadDefaults = false;
+  const DesignReadResult back = ReadDesignText(text, check, asStored);
+  if (!back.ok()) throw gen::Refusal("The generated design cannot be stored: " + back.Reason);
+  return text;
+}
+
+std::vector<WizardGenerator>& Table() {
+  static std::vector<WizardGenerator> table = {
+      // Open hulls.
+      {"DoBothStandard", "1.3.1", &FileOf<DoBothStandard>},
+      {"DoStandardTransom", "1.3.1", &FileOf<DoStandardTransom>},
+      {"DoTransomStandard", "1.3.1", &FileOf<DoTransomStandard>},
+      {"DoTransomTransom", "1.3.1", &FileOf<DoTransomTransom>},
+      // Covered decks.
+      {"DoCoveredDeckBothStandard", "1.3.1", &FileOf<DoCoveredDeckBothStandard>},
+      {"DoCoveredDeckBothStandardEdges", "1.3.1", &FileOf<DoCoveredDeckBothStandardEdges>},
+      {"DoCoveredDeckStandardTransom", "1.3.1", &FileOf<DoCoveredDeckStandardTransom>},
+      {"DoCoveredDeckStandardTransomEdges", "1.3.1", &FileOf<DoCoveredDeckStandardTransomEdges>},
+      // Covered ends.
+      {"DoBothStandardEndsCenter", "1.3.1", nullptr},
+      {"DoBothStandardEndsEdges", "1.3.1", nullptr},
+      {"DoStandardTransomEndsCenter", "1.3.1", nullptr},
+      {"DoStandardTransomEndsEdges", "1.3.1", nullptr},
+      // Kayak cockpits.
+      {"DoBothStandardRecessedCenter", "1.3.1", &FileOf<DoBothStandardRecessedCenter>},
+      {"DoBothStandardRecessedEdges", "1.3.1", &FileOf<DoBothStandardRecessedEdges>},
+      {"DoBothStandardRecessedEdgesBUTTOCKS", "1.3.1", &FileOf<DoBothStandardRecessedEdgesBUTTOCKS>},
+      {"DoStandardTransomRecessedCenter", "1.3.1", nullptr},
+      {"DoStandardTransomRecessedEdges", "1.3.1", nullptr},
+      // Recessed cockpits.
+      {"DoBothStandardRecessed2Center", "1.4.1", nullptr},
+      {"DoBothStandardRecessed2Edges", "1.4.1", nullptr},
+      {"DoStandardTransomRecessed2Center", "1.4.1", nullptr},
+      {"DoStandardTransomRecessed2Edges", "1.4.1", nullptr},
+      // The imported kayak.
+      {"DoBothStandardRecessedCenterIMPYAK", "1.5", nullptr},
+  };
+  return table;
+}
+
+}  // namespace
+
+const std::vector<WizardGenerator>& GeneratorTable() { return Table(); }
+
+WizardGeneratorFn SwapGeneratorBuild(const std::string& name, WizardGeneratorFn build) {
+  for (WizardGenerator& g : Table())
+    if (name == g.Name) {
+      WizardGeneratorFn before = g.Build;
+      g.Build = build;
+      return before;
+    }
+  return nullptr;
+}
+
+const WizardGenerator* FindGenerator(const std::string& name) {
+  for (const WizardGenerator& g : GeneratorTable())
+    if (name == g.Name) return &g;
+  return nullptr;
+}
+
+const std::vector<GeneratorDispatchRow>& GeneratorDispatchTable() {
+  static const std::vector<GeneratorDispatchRow> table = {
+      {0, "DoCoveredDeckBothStandard", nullptr, true},
+      {1, "DoCoveredDeckBothStandardEdges", nullptr, true},
+      {2, "DoBothStandardEndsCenter", nullptr, true},
+      {3, "DoBothStandardEndsEdges", nullptr, true},
+      {7, "DoBothStandardRecessedCenter", nullptr, true},
+      {8, "DoBothStandardRecessedEdges", "DoBothStandardRecessedEdgesBUTTOCKS", true},
+      {9, "DoCoveredDeckStandardTransom", nullptr, true},
+      {10, "DoCoveredDeckStandardTransomEdges", nullptr, true},
+      {11, "DoStandardTransomEndsCenter", nullptr, true},
+      {12, "DoStandardTransomEndsEdges", nullptr, true},
+      {16, "DoStandardTransomRecessedCenter", nullptr, true},
+      {17, "DoStandardTransomRecessedEdges", nullptr, true},
+      {27, "DoCoveredDeckStandardTransom", nullptr, true},
+      {701, "DoBothStandardRecessed2Center", nullptr, true},
+      {801, "DoBothStandardRecessed2Edges", nullptr, true},
+      {907, "DoBothStandardRecessedCenterIMPYAK", nullptr, false},
+      {1601, "DoStandardTransomRecessed2Center", nullptr, true},
+      {1701, "DoStandardTransomRecessed2Edges", nullptr, true},
+  };
+  return table;
+}
+
+std::string OpenHullGeneratorFor(int bowIsTransom, int sternIsTransom, int bowIndex, int sternIndex) {
+  const bool bow = bowIsTransom != 0, stern = sternIsTransom != 0;
+  if (bowIndex != (bow ? 1 : 0) || sternIndex != (stern ? 1 : 0)) return {};
+  if (!bow && !stern) return "DoBothStandard";
+  if (!bow && stern) return "DoStandardTransom";
+  if (bow && !stern) return "DoTransomStandard";
+  return "DoTransomTransom";
+}
+
+GeneratorResult RunWizardGenerator(WizardState& s, const Design& design, const std::filesystem::path& path) {
+  GeneratorResult r;
+  r.Path = path.string();
+  for (const GeneratorDispatchRow& row : GeneratorDispatchTable()) {
+    if (row.Code != s.DeckStyleCode) continue;
+    r.Generator = row.GeneratorWhenDeckHullMatch && s.Controls.DeckHullMatch != 0
+                      ? row.GeneratorWhenDeckHullMatch
+                      : row.Generator;
+    r.OpenAfter = row.OpenAfter;
+    break;
+  }
+  // A deck style of the table excludes "No Deck", so at most one applies.
+  if (r.Generator.empty() && s.Controls.Deck == DeckOption::NoDeck) {
+    r.Generator = OpenHullGeneratorFor(s.BowIsTransom, s.SternIsTransom, s.Controls.BowIndex,
+                                       s.Controls.SternIndex);
+    r.OpenAfter = true;
+  }
+  if (r.Generator.empty()) {
+    r.Status = GeneratorStatus::NoGenerator;
+    return r;
+  }
+  const WizardGenerator* g = FindGenerator(r.Generator);
+  if (!g || !g->Build) {
+    r.Status = GeneratorStatus::NotYetFunctional;
+    return r;
+  }
+  std::string text;
+  try {
+    text = g->Build(s, design);
+  } catch (const gen::Refusal& e) {
+    r.Status = GeneratorStatus::Refused;
+    r.Reason = e.what();
+    return r;
+  }
+  // Written beside the target and renamed over it: a failed write leaves an
+  // earlier file of that name whole.
+  if (!WriteFileAtomic(path, text)) {
+    r.Status = GeneratorStatus::WriteFailed;
+    r.Reason = "the file cannot be written";
+    return r;
+  }
+  r.Status = GeneratorStatus::Written;
+  return r;
+}
+
+}  // namespace plankora

@@ -1,0 +1,250 @@
+// The drawing steps of one plans-image tile on a hand-made design: one tile
+// from x = -1 to 5 and y = 5 down to -1 inches at 72 pixels per inch, so
+// sheet (x, y) is pixel ((x + 1) x 72, (5 - y) x 72).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "export/ui/PlansImageDrawing.h"
+#include "platform/PictureBox.h"
+
+namespace plankora {
+namespace {
+
+struct Canvas {
+  PictureBox pic;
+  Canvas() {
+    pic.TextDpi = 96;
+    pic.TextAntialias = false;
+    pic.resize(432, 432);
+    pic.Scale(-1, 5, 5, -1);
+  }
+  bool Black(double x, double y) {
+    const int c = pic.PixelColor(static_cast<int>(std::lround((x + 1) * 72)), static_cast<int>(std::lround((5 - y) * 72)));
+    return c == RGB(0, 0, 0);
+  }
+  // Black pixels in the column of sheet x between sheet heights y0 > y1.
+  int BlackInColumn(double x, double y0, double y1) {
+    const int px = static_cast<int>(std::lround((x + 1) * 72));
+    int n = 0;
+    for (int py = static_cast<int>(std::lround((5 - y0) * 72)); py <= std::lround((5 - y1) * 72); ++py)
+      n += pic.PixelColor(px, py) == RGB(0, 0, 0);
+    return n;
+  }
+  // Black pixels within 6 pixels of sheet (x, y).
+  int BlackAround(double x, double y) {
+    const int cx = static_cast<int>(std::lround((x + 1) * 72)), cy = static_cast<int>(std::lround((5 - y) * 72));
+    int n = 0;
+    for (int py = cy - 6; py <= cy + 6; ++py)
+      for (int px = cx - 6; px <= cx + 6; ++px) n += pic.PixelColor(px, py) == RGB(0, 0, 0);
+    return n;
+  }
+  int BlackPixels() {
+    const QImage& img = pic.Image();
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) n += qBlue(img.pixel(x, y)) == 0;
+    return n;
+  }
+};
+
+PlansSheetFrame Sheet() {
+  PlansSheetFrame f;
+  f.TileAreaCorner1 = {-1, 5, 0};
+  f.TileAreaCorner2 = {5, -1, 0};
+  f.SheetViewLeft = -10;
+  f.SheetViewRight = 20;
+  f.SheetViewTop = 20;
+  f.SheetViewBottom = -10;
+  return f;
+}
+
+Design SmallDesign() {
+  Design d;
+  d.LengthScale = 6;
+  d.NumChines = 2;
+  d.NumPanels = 1;
+  d.Chines.resize(3);
+  d.NumBulkheads = 1;
+  Station s;
+  s.X = 0.5;
+  s.Points.resize(3);
+  s.Points[1] = {0.5, 0.3, 0.1};
+  s.Points[2] = {0.5, -0.1, 0.05};
+  d.Bulkheads = {Station{}, s};
+  d.BulkheadSheetPositions = {Point2D{}, Point2D{1, 1, 0}};
+  d.ProfileSheetPos = {0, 2, 0};
+  d.Hydro.NumWaterlineSamples = 1000;
+  d.Hydro.TopWaterline.assign(1001, 1.0);
+  d.Hydro.BottomWaterline.assign(1001, 0.0);
+  d.WaterlineSheetPos = {0, 2, 0};
+  return d;
+}
+
+TEST(PlansImageDrawing, RulersAlwaysGridOnlyWhenTicked) {
+  Design d = SmallDesign();
+  for (bool grid : {false, true}) {
+    Canvas c;
+    PlansImageChoices ch;
+    ch.RenderGrid = grid;
+    DrawTileGrid(c.pic, PlansTile{d, ch, Sheet(), {-1, 5, 5, -1}, "", nullptr});
+    EXPECT_TRUE(c.Black(1, 0.5)) << grid;   // an inch tick, 1 inch long
+    EXPECT_FALSE(c.Black(1, 1.5)) << grid;
+    EXPECT_TRUE(c.Black(0, 1.5)) << grid;   // the long tick at 0, 2 inches
+    EXPECT_TRUE(c.Black(0.5, 1)) << grid;   // the vertical ruler's tick at y = 1
+    // The dotted grid line at x = 0 runs the whole shown height only when ticked.
+    const int dots = c.BlackInColumn(0, 4.9, 2.2);
+    if (grid) {
+      EXPECT_GT(dots, 40);
+      EXPECT_LT(dots, 120);  // dotted, not solid
+    } else {
+      EXPECT_EQ(dots, 2);  // only where the ticks at y = 3 and 4 start
+    }
+  }
+}
+
+TEST(PlansImageDrawing, BulkheadLinesOfTheProfileDrawWithoutTheBulkheadBox) {
+  Design d = SmallDesign();
+  for (bool bulkheads : {false, true}) {
+    Canvas c;
+    PlansImageChoices ch;
+    ch.CenterLineProfile = true;
+    ch.Bulkheads = bulkheads;
+    PlansTile t{d, ch, Sheet(), {-1, 5, 5, -1}, "", nullptr};
+    DrawTileBulkheads(c.pic, t);
+    DrawTileProfile(c.pic, t);
+    // The profile's bulkhead line at x = 0 + 6 x 0.5, from y = 2 + 1.8 to 2 - 0.6.
+    EXPECT_GE(c.BlackInColumn(3, 3.7, 1.5), 140) << bulkheads;
+    EXPECT_TRUE(c.Black(4, 2)) << bulkheads;  // the profile's waterline
+    // The bulkhead's centre mark and outline at (1, 1) only with its box.
+    EXPECT_EQ(c.Black(1, 1.4), bulkheads);
+    EXPECT_EQ(c.Black(1 + 0.45, 1 + 0.6), bulkheads);  // outline from (1.6, 2.8) to (1.3, 0.4)
+    EXPECT_EQ(c.pic.FillStyle, PictureBox::FillTransparent);
+  }
+}
+
+// The waterline lies at x = W.X + LengthScale x i / 1000 whatever the end
+// vertices' X, as on the sheet and in the top view.
+TEST(PlansImageDrawing, WaterlineIsPlacedByTheHullLengthNotTheEndVertices) {
+  Design d = SmallDesign();
+  d.NumVertices = 2;
+  d.Vertices.resize(3);
+  d.Vertices[1].Position.X = 0.25;
+  d.Vertices[2].Position.X = 0.75;
+  d.EndVertices = {0, 1, 2};
+  Canvas c;
+  PlansImageChoices ch;
+  ch.WaterLine = true;
+  DrawTileWaterline(c.pic, PlansTile{d, ch, Sheet(), {-1, 5, 5, -1}, "", nullptr});
+  EXPECT_TRUE(c.Black(4.5, 3));
+  EXPECT_TRUE(c.Black(4.5, 1));
+  EXPECT_TRUE(c.Black(0.5, 3));
+  EXPECT_FALSE(c.Black(-0.2, 3));  // sample 1 is at x = .006 and nothing lies before it
+  EXPECT_FALSE(c.Black(4.5, 2));
+
+  // A waterline of zeros draws nothing; an unticked box draws nothing.
+  Canvas empty;
+  d.Hydro.TopWaterline.assign(1001, 0.0);
+  DrawTileWaterline(empty.pic, PlansTile{d, ch, Sheet(), {-1, 5, 5, -1}, "", nullptr});
+  EXPECT_EQ(empty.BlackPixels(), 0);
+}
+
+TEST(PlansImageDrawing, TransomsLieOnTheirSideAndCloseOnlyAtPointZero) {
+  Design d = SmallDesign();
+  d.HasBowTransom = 1;
+  d.BowTransomShape = {Point2D{0.1, 0, 0}, Point2D{0.1, 0.3, 0}};
+  d.BowTransomSheetPos = {3, 2, 0};
+  Canvas c;
+  PlansImageChoices ch;
+  ch.Transoms = true;
+  DrawTileTransoms(c.pic, PlansTile{d, ch, Sheet(), {-1, 5, 5, -1}, "", nullptr});
+  EXPECT_TRUE(c.Black(3, 2));     // the closing line from (3, 2.6) to (3, 1.4)
+  EXPECT_TRUE(c.Black(2, 2.6));   // upper half toward smaller x
+  EXPECT_TRUE(c.Black(2, 1.4));   // its mirror image
+  EXPECT_FALSE(c.Black(1.2, 2));  // point n is not joined across
+
+  // No stern transom drawn without its flag, and none with the box unticked.
+  Canvas none;
+  d.HasBowTransom = 0;
+  d.SternTransomShape = d.BowTransomShape;
+  DrawTileTransoms(none.pic, PlansTile{d, ch, Sheet(), {-1, 5, 5, -1}, "", nullptr});
+  d.HasBowTransom = 1;
+  ch.Transoms = false;
+  DrawTileTransoms(none.pic, PlansTile{d, ch, Sheet(), {-1, 5, 5, -1}, "", nullptr});
+  EXPECT_EQ(none.BlackPixels(), 0);
+}
+
+TEST(PlansImageDrawing, CreditLineHangsFromFiveInchesRightOfTheCorner) {
+  Design d = SmallDesign();
+  Canvas c;
+  PlansSheetFrame f = Sheet();
+  f.TileAreaCorner1 = {-4, 4, 0};
+  DrawCreditLine(c.pic, PlansTile{d, {}, f, {-1, 5, 5, -1}, "Plankora kayak", nullptr});
+  EXPECT_EQ(c.pic.FontSize, 6);
+  int below = 0, above = 0;
+  for (double x = 1; x < 2.5; x += 1.0 / 72) {
+    below += c.BlackInColumn(x, 4, 3.85);
+    above += c.BlackInColumn(x, 4.5, 4.03);
+  }
+  EXPECT_GT(below, 20);
+  EXPECT_EQ(above, 0);
+}
+
+Point3D Pt(double x, double y, int flag = 0) {
+  Point3D p;
+  p.X = x;
+  p.Y = y;
+  p.Flag = flag;
+  return p;
+}
+
+// Marks go on inner flagged points only, the top edge's on its left and the
+// bottom edge's on its right; a mirrored plate swaps the sides.
+TEST(PlansImageDrawing, StitchMarksOfPanelsAndPlates) {
+  // Element 0 is no point of a developed edge.
+  const std::vector<Point3D> top = {Pt(9, 9), Pt(0, 1, -1), Pt(2, 1, -1), Pt(4, 1, -1)};
+  const std::vector<Point3D> bottom = {Pt(9, 9), Pt(0, 3, -1), Pt(2, 3, -1), Pt(4, 3, -1)};
+  Canvas panel;
+  DrawPanelEdges(panel.pic, top, 3, bottom, 3, 0, 0, 0.5);
+  EXPECT_GT(panel.BlackAround(2, 1.5), 8);   // above the top edge
+  EXPECT_EQ(panel.BlackAround(2, 0.5), 0);
+  EXPECT_FALSE(panel.Black(2, 1.5));         // the circle is not filled
+  EXPECT_GT(panel.BlackAround(2, 2.5), 8);   // below the bottom edge
+  EXPECT_EQ(panel.BlackAround(0, 1.5), 0);   // no mark on a first point
+  EXPECT_EQ(panel.BlackAround(4, 1.5), 0);   // nor on a last one
+  EXPECT_TRUE(panel.Black(3, 1));
+  EXPECT_FALSE(panel.Black(-0.5, 2));        // no line joins the edges' ends
+
+  // The same lines as a plate's (from element 0) and as its mirror image.
+  const std::vector<Point3D> ptop(top.begin() + 1, top.end()), pbottom(bottom.begin() + 1, bottom.end());
+  const std::vector<Point3D> endCut = {Pt(4, 1), Pt(4, 3)}, startCut = {Pt(0, 3), Pt(0, 1, -1)};
+  PlateLines plate{{0.5, 0.5, 0}, &ptop, 3, &endCut, 2, &pbottom, 3, &startCut, 2};
+  for (bool mirrored : {false, true}) {
+    Canvas c;
+    DrawPlateOutline(c.pic, plate, mirrored, 0.5);
+    EXPECT_EQ(c.BlackAround(2.5, 2) > 8, !mirrored) << mirrored;  // top line's mark
+    EXPECT_EQ(c.BlackAround(2.5, 1) > 8, mirrored) << mirrored;
+    EXPECT_EQ(c.BlackAround(2.5, 3) > 8, !mirrored) << mirrored;  // bottom line's mark
+    EXPECT_EQ(c.BlackAround(2.5, 4) > 8, mirrored) << mirrored;
+    EXPECT_TRUE(c.Black(4.5, 2.5));   // end cut
+    EXPECT_TRUE(c.Black(0.5, 2.5));   // start cut, whose flag draws nothing
+    EXPECT_EQ(c.BlackAround(0, 1.5), 0);
+  }
+
+  // Two coincident points, the second flagged: the mark sits on the point.
+  const std::vector<Point3D> same = {Pt(0, 0), Pt(1, 1), Pt(1, 1, -1), Pt(3, 1)};
+  Canvas c;
+  DrawPanelEdges(c.pic, same, 3, {}, 0, 0, 0, 0.5);
+  EXPECT_GT(c.BlackAround(1, 1), 8);
+  EXPECT_EQ(c.BlackAround(1, 1.5), 0);
+
+  // A line of two points: one segment, no mark; of one point: nothing.
+  Canvas two;
+  const std::vector<Point3D> pair = {Pt(0, 0), Pt(0, 2, -1), Pt(3, 2, -1)};
+  DrawPanelEdges(two.pic, pair, 2, pair, 1, 0, 0, 0.5);
+  EXPECT_TRUE(two.Black(1.5, 2));
+  EXPECT_EQ(two.BlackAround(0, 2.5) + two.BlackAround(3, 2.5), 0);
+}
+
+}  // namespace
+}  // namespace plankora

@@ -198,6 +198,15 @@ class Form1 : public QMainWindow {
   void TopViewScroll_Scroll();
   void BottomViewScroll_Change();
   void RightViewScroll_Change();
+  // The lower row's mouse handlers and the main window's own: a press records
+  // the pane pressed last, a move over the front or section pane reads the
+  // cursor out in the Data window, one over the main window clears it.
+  void FrontView_MouseDown();
+  void FrontView_MouseMove(double x, double y);
+  void SectionEdit_MouseDown();
+  void SectionEdit_MouseMove(double x, double y);
+  void picVolumeDistributionGraph_MouseDown();
+  void Form1_MouseMove();
 
   // --- values the load step sets ---------------------------------------------
   int PaneMode = 0;
@@ -209,6 +218,7 @@ class Form1 : public QMainWindow {
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
 
  private:
   void BuildMenus();

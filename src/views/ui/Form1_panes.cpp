@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QAction>
+#include <QLabel>
+#include <QMouseEvent>
 
 #include "platform/PictureBox.h"
 #include "platform/System.h"
@@ -20,6 +22,7 @@
 #include "views/ui/frmRightView.h"
 #include "views/ui/frmStationsView.h"
 #include "views/ui/frmTopView.h"
+#include "views/ui/ViewWindowsCommon.h"
 #include "views/ui/frmVolDistView.h"
 
 namespace plankora {
@@ -80,6 +83,14 @@ void Form1::BuildPanes(QWidget* holder) {
     bar->setVisible(false);
     *s.bar = bar;
   }
+  connect(FrontView, &PictureBox::MouseDown, this, [this] { FrontView_MouseDown(); });
+  connect(FrontView, &PictureBox::MouseMove, this, [this](int, int, double x, double y) { FrontView_MouseMove(x, y); });
+  connect(SectionEdit, &PictureBox::MouseDown, this, [this] { SectionEdit_MouseDown(); });
+  connect(SectionEdit, &PictureBox::MouseMove, this,
+          [this](int, int, double x, double y) { SectionEdit_MouseMove(x, y); });
+  connect(picVolumeDistributionGraph, &PictureBox::MouseDown, this, [this] { picVolumeDistributionGraph_MouseDown(); });
+  for (QWidget* w : {static_cast<QWidget*>(FrontView), static_cast<QWidget*>(SectionEdit)}) w->setMouseTracking(true);
+  setMouseTracking(true);
   for (QScrollBar* b : {TopViewHScroll, TopViewVScroll}) {
     connect(b, &QScrollBar::valueChanged, this, [this] { TopViewScroll_Change(); });
     connect(b, &QScrollBar::sliderMoved, this, [this] { TopViewScroll_Scroll(); });
@@ -88,6 +99,40 @@ void Form1::BuildPanes(QWidget* holder) {
     connect(b, &QScrollBar::valueChanged, this, [this] { BottomViewScroll_Change(); });
   for (QScrollBar* b : {RightViewHScroll, RightViewVScroll})
     connect(b, &QScrollBar::valueChanged, this, [this] { RightViewScroll_Change(); });
+}
+
+void Form1::FrontView_MouseDown() {
+  P.design.LastClickedView = 5;
+  if (ViewWaterLine->isChecked()) DrawWaterline();
+}
+
+void Form1::FrontView_MouseMove(double x, double y) { ShowCursorReadout(P, x, y); }
+
+void Form1::SectionEdit_MouseDown() {
+  P.design.LastClickedView = 4;
+  if (ViewWaterLine->isChecked()) DrawWaterline();
+}
+
+void Form1::SectionEdit_MouseMove(double x, double y) {
+  P.design.MouseX = x;
+  P.design.MouseY = y;
+  ShowCursorReadout(P, x, y);
+}
+
+void Form1::picVolumeDistributionGraph_MouseDown() {
+  P.design.LastClickedView = 6;
+  if (ViewWaterLine->isChecked()) DrawWaterline();
+}
+
+void Form1::Form1_MouseMove() {
+  frmInfo& info = P.info();
+  info.txtX->setText(QString());
+  info.txtY->setText(QString());
+}
+
+void Form1::mouseMoveEvent(QMouseEvent* e) {
+  Form1_MouseMove();
+  QMainWindow::mouseMoveEvent(e);
 }
 
 void Form1::TopViewScroll_Change() {

@@ -182,7 +182,11 @@ void PanelsAndMarks(Design& d, const Panes& p, const ViewSwitches& sw, double zo
     if (p.Shown(2)) views::DrawVerticalLine(*p.view[2], x, d.BottomViewState.ExtentY.Bottom, T, red, false);
   }
 
-  if (sw.WaterLine) {
+  // Before a hydrostatics run there are no samples: the outline is skipped.
+  const auto sampled = [&](const std::vector<double>& v) {
+    return d.Hydro.NumWaterlineSamples >= 0 && static_cast<int>(v.size()) > d.Hydro.NumWaterlineSamples;
+  };
+  if (sw.WaterLine && sampled(d.Hydro.TopWaterline) && sampled(d.Hydro.BottomWaterline)) {
     const double span = At(d.Vertices, At(d.EndVertices, 2)).Position.X - At(d.Vertices, At(d.EndVertices, 1)).Position.X;
     if (p.Shown(1)) views::DrawWaterlineOutline(d, *p.view[1], d.Hydro.TopWaterline, span);
     if (p.Shown(2)) views::DrawWaterlineOutline(d, *p.view[2], d.Hydro.BottomWaterline, span);

@@ -2,7 +2,13 @@
 // through their procedures on a main window that is never shown on screen.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -14,6 +20,7 @@
 #include "shell/ui/Form1.h"
 #include "shell/ui/Program.h"
 #include "views/colour.h"
+#include "hydrostatics/ui/frmInfo.h"
 #include "views/ui/frmStationsView.h"
 
 using namespace plankora;
@@ -305,4 +312,261 @@ TEST(CombinedDrawer, CurrentStationChainOnTheStationsWindowsSection) {
     const QPoint p = section.ToPixel(side * 0.5 * L * st.Points[1].Z, L * st.Points[1].Y);
     EXPECT_EQ(section.PixelColor(p.x(), p.y()), RGB(0, 0, 0)) << side;
   }
+}
+
+namespace {
+
+// A session whose panes are laid out at the sizes of a full main window and
+// whose drawer runs: the simple hull with its stations.
+struct Drawing : Session {
+  Design& d = P.design;
+  explicit Drawing(int stations = 10) {
+    d.NumStations = stations;
+    makesections(d);
+    for (PictureBox* p : {F.RightView, F.TopView, F.BottomView}) p->resize(673, 161);
+    F.IsMainWindowShort = false;
+  }
+  static int At(PictureBox& pic, double x, double y) {
+    const QPoint p = pic.ToPixel(x, y);
+    return pic.PixelColor(p.x(), p.y());
+  }
+  static bool Near(PictureBox& pic, double x, double y, int colour) {
+    const QPoint p = pic.ToPixel(x, y);
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (pic.PixelColor(p.x() + dx, p.y() + dy) == colour) return true;
+    return false;
+  }
+};
+
+}  // namespace
+
+TEST(CombinedDrawer, BodyPlanIsDrawnWholeInThisCallsWindowAndThePictureKeepsItsScale) {
+  Drawing s(11);
+  Design& d = s.d;
+  PictureBox& body = *s.P.stationsView().FrontView;
+  body.Scale(1000, 2000, 3000, 1000);  // a window far from the hull
+  body.FillStyle = PictureBox::FillSolid;  // as the stations window's drawer leaves it
+  s.F.drawscreens();
+  EXPECT_DOUBLE_EQ(body.ScaleLeft(), 1000);
+  EXPECT_DOUBLE_EQ(body.ScaleTop(), 2000);
+  EXPECT_DOUBLE_EQ(body.ScaleWidth(), 2000);
+  EXPECT_DOUBLE_EQ(body.ScaleHeight(), -1000);
+  // The last station drawn is station 11, the brightest shade.
+  EXPECT_EQ(body.FillColor, RGB(0, 205, 205));
+
+  const PlotExtent& w = d.BodyPlanExtent;
+  body.Scale(w.Left, w.Top, w.Right, w.Bottom);
+  const double L = d.LengthScale;
+  // The stations next to the ends lie on top near the centre line: station 1
+  // on the left and station 10 on the right, both (11 - 1) / 11 x 255 - 50.
+  for (auto [station, side] : {std::pair{1, -1.0}, std::pair{10, 1.0}}) {
+    SCOPED_TRACE(station);
+    const Station& st = d.Stations[station];
+    const double y = L * (st.Points[1].Y + st.Points[3].Y) / 2;
+    EXPECT_EQ(s.At(body, side * 0.4, y), RGB(0, 182, 182));
+  }
+  // The chine lines from station 0 to station 1 lie in the same window as the
+  // polygons: halfway along chine 2 on the left half.
+  const Point3D& a = d.Stations[0].Points[2];
+  const Point3D& b = d.Stations[1].Points[2];
+  EXPECT_TRUE(s.Near(body, -L * (a.Z + b.Z) / 2, L * (a.Y + b.Y) / 2, RGB(0, 0, 0)));
+}
+
+TEST(CombinedDrawer, PanelsInTheShownPanesAndTheBeamOverAllOfThem) {
+  struct Case {
+    int mode;
+    bool side, top;
+    double boa;
+  };
+  const Case cases[] = {{0, true, true, 24}, {1, true, false, 24}, {2, false, true, 24}, {4, false, false, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    Drawing s;
+    s.F.PaneMode = c.mode;
+    s.d.BOA = 99;
+    const int sideBefore = s.F.RightView->PixelColor(336, 120);
+    s.F.drawscreens();
+    EXPECT_NEAR(s.d.BOA, c.boa, 0.05);
+    // The lower of the two panels, between the chine and the keel, is the
+    // last of the ramp: 235 - 200 / 2 x 2.
+    PictureBox& side = *s.F.RightView;
+    if (c.side) {
+      EXPECT_EQ(s.At(side, 100, 2), RGB(0, 35, 35));
+    } else {
+      EXPECT_EQ(side.PixelColor(336, 120), sideBefore);
+    }
+    // The top pane's ramp starts from 255: the lower panel is 55 there.
+    if (c.top) EXPECT_EQ(s.At(*s.F.TopView, 100, 5), RGB(0, 55, 55));
+  }
+}
+
+TEST(CombinedDrawer, HandlesOfTheClickedViewByPassSegmentAndLocks) {
+  // The midship gunnel anchor: on chine 1, the top chine of hull panel 1.
+  struct Case {
+    const char* what;
+    int view, mode;
+    int kind, segmentYak, anchorYak;
+    int lockX, lockY, lockZ;
+    bool square, circle;
+  };
+  const Case cases[] = {
+      {"side", 1, 0, 0, 0, 0, 0, 0, 0, true, true},
+      {"side, not in mode 2", 1, 2, 0, 0, 0, 0, 0, 0, false, false},
+      {"side, X and Y locked", 1, 0, 0, 0, 0, 1, 1, 0, false, false},
+      {"side, X and Z locked", 1, 0, 0, 0, 0, 1, 0, 1, true, true},
+      {"side, segments on a curve: the anchor still", 1, 0, 0, 1, 0, 0, 0, 0, true, true},
+      {"side, the anchor on a curve", 1, 0, 0, 0, 1, 0, 0, 0, false, false},
+      {"top: hull panels get nothing", 2, 0, 0, 0, 0, 0, 0, 0, false, false},
+      {"bottom, top chine", 3, 0, 0, 0, 0, 0, 0, 0, true, true},
+      {"bottom, top chine whatever the kind", 3, 3, 1, 0, 0, 0, 0, 0, true, true},
+      {"bottom, X and Z locked", 3, 0, 0, 0, 0, 1, 0, 1, false, false},
+      {"view 4 draws nothing", 4, 0, 0, 0, 0, 0, 0, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testhulls::SimpleHullIds ids;
+    Drawing s;
+    Design& d = s.d;
+    d = testhulls::SimpleHull(&ids);
+    for (int ch = 1; ch <= d.NumChines; ++ch) {
+      d.Chines[ch].PlanSegments = d.Chines[ch].ProfileSegments;
+      d.Chines[ch].NumPlanSegments = d.Chines[ch].NumProfileSegments;
+    }
+    makesections(d);
+    d.LastClickedView = c.view;
+    for (int j = 1; j <= 2; ++j) {
+      Segment& seg = d.Segments[d.Chines[1].ProfileSegments[j]];
+      seg.Kind = c.kind;
+      seg.YakCurve = c.segmentYak;
+    }
+    Vertex& g = d.Vertices[ids.GunnelMid];
+    g.Position.Flag = -1;
+    g.YakCurve = c.anchorYak;
+    g.LockX = c.lockX;
+    g.LockY = c.lockY;
+    g.LockZ = c.lockZ;
+    s.F.PaneMode = c.mode;
+    s.F.ZoomFactor = 1;
+    s.F.drawscreens();
+    PictureBox& pane = c.view == 3 ? *s.F.BottomView : c.view == 2 ? *s.F.TopView : *s.F.RightView;
+    // The marker unit of a 200-inch hull: 200 / 204 inches; the square's
+    // sides lie one unit from the point, the anchor's circle is 0.65 unit.
+    const double u = 200.0 / 204, x = 100, y = 12;
+    EXPECT_EQ(s.Near(pane, x, y + u, RGB(255, 12, 12)), c.square);
+    EXPECT_EQ(s.At(pane, x + 0.3 * u, y) == RGB(255, 50, 100), c.circle);
+  }
+}
+
+TEST(CombinedDrawer, WaterLevelHandleAtTheSidePanesRightEdgeOnlyWhenTheSidePaneShows) {
+  for (int mode : {0, 2}) {
+    SCOPED_TRACE(mode);
+    Drawing s;
+    s.d.LastClickedView = 1;
+    s.d.WaterLevel = 4;
+    s.d.WaterlineHandle = Point3D{7, 7, 0, 0};
+    s.F.PaneMode = mode;
+    s.F.drawscreens();
+    if (mode == 0) {
+      EXPECT_DOUBLE_EQ(s.d.WaterlineHandle.X, 0.99 * s.d.SideViewState.ExtentX.Right);
+      EXPECT_DOUBLE_EQ(s.d.WaterlineHandle.Y, 4);
+      EXPECT_EQ(s.At(*s.F.RightView, s.d.WaterlineHandle.X, 4), RGB(20, 20, 200));
+    } else {
+      EXPECT_DOUBLE_EQ(s.d.WaterlineHandle.X, 7);
+    }
+  }
+}
+
+TEST(CombinedDrawer, CentreLinesInTheShownPanesAndTheGraphPane) {
+  Drawing s;
+  Design& d = s.d;
+  s.F.PaneMode = 3;
+  frmInfo& info = s.P.info();
+  for (const char* name : {"chkLCBVisible", "chkLCFVisible"}) {
+    auto* box = info.findChild<QCheckBox*>(QString::fromLatin1(name));
+    ASSERT_NE(box, nullptr) << name;
+    box->setChecked(true);
+  }
+  QCoreApplication::processEvents();  // the recompute the boxes ask for
+  d.Hydro.LCBPosition = 90;
+  d.Hydro.WaterlineStart = 10;
+  d.Hydro.LCF = 110;
+  PictureBox& graph = *s.F.picVolumeDistributionGraph;
+  graph.ScalePixels();
+  s.F.drawscreens();
+  const int xb = static_cast<int>(std::lround(d.Hydro.LCBPosition));
+  const int xf = static_cast<int>(std::lround(d.Hydro.WaterlineStart + d.Hydro.LCF));
+  ASSERT_GT(std::abs(xb - xf), 2);
+  ASSERT_LT(std::max(xb, xf), graph.PixelWidth());
+  // The graph pane is in pixels: the lines stand at those pixel columns.
+  int lcb = 0, lcf = 0;
+  for (int y = 0; y < graph.PixelHeight(); ++y)
+    for (int dx = -1; dx <= 1; ++dx) {
+      lcb += graph.PixelColor(xb + dx, y) == RGB(225, 0, 0);
+      lcf += graph.PixelColor(xf + dx, y) == RGB(0, 0, 255);
+    }
+  EXPECT_GT(lcb, 0);
+  EXPECT_GT(lcf, 0);
+  // The bottom pane's lines run up its whole window, dotted.
+  PictureBox& bottom = *s.F.BottomView;
+  int red = 0, blue = 0;
+  for (double y = d.BottomViewState.ExtentY.Bottom; y <= d.BottomViewState.ExtentY.Top; y += 0.25) {
+    red += s.Near(bottom, d.Hydro.LCBPosition, y, RGB(225, 0, 0));
+    blue += s.Near(bottom, d.Hydro.WaterlineStart + d.Hydro.LCF, y, RGB(0, 0, 225));
+  }
+  EXPECT_GT(red, 10);
+  EXPECT_GT(blue, 10);
+  EXPECT_EQ(bottom.DrawStyle, PictureBox::DrawSolid);
+  // The side pane is not shown in mode 3 and keeps its pixel scale.
+  EXPECT_FALSE(s.F.RightView->IsUserScale());
+}
+
+TEST(ReadoutPanes, CursorReadOutPressesRecordedAndClearedOverTheMainWindow) {
+  struct Case {
+    double lf;
+    const char* unit;
+    double x, y;
+    const char *tx, *ty;
+  };
+  const Case cases[] = {{1.0, "\"", 12.5, 3.14159, "12.5\"", "3.14\""}, {2.54, " cm", 10, 0, "25.4 cm", "0 cm"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.unit);
+    Session s;
+    Form1& f = s.F;
+    frmInfo& info = s.P.info();
+    s.P.design.Prefs.LengthFactor = c.lf;
+    s.P.design.Prefs.LengthUnit = c.unit;
+    s.P.design.DesignOpen = 0;  // the read-out needs no design
+    emit f.FrontView->MouseMove(1, 0, c.x, c.y);
+    EXPECT_EQ(info.txtX->text(), QString::fromUtf8(c.tx));
+    EXPECT_EQ(info.txtY->text(), QString::fromUtf8(c.ty));
+    // A move over the main window's own surface clears the read-out.
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&f, &move);
+    EXPECT_EQ(info.txtX->text(), QString());
+    EXPECT_EQ(info.txtY->text(), QString());
+    emit f.SectionEdit->MouseMove(0, 0, c.x, c.y);
+    EXPECT_EQ(info.txtX->text(), QString::fromUtf8(c.tx));
+    EXPECT_DOUBLE_EQ(s.P.design.MouseX, c.x);
+    EXPECT_DOUBLE_EQ(s.P.design.MouseY, c.y);
+  }
+  Session s;
+  Form1& f = s.F;
+  const std::pair<PictureBox*, int> presses[] = {
+      {f.FrontView, 5}, {f.SectionEdit, 4}, {f.picVolumeDistributionGraph, 6}};
+  for (auto [pane, view] : presses) {
+    s.P.design.LastClickedView = 1;
+    emit pane->MouseDown(1, 0, 3, 3);
+    EXPECT_EQ(s.P.design.LastClickedView, view) << pane->objectName().toStdString();
+  }
+  // A press in the lower row leaves the side pane without its handles.
+  Design& d = s.P.design;
+  makesections(d);
+  for (PictureBox* p : {f.RightView, f.TopView, f.BottomView}) p->resize(673, 161);
+  f.IsMainWindowShort = false;
+  d.Vertices[3].Position.Flag = -1;
+  f.drawscreens();
+  int red = 0;
+  for (double x = 97; x <= 103; x += 0.1) red += Drawing::Near(*f.RightView, x, 13, RGB(255, 12, 12));
+  EXPECT_EQ(red, 0);
 }

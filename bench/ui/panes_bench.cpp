@@ -42,11 +42,13 @@ struct PaneSession {
     Design& d = p.design;
     GetCalculations(d);
     makesections(d);
-    // A full-HD main window: the panes are arranged across it.
-    f.setAttribute(Qt::WA_DontShowOnScreen);
-    f.show();
-    f.setGeometry(0, 0, 1920, 1040);
+    // The panes as a full-HD main window (1920 by 1040) arranges them with
+    // all three view panes shown.
+    for (PictureBox* pane : {f.RightView, f.TopView, f.BottomView}) pane->resize(1916, 233);
+    for (PictureBox* pane : {f.FrontView, f.SectionEdit, f.picVolumeDistributionGraph}) pane->resize(638, 300);
     p.stationsView().FrontView->resize(640, 300);
+    f.PaneMode = 0;
+    f.IsMainWindowShort = false;
     for (PictureBox* pic : f.findChildren<PictureBox*>()) pic->SetScreenWidthPixels(1920);
     d.LastClickedView = 1;
     for (int v = 1; v <= d.NumVertices; ++v) {
@@ -63,6 +65,7 @@ void BM_PaneRedraw(benchmark::State& state) {
   if (!s.Ready()) return state.SkipWithError("no template or a short main window");
   Form1& f = s.program->form1();
   for (auto _ : state) f.drawscreens();
+  state.counters["boa"] = s.program->design.BOA;
   state.counters["side_px"] = f.RightView->width() * f.RightView->height();
 }
 BENCHMARK(BM_PaneRedraw)->Unit(benchmark::kMillisecond);

@@ -191,25 +191,6 @@ void Buttocks(Design& d, int n) {
   }
 }
 
-// Step 1 of the rebuild: the extents of every vertex, handles included.
-void HullExtents(Design& d, bool yakVerticesCount) {
-  d.HullMin = Make(10000.0, 10000.0, 10000.0);
-  d.HullMax = Make(0, 0, 0);
-  const int nv = std::clamp(d.NumVertices, 0, std::max(0, static_cast<int>(d.Vertices.size()) - 1));
-  for (int v = 1; v <= nv; ++v) {
-    const Vertex& vx = d.Vertices[v];
-    const Point3D& p = vx.Position;
-    if (p.X > d.HullMax.X) d.HullMax.X = p.X;
-    if (p.X < d.HullMin.X) d.HullMin.X = p.X;
-    if (p.Z > d.HullMax.Z) d.HullMax.Z = p.Z;
-    if (p.Z < d.HullMin.Z) d.HullMin.Z = p.Z;
-    if (yakVerticesCount || vx.YakCurve == 0) {
-      if (p.Y > d.HullMax.Y) d.HullMax.Y = p.Y;
-      if (p.Y < d.HullMin.Y) d.HullMin.Y = p.Y;
-    }
-  }
-}
-
 // Station points at the X already set in each station, then the stern
 // station and the bulkhead outlines.
 void StationPoints(Design& d, int n) {
@@ -277,6 +258,25 @@ void FittingsButtocksAndSection(Design& d, int n) {
 }
 
 }  // namespace
+
+// Step 1 of the rebuild: the extents of every vertex, handles included.
+void HullExtents(Design& d, bool yakVerticesCount) {
+  d.HullMin = Make(10000.0, 10000.0, 10000.0);
+  d.HullMax = Make(0, 0, 0);
+  const int nv = std::clamp(d.NumVertices, 0, std::max(0, static_cast<int>(d.Vertices.size()) - 1));
+  for (int v = 1; v <= nv; ++v) {
+    const Vertex& vx = d.Vertices[v];
+    const Point3D& p = vx.Position;
+    if (p.X > d.HullMax.X) d.HullMax.X = p.X;
+    if (p.X < d.HullMin.X) d.HullMin.X = p.X;
+    if (p.Z > d.HullMax.Z) d.HullMax.Z = p.Z;
+    if (p.Z < d.HullMin.Z) d.HullMin.Z = p.Z;
+    if (yakVerticesCount || vx.YakCurve == 0) {
+      if (p.Y > d.HullMax.Y) d.HullMax.Y = p.Y;
+      if (p.Y < d.HullMin.Y) d.HullMin.Y = p.Y;
+    }
+  }
+}
 
 const Station& maketsection(Design& d, double x) {
   Station& s = d.CurrentStationSection;

@@ -28,4 +28,9 @@ void makesectionsWITHVERTICES(Design& d);
 // CurrentStation. Returns the section.
 const Station& maketsection(Design& d, double x);
 
+// HullMin and HullMax over every vertex, handles included, from (10000,
+// 10000, 10000) and (0, 0, 0) with strict comparisons; a vertex tied to an
+// imported-kayak curve widens the heights only when yakVerticesCount is set.
+void HullExtents(Design& d, bool yakVerticesCount);
+
 }  // namespace plankora

@@ -69,6 +69,91 @@ double RulerTickLength(int i, bool metric) {
   return i % 12 == 0 ? 2 : 1;
 }
 
+namespace {
+
+// Whether the picture is wider than the hull: P > A, or P >= A when ties go
+// to the picture; in single precision where the caller asks for it.
+bool PictureWider(double P, double A, RatioTest t, bool tieIsWider) {
+  if (t == RatioTest::Single) {
+    const float p = static_cast<float>(P), a = static_cast<float>(A);
+    return tieIsWider ? !(p < a) : p > a;
+  }
+  return tieIsWider ? !(P < A) : P > A;
+}
+
+}  // namespace
+
+void FitSideWindow(ViewState& s, const Point3D& fmin, const Point3D& fmax, double S, double W, double H,
+                   RatioTest test) {
+  const double ratio = Div(W, H);
+  const double r = Div(std::fabs(fmin.X) + fmax.X, std::fabs(fmin.Y) + fmax.Y);
+  const double T = 1.1 * fmax.Y;
+  if (PictureWider(ratio, r, test, false)) {
+    s.ExtentY.Top = Nearest16(((T - fmin.Y) * 0.1 + T) * S);
+    s.ExtentY.Bottom = Nearest16(fmin.Y * S - (T - fmin.Y) * S * 0.025);
+    s.ExtentX.Right = Nearest16(ratio * (s.ExtentY.Top - s.ExtentY.Bottom) * 0.975);
+    s.ExtentX.Left = Nearest16(ratio * (s.ExtentY.Top - s.ExtentY.Bottom) * -0.025);
+  } else {
+    s.ExtentX.Left = Nearest16(fmin.X * S - (fmax.X - fmin.X) * S * 0.025);
+    s.ExtentX.Right = Nearest16(fmax.X * S * 1.025);
+    const double hw = Div(H, W);
+    s.ExtentY.Bottom =
+        Nearest16((T - fmin.Y) * S / 2 + fmin.Y * S - hw * (s.ExtentX.Right - s.ExtentX.Left) / 2);
+    s.ExtentY.Top = Nearest16(hw * (s.ExtentX.Right - s.ExtentX.Left) + s.ExtentY.Bottom);
+  }
+}
+
+void FitPlanWindow(ViewState& s, const Point3D& fmin, const Point3D& fmax, double S, double W, double H,
+                   RatioTest test) {
+  const double ratio = Div(W, H);
+  const double r = Div(std::fabs(fmin.X) + fmax.X, 2 * fmax.Z);
+  if (PictureWider(ratio, r, test, true)) {
+    s.ExtentY.Top = Nearest16(fmax.Z * S * 1.1);
+    s.ExtentY.Bottom = Nearest16(-fmax.Z * S - fmax.Z * S * 0.1);
+    s.ExtentX.Right = Nearest16(ratio * (s.ExtentY.Top - s.ExtentY.Bottom) * 0.975);
+    s.ExtentX.Left = Nearest16(ratio * (s.ExtentY.Top - s.ExtentY.Bottom) * -0.025);
+  } else {
+    s.ExtentX.Right = Nearest16(fmax.X * S * 1.025);
+    s.ExtentX.Left = Nearest16(fmin.X * S - (fmax.X - fmin.X) * S * 0.025);
+    const double hw = Div(H, W);
+    s.ExtentY.Top = Nearest16(hw * 0.5 * (s.ExtentX.Right - s.ExtentX.Left));
+    s.ExtentY.Bottom = Nearest16(hw * -0.5 * (s.ExtentX.Right - s.ExtentX.Left));
+  }
+}
+
+PlotExtent FitBodyPlanWindow(const Point3D& fmin, const Point3D& fmax, double LS, double w, double h,
+                             const BodyPlanMargins& m) {
+  const float pictureRatio = static_cast<float>(Div(w, h));
+  const float hullRatio = static_cast<float>(Div(2 * fmax.Z, std::fabs(fmin.Y) + fmax.Y));
+  const double G = 1.1 * fmax.Y - fmin.Y;
+  int L, R, B, T;
+  if (!(pictureRatio < hullRatio)) {
+    T = Nearest16(fmax.Y * 1.1 * LS + m.TopGap * G * LS);
+    B = Nearest16(fmin.Y * LS * m.BottomScale - m.BottomGap * G * LS + m.BottomShift);
+    R = Nearest16(w / h * (T - B) * 0.5);
+    L = Nearest16(w / h * (T - B) * -0.5);
+  } else {
+    L = Nearest16(-(LS * fmax.Z * 1.025) - m.BeamMargin);
+    R = Nearest16(fmax.Z * LS * 1.025 + m.BeamMargin);
+    B = Nearest16((fmax.Y - fmin.Y) * LS / 2 + (fmin.Y * LS + m.CentreShift) - h / w * (R - L) / 2);
+    T = Nearest16(h / w * (R - L) + (B + m.TopShift));
+  }
+  return PlotExtent{L, R, B, T};
+}
+
+void ZoomPaneWindow(ViewState& s, double h, double v, double Z) {
+  const double width = s.ExtentX.Right - s.ExtentX.Left;
+  const double height = s.ExtentY.Top - s.ExtentY.Bottom;
+  const int left = Nearest16(h * width + s.ExtentX.Left);
+  const int right = Nearest16(Div(width, Z) + left);
+  const int top = Nearest16(s.ExtentY.Top - v * height);
+  const int bottom = Nearest16(top - Div(height, Z));
+  s.ZoomedExtentX = {left, right};
+  s.ZoomedExtentY = {top, bottom};
+  s.ExtentX = s.ZoomedExtentX;
+  s.ExtentY = s.ZoomedExtentY;
+}
+
 void ComputeViewFrame(Design& d, ViewState& s, int view, double W, double H, double screenW,
                       bool dragging) {
   ComputeHullBox(d);
@@ -76,40 +161,10 @@ void ComputeViewFrame(Design& d, ViewState& s, int view, double W, double H, dou
     d.FitMin = d.HullMin;
     d.FitMax = d.HullMax;
   }
-  const Point3D& fmin = d.FitMin;
-  const Point3D& fmax = d.FitMax;
-  const double S = d.LengthScale;
-  const double ratio = Div(W, H);
   if (view == kSideViewCode) {
-    const double r = Div(std::fabs(fmin.X) + fmax.X, std::fabs(fmin.Y) + fmax.Y);
-    const double T = 1.1 * fmax.Y;
-    if (ratio > r) {
-      s.ExtentY.Top = Nearest16(((T - fmin.Y) * 0.1 + T) * S);
-      s.ExtentY.Bottom = Nearest16(fmin.Y * S - (T - fmin.Y) * S * 0.025);
-      s.ExtentX.Right = Nearest16(ratio * (s.ExtentY.Top - s.ExtentY.Bottom) * 0.975);
-      s.ExtentX.Left = Nearest16(ratio * (s.ExtentY.Top - s.ExtentY.Bottom) * -0.025);
-    } else {
-      s.ExtentX.Left = Nearest16(fmin.X * S - (fmax.X - fmin.X) * S * 0.025);
-      s.ExtentX.Right = Nearest16(fmax.X * S * 1.025);
-      const double hw = Div(H, W);
-      s.ExtentY.Bottom =
-          Nearest16((T - fmin.Y) * S / 2 + fmin.Y * S - hw * (s.ExtentX.Right - s.ExtentX.Left) / 2);
-      s.ExtentY.Top = Nearest16(hw * (s.ExtentX.Right - s.ExtentX.Left) + s.ExtentY.Bottom);
-    }
+    FitSideWindow(s, d.FitMin, d.FitMax, d.LengthScale, W, H, RatioTest::Double);
   } else {
-    const double r = Div(std::fabs(fmin.X) + fmax.X, 2 * fmax.Z);
-    if (ratio >= r) {
-      s.ExtentY.Top = Nearest16(fmax.Z * S * 1.1);
-      s.ExtentY.Bottom = Nearest16(-fmax.Z * S - fmax.Z * S * 0.1);
-      s.ExtentX.Right = Nearest16(ratio * (s.ExtentY.Top - s.ExtentY.Bottom) * 0.975);
-      s.ExtentX.Left = Nearest16(ratio * (s.ExtentY.Top - s.ExtentY.Bottom) * -0.025);
-    } else {
-      s.ExtentX.Right = Nearest16(fmax.X * S * 1.025);
-      s.ExtentX.Left = Nearest16(fmin.X * S - (fmax.X - fmin.X) * S * 0.025);
-      const double hw = Div(H, W);
-      s.ExtentY.Top = Nearest16(hw * 0.5 * (s.ExtentX.Right - s.ExtentX.Left));
-      s.ExtentY.Bottom = Nearest16(hw * -0.5 * (s.ExtentX.Right - s.ExtentX.Left));
-    }
+    FitPlanWindow(s, d.FitMin, d.FitMax, d.LengthScale, W, H, RatioTest::Double);
   }
   // Zoom about the zoom centre: all four from the fitted edges, then stored.
   const double k = ZoomFactor(Finite(s.Zoom + s.ZoomDrag));

@@ -30,6 +30,48 @@ void ComputeHullBox(Design& d);
 void ComputeViewFrame(Design& d, ViewState& s, int view, double W, double H, double screenW,
                       bool dragging);
 
+// How the picture's and the hull's ratios are compared: as computed, or
+// each rounded to single precision first (the combined drawer).
+enum class RatioTest { Double, Single };
+
+// The side view's fitted window (no zoom, no pan) into s.ExtentX/ExtentY for
+// a W x H picture and the fit box fmin..fmax (design units) of a hull S
+// inches long: the height is fitted when the picture is strictly wider than
+// the hull, the length otherwise.
+void FitSideWindow(ViewState& s, const Point3D& fmin, const Point3D& fmax, double S, double W, double H,
+                   RatioTest test);
+// The top and bottom views' fitted window: the beam is fitted when the
+// picture is at least as wide as the hull (a tie fits the beam).
+void FitPlanWindow(ViewState& s, const Point3D& fmin, const Point3D& fmax, double S, double W, double H,
+                   RatioTest test);
+
+// The margins of the body plan's fit, in inches or fractions of the fitted
+// height G = 1.1 Y1 - Y0. The stations window's drawer and the combined
+// drawer differ only in these.
+struct BodyPlanMargins {
+  double TopGap = 0;        // top = 1.1 Y1 L + TopGap G L
+  double BottomScale = 1;   // bottom = Y0 L BottomScale - BottomGap G L + BottomShift
+  double BottomGap = 0;
+  double BottomShift = 0;
+  double BeamMargin = 0;    // beam fit: left/right = -/+ (1.025 Z1 L + BeamMargin)
+  double CentreShift = 0;   // beam fit: bottom centred on Y0 L + CentreShift
+  double TopShift = 0;      // beam fit: top = (H / W)(right - left) + bottom + TopShift
+};
+// The stations window's margins.
+inline constexpr BodyPlanMargins kStationsWindowMargins{0, 1.1, 0, -3, 2, -2, 1};
+// The combined drawer's margins.
+inline constexpr BodyPlanMargins kCombinedDrawerMargins{0.1, 1, 0.025, 0, 0, 0, 0};
+// The body plan's window for a w x h picture; ratios in single precision, a
+// tie fits the height.
+PlotExtent FitBodyPlanWindow(const Point3D& fmin, const Point3D& fmax, double LS, double w, double h,
+                             const BodyPlanMargins& m);
+
+// A pane's zoom: with h and v the horizontal and vertical bars' Value / Max
+// and Z the zoom factor, the window keeps the edge its bar points at and
+// shrinks (Z > 1) or grows (Z < 1) by Z; the result goes into ZoomedExtent
+// too.
+void ZoomPaneWindow(ViewState& s, double h, double v, double Z);
+
 // Length in inches of the ruler tick of display value i.
 double RulerTickLength(int i, bool metric);
 

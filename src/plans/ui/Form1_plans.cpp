@@ -29,8 +29,8 @@ void ShowPanelsWindow(Program& P, Form1& f, int highQuality) {
 
 }  // namespace
 
-void Form1::PreviewPanels_Click() { ShowPanelsWindow(P, *this, 0); }
+void Form1::PreviewPanels_Click() { plankora::ShowPanelsWindow(P, *this, 0); }
 
-void Form1::PrintPanels_Click() { ShowPanelsWindow(P, *this, 1); }
+void Form1::PrintPanels_Click() { plankora::ShowPanelsWindow(P, *this, 1); }
 
 }  // namespace plankora

@@ -62,6 +62,7 @@ Form1::Form1(Program& program) : QMainWindow(nullptr), P(program) {
   Command2->hide();
   Text1->hide();
   setCentralWidget(holder);
+  BuildPanes(holder);
   // The stations window carries the stepper people use; this one keeps its
   // state for the procedures that write it but is never seen, even where no
   // window manager keeps the main window down to its menus.
@@ -139,17 +140,25 @@ void Form1::BuildMenus() {
   Save_Current_Layout = item(mnuLayout, "Save_Current_Layout", "Save Current Layout", nullptr,
                              &Form1::Save_Current_Layout_Click);
   Load_Layout = item(mnuLayout, "Load_Layout", "Load Layout", nullptr, &Form1::Load_Layout_Click);
-  auto hiddenEntry = [this](const char* name, const char* caption) {
+  // The single-view items never show; each is disabled and starts ticked.
+  auto hiddenEntry = [this](const char* name, const char* caption, void (Form1::*handler)()) {
     QAction* a = mnuLayout->addAction(QString::fromUtf8(caption));
     a->setObjectName(QString::fromLatin1(name));
+    a->setCheckable(true);
+    a->setChecked(true);
+    a->setEnabled(false);
     a->setVisible(false);
+    connect(a, &QAction::triggered, this, [this, a, handler] {
+      a->setChecked(!a->isChecked());  // the handler flips the mark itself
+      (this->*handler)();
+    });
     return a;
   };
-  SideOnly = hiddenEntry("SideOnly", "Side");
-  TopOnly = hiddenEntry("TopOnly", "Top");
-  BottomOnly = hiddenEntry("BottomOnly", "Bottom");
-  mnuStationsView = hiddenEntry("mnuStationsView", "Stations");
-  mnuVolDistView = hiddenEntry("mnuVolDistView", "Volume Distribution");
+  SideOnly = hiddenEntry("SideOnly", "Side View", &Form1::SideOnly_Click);
+  TopOnly = hiddenEntry("TopOnly", "Top View", &Form1::TopOnly_Click);
+  BottomOnly = hiddenEntry("BottomOnly", "Bottom View", &Form1::BottomOnly_Click);
+  mnuStationsView = hiddenEntry("mnuStationsView", "Stations View", &Form1::mnuStationsView_Click);
+  mnuVolDistView = hiddenEntry("mnuVolDistView", "Volume Distribution View", &Form1::mnuVolDistView_Click);
   mnuLayout->addSeparator();
   Restore_Default = item(mnuLayout, "Restore_Default", "Restore Default", "Ctrl+D",
                          &Form1::Restore_Default_Click);
@@ -223,6 +232,11 @@ void Form1::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
   // The strip never reaches the height at which its own panes would show.
   IsMainWindowShort = platform::PixelsToTwips(frameGeometry().height()) < 3000;
+  if (!IsMainWindowShort && HasDesign()) {
+    ArrangeViewPanes();
+    platform::DoEvents();
+    StartTimer1();
+  }
 }
 
 void Form1::changeEvent(QEvent* e) {

@@ -11,10 +11,12 @@ class QAction;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QScrollBar;
 class QTimer;
 
 namespace plankora {
 
+class PictureBox;
 class Program;
 
 class Form1 : public QMainWindow {
@@ -53,6 +55,30 @@ class Form1 : public QMainWindow {
   void StartTimer1();
   void StartTimer2();
   void StartTimer3();
+
+  // The combined drawer: every view into the main window's own panes and
+  // the stations window's pictures in one pass (views/ui/drawscreens.cpp).
+  // Returns at once while the window is short, which the strip always is.
+  void drawscreens();
+  // Places the panes, the lower row, the stepper and the scroll bars by the
+  // window state and PaneMode (views/ui/Form1_panes.cpp).
+  void ArrangeViewPanes();
+  // Pane commands that no menu reaches: all panes, the pane zoom, the Data
+  // and panel preview windows (views/ui/Form1_panes.cpp).
+  void ShowAllViews();
+  void Zoom50();
+  void Zoom75();
+  void Zoom100();
+  void Zoom200();
+  void Zoom400();
+  void ShowDataWindow();
+  void ShowPanelsWindow();
+  // The hidden View > Layout items: each toggles its view window.
+  void SideOnly_Click();
+  void TopOnly_Click();
+  void BottomOnly_Click();
+  void mnuStationsView_Click();
+  void mnuVolDistView_Click();
 
   // The load step: runs once, when Main first shows the window.
   void Form_Load();
@@ -153,6 +179,35 @@ class Form1 : public QMainWindow {
   QPushButton* Command2 = nullptr;  // "<"
   QLineEdit* Text1 = nullptr;
 
+  // --- the window's own panes (never seen: the strip is too short) -------
+  PictureBox* RightView = nullptr;
+  PictureBox* TopView = nullptr;
+  PictureBox* BottomView = nullptr;
+  PictureBox* FrontView = nullptr;
+  PictureBox* SectionEdit = nullptr;
+  PictureBox* picVolumeDistributionGraph = nullptr;
+  QScrollBar* RightViewVScroll = nullptr;
+  QScrollBar* RightViewHScroll = nullptr;
+  QScrollBar* TopViewVScroll = nullptr;
+  QScrollBar* TopViewHScroll = nullptr;
+  QScrollBar* BottomViewVScroll = nullptr;
+  QScrollBar* BottomViewHScroll = nullptr;
+  int PaneMargin = 0;
+  // Scroll-bar events: Change on every new value, Scroll while the thumb moves.
+  void TopViewScroll_Change();
+  void TopViewScroll_Scroll();
+  void BottomViewScroll_Change();
+  void RightViewScroll_Change();
+  // The lower row's mouse handlers and the main window's own: a press records
+  // the pane pressed last, a move over the front or section pane reads the
+  // cursor out in the Data window, one over the main window clears it.
+  void FrontView_MouseDown();
+  void FrontView_MouseMove(double x, double y);
+  void SectionEdit_MouseDown();
+  void SectionEdit_MouseMove(double x, double y);
+  void picVolumeDistributionGraph_MouseDown();
+  void Form1_MouseMove();
+
   // --- values the load step sets ---------------------------------------------
   int PaneMode = 0;
   double ZoomFactor = 1.0;
@@ -163,11 +218,16 @@ class Form1 : public QMainWindow {
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
 
  private:
   void BuildMenus();
   bool HasDesign() const;
   void SyncViewOptions();
+  void BuildPanes(QWidget* holder);
+  void FitPaneScrollBars();
+  void ZoomPanes(double factor, bool fitBars);
+  void ToggleViewItem(QAction* item, QWidget& window, int viewId, bool needsDesign);
 
   Program& P;
 };

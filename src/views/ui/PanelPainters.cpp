@@ -1,6 +1,7 @@
 // The panel painters of the side, top and bottom views, the segment tracers,
 // the filled polygon of the stations window and the chine-handle passes.
 #include <QString>
+#include <array>
 
 #include "geometry/mapping.h"
 #include "platform/PictureBox.h"
@@ -161,6 +162,11 @@ void TraceMirroredSegment(const Design& d, PictureBox& pic, int view, const Segm
 
 void DrawRightViewPanels(Design& d, PictureBox& pic, const ViewSwitches& sw) {
   double boa = -1;
+  DrawRightViewPanels(d, pic, sw, boa);
+  d.BOA = boa;
+}
+
+void DrawRightViewPanels(Design& d, PictureBox& pic, const ViewSwitches& sw, double& boa) {
   ScopedMapping mapping(pic, PanelMapping(pic, d.SideViewState));
   for (int i = 1; i <= d.NumPanels; ++i) {
     const Panel& panel = At(d.Panels, i);
@@ -191,13 +197,17 @@ void DrawRightViewPanels(Design& d, PictureBox& pic, const ViewSwitches& sw) {
     const PuzzleJoint& pj = At(d.PuzzleJoints, j);
     DrawJoint(pic, j == d.SelectedJoint, pj.TopPoint.X, pj.TopPoint.Y, pj.BottomPoint.X, pj.BottomPoint.Y);
   }
-  d.BOA = boa;
 }
 
 // --- top view ----------------------------------------------------------------------
 
 void DrawTopViewPanels(Design& d, PictureBox& pic, const ViewSwitches& sw) {
   double boa = -1;
+  DrawTopViewPanels(d, pic, sw, boa);
+  d.BOA = boa;
+}
+
+void DrawTopViewPanels(Design& d, PictureBox& pic, const ViewSwitches& sw, double& boa) {
   ScopedMapping mapping(pic, PanelMapping(pic, d.TopViewState));
   if (d.HasBowTransom == 1) {
     pic.FillColor = kTransomColour;
@@ -258,13 +268,17 @@ void DrawTopViewPanels(Design& d, PictureBox& pic, const ViewSwitches& sw) {
     if (At(d.Panels, pj.Panel).IsHull != 0) continue;
     DrawJoint(pic, j == d.SelectedJoint, pj.TopPoint.X, pj.TopPoint.Z, pj.BottomPoint.X, pj.BottomPoint.Z);
   }
-  d.BOA = boa;
 }
 
 // --- bottom view ---------------------------------------------------------------
 
 void DrawBottomViewPanels(Design& d, PictureBox& pic, const ViewSwitches& sw) {
   double boa = -1;
+  DrawBottomViewPanels(d, pic, sw, boa);
+  d.BOA = boa;
+}
+
+void DrawBottomViewPanels(Design& d, PictureBox& pic, const ViewSwitches& sw, double& boa) {
   ScopedMapping mapping(pic, PanelMapping(pic, d.BottomViewState));
   for (int i = 1; i <= d.NumPanels; ++i) {
     const Panel& panel = At(d.Panels, i);
@@ -306,6 +320,16 @@ void DrawBottomViewPanels(Design& d, PictureBox& pic, const ViewSwitches& sw) {
     if (At(d.Panels, pj.Panel).IsHull != 1) continue;
     DrawJoint(pic, j == d.SelectedJoint, pj.TopPoint.X, pj.TopPoint.Z, pj.BottomPoint.X, pj.BottomPoint.Z);
   }
+}
+
+void DrawAllViewPanels(Design& d, const std::array<PictureBox*, 3>& panes, int paneMode,
+                       const ViewSwitches& sw) {
+  // The beam overall is taken over every pane painted.
+  double boa = -1;
+  d.BOA = boa;
+  if (paneMode == 0 || paneMode == 1) DrawRightViewPanels(d, *panes[0], sw, boa);
+  if (paneMode == 0 || paneMode == 2) DrawTopViewPanels(d, *panes[1], sw, boa);
+  if (paneMode == 0 || paneMode == 3) DrawBottomViewPanels(d, *panes[2], sw, boa);
   d.BOA = boa;
 }
 
@@ -343,11 +367,11 @@ void FillPolygon(const Design& d, PictureBox& pic, int view, int n, const std::v
 
 namespace {
 
-void PointMark(PictureBox& pic, double x, double y, double r, double h, bool selected) {
+void PointMark(PictureBox& pic, double x, double y, double r, double half, bool selected) {
   if (selected) {
     pic.FillStyle = PictureBox::FillTransparent;
     pic.DrawWidth = 2;
-    pic.LineBox(x - 2 * h, y - 2 * h, x + 2 * h, y + 2 * h, RGB(255, 12, 12));
+    pic.LineBox(x - half, y - half, x + half, y + half, RGB(255, 12, 12));
   }
   pic.FillStyle = PictureBox::FillSolid;
   pic.DrawWidth = 1;
@@ -356,21 +380,29 @@ void PointMark(PictureBox& pic, double x, double y, double r, double h, bool sel
 
 }  // namespace
 
-void DrawChineHandles(Design& d, PictureBox& pic, int view) {
+HandleMarks ViewHandleMarks(double h) { return HandleMarks{2 * h, h, 1.05 * h, false}; }
+
+HandleMarks PaneHandleMarks(double lengthScale, double zoom) {
+  const double u = lengthScale / 204 / zoom;
+  return HandleMarks{u, 0.5 * u, 0.65 * u, true};
+}
+
+void DrawChineHandles(Design& d, PictureBox& pic, int view, const HandleMarks& m) {
   const bool side = view == kSideViewCode;
-  const double h = ViewStateOf(d, view).HandleSize;
   const double S = d.LengthScale;
   auto vtx = [&](int id) -> const Vertex& { return At(d.Vertices, id); };
   auto ord = [&](const Vertex& v) { return side ? v.Position.Y : v.Position.Z; };
   // Side view: both X and Y locked hides a point; plan views: X and Z.
   auto hidden = [&](const Vertex& v) { return v.LockX != 0 && (side ? v.LockY != 0 : v.LockZ != 0); };
   auto mark = [&](const Vertex& v, double r) {
-    PointMark(pic, v.Position.X * S, ord(v) * S, r, h, v.Position.Flag != 0);
+    PointMark(pic, v.Position.X * S, ord(v) * S, r, m.SquareHalfSide, v.Position.Flag != 0);
   };
   auto line = [&](const Vertex& a, const Vertex& b) {
     pic.Line(a.Position.X * S, ord(a) * S, b.Position.X * S, ord(b) * S, RGB(0, 0, 0));
   };
-  auto markChine = [&](const Chine& c) {
+  // everything: no segment test and no line left out (the pane passes over
+  // a hull panel's top chine in the bottom view).
+  auto markChine = [&](const Chine& c, bool everything) {
     const int count = side ? c.NumProfileSegments : c.NumPlanSegments;
     const std::vector<int>& list = side ? c.ProfileSegments : c.PlanSegments;
     for (int j = 1; j <= count; ++j) {
@@ -385,21 +417,22 @@ void DrawChineHandles(Design& d, PictureBox& pic, int view) {
           line(sv, sh);
           line(ev, eh);
           pic.DrawStyle = PictureBox::DrawSolid;
-          if (!hidden(sh)) mark(sh, h);
-          if (!hidden(eh)) mark(eh, h);
+          if (!hidden(sh)) mark(sh, m.Handle);
+          if (!hidden(eh)) mark(eh, m.Handle);
         }
-        if (!hidden(sv) && sv.YakCurve == 0) mark(sv, 1.05 * h);
-        if (!hidden(ev) && ev.YakCurve == 0) mark(ev, 1.05 * h);
+        if (!hidden(sv) && sv.YakCurve == 0) mark(sv, m.Anchor);
+        if (!hidden(ev) && ev.YakCurve == 0) mark(ev, m.Anchor);
       } else {
-        if (seg.Kind != 0) continue;
+        if (!everything && seg.Kind != 0) continue;
+        const bool omit = !everything && !(m.BottomLinesAlways && view == kBottomViewCode);
         pic.DrawStyle = PictureBox::DrawDot;
-        if (!(hidden(sv) && hidden(sh))) line(sv, sh);
-        if (!(hidden(ev) && hidden(eh))) line(ev, eh);
+        if (!(omit && hidden(sv) && hidden(sh))) line(sv, sh);
+        if (!(omit && hidden(ev) && hidden(eh))) line(ev, eh);
         pic.DrawStyle = PictureBox::DrawSolid;
-        if (!hidden(sh)) mark(sh, h);
-        if (!hidden(eh)) mark(eh, h);
-        if (!hidden(sv)) mark(sv, 1.05 * h);
-        if (!hidden(ev)) mark(ev, 1.05 * h);
+        if (!hidden(sh)) mark(sh, m.Handle);
+        if (!hidden(eh)) mark(eh, m.Handle);
+        if (!hidden(sv)) mark(sv, m.Anchor);
+        if (!hidden(ev)) mark(ev, m.Anchor);
       }
     }
   };
@@ -410,10 +443,10 @@ void DrawChineHandles(Design& d, PictureBox& pic, int view) {
     if (view == kBottomViewCode && panel.IsHull != 1) continue;
     const Chine& top = At(d.Chines, panel.TopChine);
     pic.FillColor = top.Colour;
-    markChine(top);
+    markChine(top, m.BottomLinesAlways && view == kBottomViewCode);
     const Chine& bottom = At(d.Chines, panel.BottomChine);
     pic.FillColor = bottom.Colour;
-    markChine(bottom);
+    markChine(bottom, false);
   }
 }
 

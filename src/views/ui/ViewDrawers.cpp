@@ -17,12 +17,9 @@
 namespace plankora::views {
 
 namespace {
+const int kRulerBlack = RGB(0, 0, 0);
+}  // namespace
 
-const int kBlack = RGB(0, 0, 0);
-const int kSky = RGB(200, 200, 255);
-const int kWater = RGB(150, 150, 255);
-
-// Ticks along the top and left edges, one per display unit.
 void DrawRulers(PictureBox& pic, double left, double right, double top, double bottom, double lf,
                 bool frameLengths) {
   const bool metric = lf != 1.0;
@@ -33,14 +30,20 @@ void DrawRulers(PictureBox& pic, double left, double right, double top, double b
   const int x0 = Nearest16(left * lf), x1 = Nearest16(right * lf);
   for (int i = x0; i <= x1; ++i) {
     const double x = Div(i, lf);
-    pic.Line(x, top, x, top - tick(i), kBlack);
+    pic.Line(x, top, x, top - tick(i), kRulerBlack);
   }
   const int y0 = Nearest16(bottom * lf), y1 = Nearest16(top * lf);
   for (int i = y0; i <= y1; ++i) {
     const double y = Div(i, lf);
-    pic.Line(left, y, left + tick(i), y, kBlack);
+    pic.Line(left, y, left + tick(i), y, kRulerBlack);
   }
 }
+
+namespace {
+
+const int kBlack = RGB(0, 0, 0);
+const int kSky = RGB(200, 200, 255);
+const int kWater = RGB(150, 150, 255);
 
 // Steps 1 to 8 of every side, top and bottom drawing. False when the drawing
 // ends here (minimised window, no design).
@@ -76,13 +79,17 @@ bool Trapped(F&& body) {
   }
 }
 
-void VerticalLine(PictureBox& pic, const ViewState& s, double x, int colour, bool dotted) {
+}  // namespace
+
+// --- pieces shared with the combined drawer ------------------------------------------
+
+void DrawVerticalLine(PictureBox& pic, double x, double bottom, double top, int colour, bool dotted) {
   if (dotted) pic.DrawStyle = PictureBox::DrawDot;
-  pic.Line(x, s.ExtentY.Bottom, x, s.ExtentY.Top, colour);
+  pic.Line(x, bottom, x, top, colour);
   if (dotted) pic.DrawStyle = PictureBox::DrawSolid;
 }
 
-void ButtockSegments(const Design& d, PictureBox& pic, int colour, bool bodyPlan, int k, int b) {
+static void ButtockSegments(const Design& d, PictureBox& pic, int colour, bool bodyPlan, int k, int b) {
   const double S = d.LengthScale;
   for (const auto* lines : {&d.HullButtocks, &d.DeckButtocks}) {
     const std::vector<Point3D>& line = At(*lines, b);
@@ -98,13 +105,13 @@ void ButtockSegments(const Design& d, PictureBox& pic, int colour, bool bodyPlan
   }
 }
 
-void DrawButtocks(const Design& d, PictureBox& pic, const ViewSwitches& sw, bool bodyPlan) {
+void DrawButtocks(const Design& d, PictureBox& pic, const ViewSwitches& sw, bool bodyPlan, bool bodyPlanFallback) {
   for (int k = 1; k <= d.NumButtockSamples; ++k) {
     for (int b = 0; b <= d.Prefs.NumButtocks; ++b) {
       int colour;
       if (sw.Solid)
         colour = RGB(255, 155, 0);
-      else if (sw.Wireframe || bodyPlan)
+      else if (sw.Wireframe || (bodyPlan && bodyPlanFallback))
         colour = RGB(55, 155, 200);
       else
         continue;
@@ -113,10 +120,9 @@ void DrawButtocks(const Design& d, PictureBox& pic, const ViewSwitches& sw, bool
   }
 }
 
-// The water line's outline in the plan views: every fifth sample, both sides.
-void WaterlineOutline(const Design& d, PictureBox& pic, const std::vector<double>& samples) {
+void DrawWaterlineOutline(const Design& d, PictureBox& pic, const std::vector<double>& samples, double span) {
   const int n = d.Hydro.NumWaterlineSamples;
-  auto x = [&](int j) { return Div(static_cast<double>(j), n) * d.LengthScale; };
+  auto x = [&](int j) { return Div(static_cast<double>(j), n) * d.LengthScale * span; };
   double prev = 0;
   for (int k = 1; k <= n; k += 5) {
     const double w = At(samples, k);
@@ -128,7 +134,7 @@ void WaterlineOutline(const Design& d, PictureBox& pic, const std::vector<double
   }
 }
 
-void PlanBulkheads(const Design& d, PictureBox& pic) {
+void DrawPlanBulkheads(const Design& d, PictureBox& pic) {
   if (d.NumBulkheads == 0) return;
   for (int i = 1; i <= d.NumBulkheads; ++i) {
     const Station& b = At(d.Bulkheads, i);
@@ -143,6 +149,107 @@ void PlanBulkheads(const Design& d, PictureBox& pic) {
   pic.DrawWidth = 1;
 }
 
+void DrawHalfAngles(const Design& d, PictureBox& pic, const ViewSwitches& sw) {
+  const int red = RGB(255, 0, 0);
+  if (sw.EntryHalfAngle) {
+    const double a = d.Hydro.WaterlineStart, b = a + d.Hydro.EntryMeasuredFrom, w = d.Hydro.EntryHalfWidth;
+    pic.Line(a, 0, b, w, red);
+    pic.Line(a, 0, b, 0, red);
+    pic.Line(b, 0, b, w, red);
+  }
+  if (sw.ExitHalfAngle) {
+    const double c = d.Hydro.WaterlineEnd, e = c - d.Hydro.ExitMeasuredFrom, v = d.Hydro.ExitHalfWidth;
+    pic.Line(c, 0, e, v, red);
+    pic.Line(c, 0, e, 0, red);
+    pic.Line(e, 0, e, v, red);
+  }
+}
+
+void DrawMidshipSymbol(PictureBox& pic, double x, double y, double r) {
+  pic.FillStyle = PictureBox::FillTransparent;
+  pic.Circle(x, y, r, kBlack);
+  pic.Arc(x + r, y, r, kBlack, M_PI / 2, 3 * M_PI / 2);
+  pic.Arc(x - r, y, r, kBlack, 3 * M_PI / 2, M_PI / 2);
+  pic.FillStyle = PictureBox::FillSolid;
+}
+
+void DrawSideBulkheads(Design& d, PictureBox* pic, double top, double selectedRadius, double radius) {
+  if (d.NumBulkheads == 0) return;
+  const double S = d.LengthScale;
+  for (int i = 1; i <= d.NumBulkheads; ++i) {
+    Point2D& handle = At(d.BulkheadHandles, i);
+    handle.Y = 0.9 * top;
+    if (!pic) continue;
+    const Station& b = At(d.Bulkheads, i);
+    const Point3D& p1 = At(b.Points, 1);
+    const Point3D& pn = At(b.Points, d.NumChines);
+    pic->DrawWidth = 1;
+    pic->DrawStyle = PictureBox::DrawDot;
+    pic->Line(b.X * S, p1.Y * S, b.X * S, pn.Y * S, RGB(50, 250, 50));
+    pic->DrawStyle = PictureBox::DrawSolid;
+    if (d.SelectedBulkhead == i) {
+      pic->DrawWidth = 2;
+      pic->Circle(handle.X, handle.Y, selectedRadius, RGB(250, 50, 0));
+      pic->DrawWidth = 1;
+    }
+    pic->Circle(handle.X, handle.Y, radius, RGB(50, 250, 50));
+  }
+  if (pic) pic->DrawWidth = 1;
+}
+
+void DrawTransomMarks(const Design& d, PictureBox& pic, double radius) {
+  const double S = d.LengthScale;
+  auto transom = [&](const Point3D& t, const Point3D& handle) {
+    pic.FillColor = RGB(0, 128, 0);
+    pic.Circle(t.X * S, t.Y * S, radius, kBlack);
+    pic.Circle(handle.X * S, handle.Y * S, radius, kBlack);
+    pic.DrawStyle = PictureBox::DrawDot;
+    pic.Line(t.X * S, t.Y * S, handle.X * S, handle.Y * S, RGB(0, 128, 0));
+    pic.DrawStyle = PictureBox::DrawSolid;
+  };
+  if (d.HasBowTransom == 1) transom(d.BowTransomTop, d.BowTransomHandle);
+  if (d.HasSternTransom == 1) transom(d.SternTransomTop, d.SternTransomHandle);
+}
+
+void DrawFittings(const Design& d, PictureBox& pic, double zoom) {
+  const double S = d.LengthScale;
+  pic.DrawWidth = 1;
+  pic.DrawStyle = PictureBox::DrawSolid;
+  pic.FillColor = RGB(255, 255, 200);
+  const Chine& last = At(d.Chines, d.NumChines);
+  auto fitting = [&](const Fitting& f, double radius, double across1, double across2, bool two) {
+    const double x = f.Position.X, y = f.Position.Y;
+    pic.Circle(x, y, radius, RGB(50, 50, 250));
+    const double foot = S * IntersectChineAtX(d, last, Div(x, S)).Y;
+    pic.Line(x, y, x, foot, RGB(255, 255, 0));
+    pic.Line(x, y, across1, y, RGB(255, 255, 0));
+    if (two) pic.Line(x, y, across2, y, RGB(255, 255, 0));
+  };
+  // The bow compartment's handle does not grow with the hull's length.
+  if (d.HasBowCompartment != 0) {
+    const Fitting& f = d.BowCompartment;
+    fitting(f, 0.75 / zoom, f.Position.X - f.Length, 0, false);
+  }
+  if (d.HasSternCompartment != 0) {
+    const Fitting& f = d.SternCompartment;
+    fitting(f, 0.75 * S / 204 / zoom, f.Position.X + f.Length, 0, false);
+  }
+  if (d.NumSeats != 0) {
+    for (int i = 1; i <= d.NumSeats; ++i) {
+      pic.FillColor = RGB(255, 255, 200);
+      const Fitting& f = At(d.Seats, i);
+      fitting(f, 0.75 * S / 204 / zoom, f.Position.X + f.Length / 2, f.Position.X - f.Length / 2, true);
+    }
+  }
+  pic.DrawWidth = 1;
+}
+
+namespace {
+
+void VerticalLine(PictureBox& pic, const ViewState& s, double x, int colour, bool dotted) {
+  DrawVerticalLine(pic, x, s.ExtentY.Bottom, s.ExtentY.Top, colour, dotted);
+}
+
 // The top and bottom views share everything but their picture's marks.
 bool DrawPlanView(Design& d, PictureBox& pic, const ViewSwitches& sw, int view) {
   return Trapped([&] {
@@ -152,27 +259,13 @@ bool DrawPlanView(Design& d, PictureBox& pic, const ViewSwitches& sw, int view) 
       DrawTopViewPanels(d, pic, sw);
     else
       DrawBottomViewPanels(d, pic, sw);
-    PlanBulkheads(d, pic);
+    DrawPlanBulkheads(d, pic);
     VerticalLine(pic, s, d.CurrentStationSection.X * d.LengthScale, RGB(200, 0, 0), false);
-    if (sw.WaterLine) WaterlineOutline(d, pic, view == kTopViewCode ? d.Hydro.TopWaterline : d.Hydro.BottomWaterline);
-    if (d.LastClickedView == view) DrawChineHandles(d, pic, view);
+    if (sw.WaterLine) DrawWaterlineOutline(d, pic, view == kTopViewCode ? d.Hydro.TopWaterline : d.Hydro.BottomWaterline, 1.0);
+    if (d.LastClickedView == view) DrawChineHandles(d, pic, view, ViewHandleMarks(s.HandleSize));
     if (sw.LCBVisible) VerticalLine(pic, s, d.Hydro.LCBPosition, RGB(225, 0, 0), true);
     if (sw.LCFVisible) VerticalLine(pic, s, d.Hydro.WaterlineStart + d.Hydro.LCF, RGB(0, 0, 225), true);
-    if (view == kBottomViewCode) {
-      const int red = RGB(255, 0, 0);
-      if (sw.EntryHalfAngle) {
-        const double a = d.Hydro.WaterlineStart, b = a + d.Hydro.EntryMeasuredFrom, w = d.Hydro.EntryHalfWidth;
-        pic.Line(a, 0, b, w, red);
-        pic.Line(a, 0, b, 0, red);
-        pic.Line(b, 0, b, w, red);
-      }
-      if (sw.ExitHalfAngle) {
-        const double c = d.Hydro.WaterlineEnd, e = c - d.Hydro.ExitMeasuredFrom, v = d.Hydro.ExitHalfWidth;
-        pic.Line(c, 0, e, v, red);
-        pic.Line(c, 0, e, 0, red);
-        pic.Line(e, 0, e, v, red);
-      }
-    }
+    if (view == kBottomViewCode) DrawHalfAngles(d, pic, sw);
     return true;
   });
 }
@@ -189,15 +282,7 @@ bool drawRIGHTVIEWscreen(Design& d, PictureBox& pic, const ViewSwitches& sw) {
     const double S = d.LengthScale;
     const double h = s.HandleSize;
 
-    if (sw.Midship) {
-      const double r = (right - left) / 100;
-      const double mx = d.Hydro.MidshipX, my = 0.8 * top;
-      pic.FillStyle = PictureBox::FillTransparent;
-      pic.Circle(mx, my, r, kBlack);
-      pic.Arc(mx + r, my, r, kBlack, M_PI / 2, 3 * M_PI / 2);
-      pic.Arc(mx - r, my, r, kBlack, 3 * M_PI / 2, M_PI / 2);
-      pic.FillStyle = PictureBox::FillSolid;
-    }
+    if (sw.Midship) DrawMidshipSymbol(pic, d.Hydro.MidshipX, 0.8 * top, (right - left) / 100);
 
     DrawRightViewPanels(d, pic, sw);
 
@@ -207,82 +292,25 @@ bool drawRIGHTVIEWscreen(Design& d, PictureBox& pic, const ViewSwitches& sw) {
       pic.DrawStyle = PictureBox::DrawSolid;
     }
 
-    if (d.NumBulkheads != 0) {
-      for (int i = 1; i <= d.NumBulkheads; ++i) {
-        Point2D& handle = At(d.BulkheadHandles, i);
-        handle.Y = 0.9 * top;
-        const Station& b = At(d.Bulkheads, i);
-        const Point3D& p1 = At(b.Points, 1);
-        const Point3D& pn = At(b.Points, d.NumChines);
-        pic.DrawWidth = 1;
-        pic.DrawStyle = PictureBox::DrawDot;
-        pic.Line(b.X * S, p1.Y * S, b.X * S, pn.Y * S, RGB(50, 250, 50));
-        pic.DrawStyle = PictureBox::DrawSolid;
-        if (d.SelectedBulkhead == i) {
-          pic.DrawWidth = 2;
-          pic.Circle(handle.X, handle.Y, 1.4 * h, RGB(250, 50, 0));
-          pic.DrawWidth = 1;
-        }
-        pic.Circle(handle.X, handle.Y, 1.2 * h, RGB(50, 250, 50));
-      }
-      pic.DrawWidth = 1;
-    }
+    DrawSideBulkheads(d, &pic, top, 1.4 * h, 1.2 * h);
 
     VerticalLine(pic, s, d.CurrentStationSection.X * S, RGB(200, 0, 0), false);
 
     if (d.LastClickedView == kSideViewCode) {
-      DrawChineHandles(d, pic, kSideViewCode);
-      auto transom = [&](const Point3D& t, const Point3D& handle) {
-        pic.FillColor = RGB(0, 128, 0);
-        pic.Circle(t.X * S, t.Y * S, 1.05 * h, kBlack);
-        pic.Circle(handle.X * S, handle.Y * S, 1.05 * h, kBlack);
-        pic.DrawStyle = PictureBox::DrawDot;
-        pic.Line(t.X * S, t.Y * S, handle.X * S, handle.Y * S, RGB(0, 128, 0));
-        pic.DrawStyle = PictureBox::DrawSolid;
-      };
-      if (d.HasBowTransom == 1) transom(d.BowTransomTop, d.BowTransomHandle);
-      if (d.HasSternTransom == 1) transom(d.SternTransomTop, d.SternTransomHandle);
+      DrawChineHandles(d, pic, kSideViewCode, ViewHandleMarks(h));
+      DrawTransomMarks(d, pic, 1.05 * h);
       d.WaterlineHandle.X = left + (right - left) * 0.975;
       d.WaterlineHandle.Y = d.WaterLevel;
       pic.FillColor = RGB(20, 20, 200);
       pic.Circle(d.WaterlineHandle.X, d.WaterlineHandle.Y, 2 * h);
     }
 
-    if (d.CompartmentsEnabled == 1) {
-      pic.DrawWidth = 1;
-      pic.DrawStyle = PictureBox::DrawSolid;
-      pic.FillColor = RGB(255, 255, 200);
-      const Chine& last = At(d.Chines, d.NumChines);
-      auto fitting = [&](const Fitting& f, double radius, double across1, double across2, bool two) {
-        const double x = f.Position.X, y = f.Position.Y;
-        pic.Circle(x, y, radius, RGB(50, 50, 250));
-        const double foot = S * IntersectChineAtX(d, last, Div(x, S)).Y;
-        pic.Line(x, y, x, foot, RGB(255, 255, 0));
-        pic.Line(x, y, across1, y, RGB(255, 255, 0));
-        if (two) pic.Line(x, y, across2, y, RGB(255, 255, 0));
-      };
-      if (d.HasBowCompartment != 0) {
-        const Fitting& f = d.BowCompartment;
-        fitting(f, 0.75, f.Position.X - f.Length, 0, false);
-      }
-      if (d.HasSternCompartment != 0) {
-        const Fitting& f = d.SternCompartment;
-        fitting(f, 0.75 * S / 204, f.Position.X + f.Length, 0, false);
-      }
-      if (d.NumSeats != 0) {
-        for (int i = 1; i <= d.NumSeats; ++i) {
-          pic.FillColor = RGB(255, 255, 200);
-          const Fitting& f = At(d.Seats, i);
-          fitting(f, 0.75 * S / 204, f.Position.X + f.Length / 2, f.Position.X - f.Length / 2, true);
-        }
-      }
-      pic.DrawWidth = 1;
-    }
+    if (d.CompartmentsEnabled == 1) DrawFittings(d, pic, 1.0);
 
     if (sw.LCBVisible) VerticalLine(pic, s, d.Hydro.LCBPosition, RGB(225, 0, 0), true);
     if (sw.LCFVisible) VerticalLine(pic, s, d.Hydro.WaterlineStart + d.Hydro.LCF, RGB(0, 0, 225), true);
 
-    if (d.ShowButtocks && !sw.IsDragging) DrawButtocks(d, pic, sw, false);
+    if (d.ShowButtocks && !sw.IsDragging) DrawButtocks(d, pic, sw, false, true);
     return true;
   });
 }
@@ -383,6 +411,8 @@ void Dimensions(const Design& d, PictureBox& pic) {
   }
 }
 
+}  // namespace
+
 // One body-plan station: filled half-section and the chine courses to the
 // neighbour station (side -1 forward, left of the centre line; +1 aft).
 void BodyPlanStation(const Design& d, PictureBox& pic, std::vector<Point2D>& buffer, int i, int side,
@@ -422,7 +452,13 @@ void BodyPlanStation(const Design& d, PictureBox& pic, std::vector<Point2D>& buf
   pic.DrawWidth = 1;
 }
 
-}  // namespace
+void DrawBodyPlan(const Design& d, PictureBox& pic, std::vector<Point2D>& buffer) {
+  const int N = d.NumStations;
+  for (int i = static_cast<int>(std::floor(0.75 * N)); i >= 0; --i)
+    BodyPlanStation(d, pic, buffer, i, -1, i + 1, Div(N - i, N) * 255);
+  for (int i = static_cast<int>(std::floor(0.25 * N)); i <= N; ++i)
+    BodyPlanStation(d, pic, buffer, i, 1, i - 1, Div(i, N) * 255);
+}
 
 bool drawSECTIONscreens(Design& d, QWidget& window, PictureBox& FrontView, PictureBox& SectionEdit,
                         const ViewSwitches& sw, const std::function<void(double)>& makeSection) {
@@ -453,20 +489,8 @@ bool drawSECTIONscreens(Design& d, QWidget& window, PictureBox& FrontView, Pictu
 
     // Model window.
     const double w = FrontView.PixelWidth(), h = FrontView.PixelHeight();
-    const float pictureRatio = static_cast<float>(Div(w, h));
-    const float hullRatio = static_cast<float>(Div(2 * d.FitMax.Z, std::fabs(d.FitMin.Y) + d.FitMax.Y));
-    int L, R, B, T;
-    if (!(pictureRatio < hullRatio)) {
-      T = Nearest16(d.FitMax.Y * 1.1 * LS);
-      B = Nearest16(d.FitMin.Y * LS * 1.1 - 3);
-      R = Nearest16(w / h * (T - B) * 0.5);
-      L = Nearest16(w / h * (T - B) * -0.5);
-    } else {
-      L = Nearest16(-LS * d.FitMax.Z * 1.025 - 2);
-      R = Nearest16(d.FitMax.Z * LS * 1.025 + 2);
-      B = Nearest16((d.FitMax.Y - d.FitMin.Y) * LS / 2 + (d.FitMin.Y * LS - 2) - h / w * (R - L) / 2);
-      T = Nearest16(h / w * (R - L) + (B + 1));
-    }
+    const PlotExtent fit = FitBodyPlanWindow(d.FitMin, d.FitMax, LS, w, h, kStationsWindowMargins);
+    const int L = fit.Left, R = fit.Right, B = fit.Bottom, T = fit.Top;
     d.BodyPlanExtent = PlotExtent{L, R, B, T};
     d.SectionExtent = d.BodyPlanExtent;
 
@@ -509,13 +533,9 @@ bool drawSECTIONscreens(Design& d, QWidget& window, PictureBox& FrontView, Pictu
     }
 
     // Body plan: forward stations left of the centre line, aft ones right.
-    const int N = d.NumStations;
-    for (int i = static_cast<int>(std::floor(0.75 * N)); i >= 0; --i)
-      BodyPlanStation(d, FrontView, buffer, i, -1, i + 1, Div(N - i, N) * 255);
-    for (int i = static_cast<int>(std::floor(0.25 * N)); i <= N; ++i)
-      BodyPlanStation(d, FrontView, buffer, i, 1, i - 1, Div(i, N) * 255);
+    DrawBodyPlan(d, FrontView, buffer);
 
-    if (d.ShowButtocks && !sw.IsDragging) DrawButtocks(d, FrontView, sw, true);
+    if (d.ShowButtocks && !sw.IsDragging) DrawButtocks(d, FrontView, sw, true, true);
     return true;
   });
 }

@@ -326,36 +326,31 @@ DesignBuilder::DesignBuilder(const WizardState& s, double L) : L_(L) {
 
 Point3D DesignBuilder::Scaled(const Point3D& p) const { return {p.X / L_, p.Y / L_, p.Z / L_}; }
 
-void DesignBuilder::Anchor(int id, const Point3D& p, Locks locks, const std::vector<int>& children) {
+Vertex& DesignBuilder::Next(int id, const Point3D& p, Locks locks, int kind) {
   if (id != d_.NumVertices + 1) Numbering("vertex", id, d_.NumVertices + 1);
-  Vertex v;
+  Vertex& v = d_.Vertices.emplace_back();
   v.Id = id;
   v.Position = Scaled(p);
   v.LockX = locks.X;
   v.LockY = locks.Y;
   v.LockZ = locks.Z;
-  v.Kind = 0;
+  v.Kind = kind;
+  d_.NumVertices = id;
+  return v;
+}
+
+void DesignBuilder::Anchor(int id, const Point3D& p, Locks locks, const std::vector<int>& children) {
+  Vertex& v = Next(id, p, locks, 0);
   v.NumChildren = static_cast<int>(children.size());
   v.Children.assign(1, 0);
   v.Children.insert(v.Children.end(), children.begin(), children.end());
-  d_.Vertices.push_back(std::move(v));
-  d_.NumVertices = id;
 }
 
 void DesignBuilder::Handle(int id, const Point3D& p, Locks locks, int parent, int smooth, int opposite) {
-  if (id != d_.NumVertices + 1) Numbering("vertex", id, d_.NumVertices + 1);
-  Vertex v;
-  v.Id = id;
-  v.Position = Scaled(p);
-  v.LockX = locks.X;
-  v.LockY = locks.Y;
-  v.LockZ = locks.Z;
-  v.Kind = 1;
+  Vertex& v = Next(id, p, locks, 1);
   v.Parent = parent;
   v.Smooth = smooth;
   v.Opposite = opposite;
-  d_.Vertices.push_back(std::move(v));
-  d_.NumVertices = id;
 }
 
 void DesignBuilder::LineMiddle(int first, const std::array<Point3D, 5>& p, Locks locks, int bowEnd,

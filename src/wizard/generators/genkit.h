@@ -182,6 +182,8 @@ class DesignBuilder {
 
  private:
   Point3D Scaled(const Point3D& p) const;
+  // The next vertex, checked to carry the number `id`.
+  Vertex& Next(int id, const Point3D& p, Locks locks, int kind);
   Design d_;
   double L_;
 };

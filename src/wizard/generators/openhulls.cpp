@@ -12,6 +12,8 @@
 // chine starts (bow) or ends (stern) at it, and the panels above it are
 // written as non-hull panels. An end without a tip has it at the sheer.
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "wizard/generators/genkit.h"
 #include "wizard/generators/hullgenerators.h"
@@ -54,79 +56,52 @@ struct OpenHullRecipe {
 
 bool OnProfile(const EndRecipe& e) { return e.Shape == EndShape::Profile || e.Shape == EndShape::Outward; }
 
-// The bow: end points, their handles and the stem's handles. Answers the tip.
-int SettleBow(HullFrame& h, const WizardState& s, const EndRecipe& e) {
+// One end: its chines' end points, their handles and the profile's handles
+// between them. Answers the tip. The bow's tip is its foremost point, which
+// lands at X = 0; the stern's is its aftmost, at X = L.
+int SettleEnd(HullFrame& h, const WizardState& s, const EndRecipe& e, bool bow) {
   const int n = h.n;
+  std::vector<Point3D>& P = bow ? h.B : h.T;
+  std::vector<Point3D>& upper = bow ? h.U : h.SU;
+  std::vector<Point3D>& lower = bow ? h.D : h.SD;
+  const std::array<Point3D, 5>& profile = bow ? h.BowProfile : h.SternProfile;
+  const std::vector<Point3D>& outline = bow ? s.BowChinePoints : s.SternChinePoints;
+  const double endX = bow ? 0 : h.L;
+  auto handlesByMirror = [&h, bow] { bow ? gen::BowEndHandlesByMirror(h) : gen::SternEndHandlesByMirror(h); };
   switch (e.Shape) {
     case EndShape::TransomAlongChord:
-      gen::BowEndsOnTransom(h, s.BowChinePoints);
+      bow ? gen::BowEndsOnTransom(h, outline) : gen::SternEndsOnTransom(h, outline);
       return 0;
     case EndShape::Transom:
-      for (int i = 0; i <= n; ++i) h.B[i] = {0, s.BowChinePoints[i].Y, s.BowChinePoints[i].Z};
-      gen::BowEndHandlesByMirror(h);
+      for (int i = 0; i <= n; ++i) P[i] = {endX, outline[i].Y, outline[i].Z};
+      handlesByMirror();
       return 0;
     case EndShape::Profile:
-      gen::StandardBowProfile(h, s.btp1.Y, s.btp4.Y);
+      bow ? gen::StandardBowProfile(h, s.btp1.Y, s.btp4.Y) : gen::StandardSternProfile(h, s.stp1.Y, s.stp4.Y);
       break;
     case EndShape::Outward:
-      gen::BulgingBowProfile(h, s.btp1.Y, s.btp4.Y);
+      bow ? gen::BulgingBowProfile(h, s.btp1.Y, s.btp4.Y) : gen::OverhangingSternProfile(h, s.stp1.Y, s.stp4.Y);
       break;
   }
   const bool outward = e.Shape == EndShape::Outward;
-  gen::PointsOnProfile(h.BowProfile, h.B, n);
-  const int foremost = gen::ForemostIndex(h.B);
+  gen::PointsOnProfile(profile, P, n);
+  const int extreme = bow ? gen::ForemostIndex(P) : gen::AftmostIndex(P);
   if (outward || e.Shift) {
-    const double x = h.B[foremost].X;
-    for (Point3D& p : h.B) p.X -= x;
+    const double d = endX - P[extreme].X;
+    for (Point3D& p : P) p.X += d;
   }
-  gen::BowEndHandlesByMirror(h);
-  const int tip = outward || e.Tip ? foremost : 0;
-  gen::InnerProfileHandles(h.B, h.U, h.D, n, e.ClampInner);
-  if (tip >= 1 && tip <= n - 1) h.U[tip].X = h.D[tip].X = 0;
+  handlesByMirror();
+  const int tip = outward || e.Tip ? extreme : 0;
+  gen::InnerProfileHandles(P, upper, lower, n, e.ClampInner);
+  if (tip >= 1 && tip <= n - 1) upper[tip].X = lower[tip].X = endX;
   // The standard profile's one piece is the profile curve; an outward one's
   // keeps its mirrored handles.
   const bool whole = !outward;
-  if (e.MirrorsBeforeHold) gen::ProfileEndMirrors(h.B, h.BowProfile, h.U, h.D, n, whole);
-  if (outward || e.Hold) gen::HoldBowHandlesWithin(h.B, h.U, h.D, n);
-  if (!e.MirrorsBeforeHold) gen::ProfileEndMirrors(h.B, h.BowProfile, h.U, h.D, n, whole);
-  gen::AlignKeelEnd(h.B[n], h.BH[n], h.U[n], n, whole);
-  return tip;
-}
-
-// The stern, likewise; its tip is the aftmost end point.
-int SettleStern(HullFrame& h, const WizardState& s, const EndRecipe& e) {
-  const int n = h.n;
-  switch (e.Shape) {
-    case EndShape::TransomAlongChord:
-      gen::SternEndsOnTransom(h, s.SternChinePoints);
-      return 0;
-    case EndShape::Transom:
-      for (int i = 0; i <= n; ++i) h.T[i] = {h.L, s.SternChinePoints[i].Y, s.SternChinePoints[i].Z};
-      gen::SternEndHandlesByMirror(h);
-      return 0;
-    case EndShape::Profile:
-      gen::StandardSternProfile(h, s.stp1.Y, s.stp4.Y);
-      break;
-    case EndShape::Outward:
-      gen::OverhangingSternProfile(h, s.stp1.Y, s.stp4.Y);
-      break;
-  }
-  const bool outward = e.Shape == EndShape::Outward;
-  gen::PointsOnProfile(h.SternProfile, h.T, n);
-  const int aftmost = gen::AftmostIndex(h.T);
-  if (outward || e.Shift) {
-    const double d = h.L - h.T[aftmost].X;
-    for (Point3D& p : h.T) p.X += d;
-  }
-  gen::SternEndHandlesByMirror(h);
-  const int tip = outward || e.Tip ? aftmost : 0;
-  gen::InnerProfileHandles(h.T, h.SU, h.SD, n, false);
-  if (tip >= 1 && tip <= n - 1) h.SU[tip].X = h.SD[tip].X = h.L;
-  const bool whole = !outward;
-  if (e.MirrorsBeforeHold) gen::ProfileEndMirrors(h.T, h.SternProfile, h.SU, h.SD, n, whole);
-  if (outward || e.Hold) gen::HoldSternHandlesWithin(h.T, h.SU, h.SD, n, h.L);
-  if (!e.MirrorsBeforeHold) gen::ProfileEndMirrors(h.T, h.SternProfile, h.SU, h.SD, n, whole);
-  gen::AlignKeelEnd(h.T[n], h.TH[n], h.SU[n], n, whole);
+  if (e.MirrorsBeforeHold) gen::ProfileEndMirrors(P, profile, upper, lower, n, whole);
+  if (outward || e.Hold)
+    bow ? gen::HoldBowHandlesWithin(P, upper, lower, n) : gen::HoldSternHandlesWithin(P, upper, lower, n, h.L);
+  if (!e.MirrorsBeforeHold) gen::ProfileEndMirrors(P, profile, upper, lower, n, whole);
+  gen::AlignKeelEnd(P[n], bow ? h.BH[n] : h.TH[n], upper[n], n, whole);
   return tip;
 }
 
@@ -165,8 +140,8 @@ GeneratorOutcome BuildOpenHull(const WizardState& s, const OpenHullRecipe& r) {
     gen::CheckHullState(s);
     HullFrame h = gen::MidshipFrame(s);
     const int n = h.n;
-    const int bowTip = SettleBow(h, s, r.Bow);
-    const int sternTip = SettleStern(h, s, r.Stern);
+    const int bowTip = SettleEnd(h, s, r.Bow, true);
+    const int sternTip = SettleEnd(h, s, r.Stern, false);
     gen::PullInMidshipHandles(h);
 
     const bool bowProfile = OnProfile(r.Bow), sternProfile = OnProfile(r.Stern);

@@ -218,10 +218,21 @@ TEST(PlansImageDrawing, StitchMarksOfPanelsAndPlates) {
   // The same lines as a plate's (from element 0) and as its mirror image.
   const std::vector<Point3D> ptop(top.begin() + 1, top.end()), pbottom(bottom.begin() + 1, bottom.end());
   const std::vector<Point3D> endCut = {Pt(4, 1), Pt(4, 3)}, startCut = {Pt(0, 3), Pt(0, 1, -1)};
-  PlateLines plate{{0.5, 0.5, 0}, &ptop, 3, &endCut, 2, &pbottom, 3, &startCut, 2};
+  Plate plate;
+  plate.Position = {0.5, 0.5, 0};
+  plate.TopLine = ptop;
+  plate.NumTopPoints = 3;
+  plate.EndCut = endCut;
+  plate.NumEndCutPoints = 2;
+  plate.BottomLine = pbottom;
+  plate.NumBottomPoints = 3;
+  plate.StartCut = startCut;
+  plate.NumStartCutPoints = 2;
+  Design d;
+  d.Prefs.StitchMarkLength = 0.5;
   for (bool mirrored : {false, true}) {
     Canvas c;
-    DrawPlateOutline(c.pic, plate, mirrored, 0.5);
+    PlotPlate(c.pic, d, plate, mirrored, PlateStyle{true, 0.05});
     EXPECT_EQ(c.BlackAround(2.5, 2) > 8, !mirrored) << mirrored;  // top line's mark
     EXPECT_EQ(c.BlackAround(2.5, 1) > 8, mirrored) << mirrored;
     EXPECT_EQ(c.BlackAround(2.5, 3) > 8, !mirrored) << mirrored;  // bottom line's mark

@@ -32,6 +32,11 @@ std::vector<WizardGenerator>& Table() {
       {"DoStandardTransom", "1.3.1", &FileOf<DoStandardTransom>},
       {"DoTransomStandard", "1.3.1", &FileOf<DoTransomStandard>},
       {"DoTransomTransom", "1.3.1", &FileOf<DoTransomTransom>},
+      {"DoStandardTransomAlt", "1.3.1", &FileOf<DoStandardTransomAlt>},
+      {"DoTransomStandardAlt", "1.3.1", &FileOf<DoTransomStandardAlt>},
+      {"DoBothStandardAlt1", "1.3.1", &FileOf<DoBothStandardAlt1>},
+      {"DoBothStandardAlt2", "1.3.1", &FileOf<DoBothStandardAlt2>},
+      {"DoBothStandardAlt3", "1.3.1", &FileOf<DoBothStandardAlt3>},
       // Covered decks.
       {"DoCoveredDeckBothStandard", "1.3.1", &FileOf<DoCoveredDeckBothStandard>},
       {"DoCoveredDeckBothStandardEdges", "1.3.1", &FileOf<DoCoveredDeckBothStandardEdges>},

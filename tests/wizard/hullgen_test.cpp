@@ -90,13 +90,24 @@ struct Member {
   int Code;  // -1: "No Deck"
   int Bow, Stern;
   bool SmoothNamedBack;
+  bool Outward = false;  // an end bulges beyond its top and foot: its tip is below the sheer
 };
+
+// The chine whose end reaches furthest out on a bulging bow or an
+// overhanging stern, for 1 to 20 hull panels (the control points' X are
+// fixed fractions of the length, so it follows from n alone).
+constexpr int kTipByPanels[21] = {-1, 0, 1, 1, 2, 2, 2, 3, 3, 4, 4, 5, 5, 5, 6, 6, 7, 7, 7, 8, 8};
 
 const Member kMembers[] = {
     {"DoBothStandard", &DoBothStandard, -1, 0, 0, true},
     {"DoStandardTransom", &DoStandardTransom, -1, 0, 1, false},
     {"DoTransomStandard", &DoTransomStandard, -1, 1, 0, true},
     {"DoTransomTransom", &DoTransomTransom, -1, 1, 1, true},
+    {"DoStandardTransomAlt", &DoStandardTransomAlt, -1, 0, 1, true, true},
+    {"DoTransomStandardAlt", &DoTransomStandardAlt, -1, 1, 0, true, true},
+    {"DoBothStandardAlt1", &DoBothStandardAlt1, -1, 0, 0, true, true},
+    {"DoBothStandardAlt2", &DoBothStandardAlt2, -1, 0, 0, true, true},
+    {"DoBothStandardAlt3", &DoBothStandardAlt3, -1, 0, 0, true, true},
     {"DoCoveredDeckBothStandard", &DoCoveredDeckBothStandard, 0, 0, 0, true},
     {"DoCoveredDeckBothStandardEdges", &DoCoveredDeckBothStandardEdges, 1, 0, 0, true},
     {"DoCoveredDeckStandardTransom", &DoCoveredDeckStandardTransom, 9, 0, 1, true},
@@ -108,7 +119,7 @@ const Member kMembers[] = {
 Counts CountsFor(const Member& m, int n, int D, int t) {
   switch (m.Code) {
     case -1:
-      return {11 * n + 7 - 2 * n * (m.Bow + m.Stern), 4 * n + 2, n + 1, n, 0, 0, 1};
+      return {11 * n + 7 - 2 * n * (m.Bow + m.Stern), 4 * n + 2, n + 1, n, m.Outward ? kTipByPanels[n] : 0, 0, 1};
     case 0:
     case 1:
       return {7 * D + 7 * n + 9, 4 * D + 4 * n, D + n + 1, D + n, D, 2 * (D - 1) + 2 * (n - 1), D + 1};
@@ -377,6 +388,171 @@ TEST(OpenHullNumbering, TransomBowWithAnAftmostPointBelowTheSheer) {
   }
   for (int v = 7 * 4 + 8; v <= 9 * 4 + 7; ++v) EXPECT_LE(d.Vertices[v].Position.X, 1) << v;
   Walk(d, {43, 18, 5, 4, a, 0, 1}, true);
+}
+
+// --- the variants no page leads to --------------------------------------------------------
+
+struct OutwardMember {
+  Generate Fn;
+  bool BowTip, SternTip;            // which ends have a tip below the sheer
+  bool BowProfile, SternProfile;    // which ends are pointed
+};
+
+const std::map<std::string, OutwardMember>& OutwardMembers() {
+  static const std::map<std::string, OutwardMember> rows = {
+      {"DoStandardTransomAlt", {&DoStandardTransomAlt, true, false, true, false}},
+      {"DoTransomStandardAlt", {&DoTransomStandardAlt, false, true, false, true}},
+      {"DoBothStandardAlt1", {&DoBothStandardAlt1, true, true, true, true}},
+      {"DoBothStandardAlt2", {&DoBothStandardAlt2, false, true, true, true}},
+      {"DoBothStandardAlt3", {&DoBothStandardAlt3, true, false, true, true}},
+  };
+  return rows;
+}
+
+// The tips of the Parts' tables for n = 1 to 20: the tip's end vertex is the
+// design's end, it and its two profile handles alone keep their X (with the
+// tops of tipless ends), at X = 0 on the bow and the length on the stern.
+// A transom stern's lock stays on its top: no aftmost point is looked for
+// there, so none is taken from elsewhere.
+TEST(OpenHullVariants, TipsFollowThePanelCount) {
+  for (const auto& [name, m] : OutwardMembers())
+    for (int n = 1; n <= 20; ++n) {
+      SCOPED_TRACE(name + " n=" + std::to_string(n));
+      const Design d = Built(m.Fn, OpenHull(n, m.SternProfile ? 0 : 1, 204, m.BowProfile ? 0 : 1));
+      const int b = m.BowTip ? kTipByPanels[n] : 0, a = m.SternTip ? kTipByPanels[n] : 0;
+      EXPECT_EQ(d.EndVertices[1], 7 * b + 1);
+      EXPECT_EQ(d.EndVertices[2], 7 * a + 7);
+      EXPECT_EQ(d.Vertices[7 * b + 1].Position.X, 0);
+      EXPECT_EQ(d.Vertices[7 * a + 7].Position.X, 1);
+      std::set<int> locked = {7 * b + 1, 7 * a + 7};
+      const int sternFirst = m.BowProfile ? 9 * n + 8 : 7 * n + 8;
+      if (b >= 1 && b <= n - 1)
+        for (int h : {7 * n + 2 * b + 7, 7 * n + 2 * b + 8}) {
+          locked.insert(h);
+          EXPECT_EQ(d.Vertices[h].Position.X, 0) << h;
+        }
+      if (a >= 1 && a <= n - 1)
+        for (int h : {sternFirst + 2 * a - 1, sternFirst + 2 * a}) {
+          locked.insert(h);
+          EXPECT_EQ(d.Vertices[h].Position.X, 1) << h;
+        }
+      std::set<int> lockX;
+      for (int v = 1; v <= d.NumVertices; ++v) {
+        if (d.Vertices[v].LockX) lockX.insert(v);
+        // Every profile handle stays within the boat. (The one piece of an
+        // outward profile keeps the mirrored handles it is written with.)
+        if (v > 7 * n + 7 && n > 1) {
+          EXPECT_GE(d.Vertices[v].Position.X, 0) << v;
+          EXPECT_LE(d.Vertices[v].Position.X, 1) << v;
+        }
+      }
+      EXPECT_EQ(lockX, locked);
+    }
+}
+
+struct VariantExample {
+  const char* Name;
+  int n;
+  int FirstSegment;
+  std::vector<Seg> Segments;  // from FirstSegment on
+  std::vector<std::vector<int>> ChineLists;
+  std::vector<std::pair<int, int>> PanelEnds;
+  std::vector<int> IsHull;
+  std::pair<int, int> EndVertices;
+  std::set<int> LockX;
+};
+
+// The worked examples of the variants, as their Parts give them.
+TEST(OpenHullVariants, WorkedExamples) {
+  const std::vector<VariantExample> rows = {
+      {"DoStandardTransomAlt", 1, 5, {{1, 15, 16, 8, 0, 0}, {14, 14, 7, 7, 0, 0}}, {{1, 2}, {5, 3, 4, 6}}, {{1, 7}},
+       {1}, {1, 7}, {1, 7}},
+      {"DoStandardTransomAlt", 2, 7,
+       {{8, 23, 22, 1, 0, 0}, {8, 24, 25, 15, 0, 0}, {14, 14, 7, 7, 0, 0}, {21, 21, 14, 14, 0, 0}},
+       {{7, 1, 2}, {3, 4, 9}, {8, 5, 6, 10, 9}}, {{8, 7}, {8, 14}}, {0, 1}, {8, 7}, {7, 8, 23, 24}},
+      {"DoTransomStandardAlt", 2, 7,
+       {{1, 1, 8, 8, 0, 0}, {8, 8, 15, 15, 0, 0}, {7, 22, 23, 14, 0, 0}, {21, 25, 24, 14, 0, 0}},
+       {{1, 2, 9}, {7, 3, 4}, {7, 8, 5, 6, 10}}, {{1, 14}, {8, 14}}, {0, 1}, {1, 14}, {1, 14, 23, 24}},
+      {"DoBothStandardAlt1", 2, 7,
+       {{8, 23, 22, 1, 0, 0}, {8, 24, 25, 15, 0, 0}, {7, 26, 27, 14, 0, 0}, {21, 29, 28, 14, 0, 0}},
+       {{7, 1, 2, 9}, {3, 4}, {8, 5, 6, 10}}, {{8, 14}, {8, 14}}, {0, 1}, {8, 14}, {8, 14, 23, 24, 27, 28}},
+      {"DoBothStandardAlt1", 4, 11,
+       {{8, 37, 36, 1, 0, 0}, {15, 39, 38, 8, 0, 0}, {15, 40, 41, 22, 0, 0}, {22, 42, 43, 29, 0, 0},
+        {7, 44, 45, 14, 0, 0}, {14, 46, 47, 21, 0, 0}, {28, 49, 48, 21, 0, 0}, {35, 51, 50, 28, 0, 0}},
+       {{12, 11, 1, 2, 15, 16}, {12, 3, 4, 16}, {5, 6}, {13, 7, 8, 17}, {13, 14, 9, 10, 18, 17}},
+       {{8, 14}, {15, 21}, {15, 21}, {22, 28}}, {0, 0, 1, 1}, {15, 21}, {15, 21, 39, 40, 47, 48}},
+      {"DoBothStandardAlt2", 2, 7,
+       {{1, 22, 23, 8, 0, 0}, {8, 24, 25, 15, 0, 0}, {7, 26, 27, 14, 0, 0}, {21, 29, 28, 14, 0, 0}},
+       {{1, 2, 9}, {7, 3, 4}, {7, 8, 5, 6, 10}}, {{1, 14}, {8, 14}}, {0, 1}, {1, 14}, {1, 14, 27, 28}},
+      {"DoBothStandardAlt3", 2, 7,
+       {{8, 23, 22, 1, 0, 0}, {8, 24, 25, 15, 0, 0}, {14, 27, 26, 7, 0, 0}, {21, 29, 28, 14, 0, 0}},
+       {{7, 1, 2}, {3, 4, 9}, {8, 5, 6, 10, 9}}, {{8, 7}, {8, 14}}, {0, 1}, {8, 7}, {7, 8, 23, 24}},
+      {"DoBothStandardAlt3", 4, 11, {},
+       {{12, 11, 1, 2}, {12, 3, 4, 15}, {5, 6, 16, 15}, {13, 7, 8, 17, 16, 15}, {13, 14, 9, 10, 18, 17, 16, 15}},
+       {{8, 7}, {15, 14}, {15, 21}, {22, 28}}, {0, 0, 1, 1}, {15, 7}, {7, 15, 39, 40}},
+  };
+  for (const VariantExample& x : rows) {
+    SCOPED_TRACE(std::string(x.Name) + " n=" + std::to_string(x.n));
+    const OutwardMember& m = OutwardMembers().at(x.Name);
+    const Design d = Built(m.Fn, OpenHull(x.n, m.SternProfile ? 0 : 1, 204, m.BowProfile ? 0 : 1));
+    for (size_t k = 0; k < x.Segments.size(); ++k)
+      EXPECT_EQ(SegOf(d, x.FirstSegment + static_cast<int>(k)), x.Segments[k]) << "segment " << x.FirstSegment + k;
+    EXPECT_EQ(Chines(d), x.ChineLists);
+    EXPECT_EQ(Ends(d), x.PanelEnds);
+    EXPECT_EQ(Hulls(d), x.IsHull);
+    EXPECT_EQ(std::make_pair(d.EndVertices[1], d.EndVertices[2]), x.EndVertices);
+    std::set<int> lockX;
+    for (int v = 1; v <= d.NumVertices; ++v)
+      if (d.Vertices[v].LockX) lockX.insert(v);
+    EXPECT_EQ(lockX, x.LockX);
+  }
+}
+
+// Where the ends' points land, as fractions of the length: they depend on
+// the panel count alone.
+TEST(OpenHullVariants, EndPointsAlongTheLength) {
+  struct Row {
+    const char* Name;
+    int n;
+    bool Stern;
+    std::vector<double> X;  // the chines' end points from the sheer down; -1: not checked
+  };
+  const std::vector<Row> rows = {
+      {"DoStandardTransomAlt", 1, false, {0, 0.05}},
+      {"DoStandardTransomAlt", 2, false, {0.03125, 0, 0.08125}},
+      {"DoBothStandardAlt3", 2, false, {0.03125, 0, 0.08125}},
+      {"DoBothStandardAlt3", 4, false, {0.03125, -1, 0, -1, 0.08125}},
+      {"DoTransomStandardAlt", 1, true, {1, 0.95}},
+      {"DoTransomStandardAlt", 2, true, {0.96875, 1, 0.91875}},
+      {"DoBothStandardAlt2", 2, true, {0.96875, 1, 0.91875}},
+      {"DoBothStandardAlt1", 1, true, {1, 0.95}},
+      {"DoTransomStandardAlt", 3, true, {0.968519, 1, 0.987037, 0.918519}},
+      // Chine 1's lower handle overshoots the length: the holding pass moves
+      // the point forward from 0.996094 with it.
+      {"DoTransomStandardAlt", 4, true, {0.96875, -1, 1, 0.975781, 0.91875}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.Name) + " n=" + std::to_string(r.n));
+    const OutwardMember& m = OutwardMembers().at(r.Name);
+    const Design d = Built(m.Fn, OpenHull(r.n, m.SternProfile ? 0 : 1, 204, m.BowProfile ? 0 : 1));
+    for (int i = 0; i <= r.n; ++i)
+      if (r.X[i] >= 0) EXPECT_NEAR(d.Vertices[7 * i + (r.Stern ? 7 : 1)].Position.X, r.X[i], 5e-7) << "chine " << i;
+  }
+}
+
+// With one hull panel the three two-profile variants number everything as
+// the standard hull does; only the points differ.
+TEST(OpenHullVariants, OnePanelNumberedAsTheStandardHull) {
+  auto numbering = [](Design d) {
+    for (int v = 1; v <= d.NumVertices; ++v) d.Vertices[v].Position = {};
+    return WriteDesignText(d, DesignFileForm::V131);
+  };
+  const std::string standard = numbering(Built(&DoBothStandard, OpenHull(1, 0)));
+  for (Generate g : {&DoBothStandardAlt1, &DoBothStandardAlt2, &DoBothStandardAlt3}) {
+    const Design d = Built(g, OpenHull(1, 0));
+    EXPECT_EQ(numbering(d), standard);
+    EXPECT_NE(WriteDesignText(d, DesignFileForm::V131), WriteDesignText(Built(&DoBothStandard, OpenHull(1, 0)), DesignFileForm::V131));
+  }
 }
 
 // --- positions ---------------------------------------------------------------------------
@@ -694,11 +870,22 @@ TEST(TransomDeckNumbering, CodeTwentySevenWritesCodeNinesFile) {
 
 // --- refusals --------------------------------------------------------------------------
 
+// A state whose keel meets the stern's foot so that the foot's handle line
+// has no lengthwise part (exactly, in these numbers).
+WizardState KeelSquareToTheStern(int bow) {
+  WizardState s = OpenHull(2, 0, 240, bow);
+  s.BeamPositionFraction = 0.75;
+  s.stp4.Y = 0;
+  s.SectionChinePoints[2] = Point3D{0, 36, 0};
+  return s;
+}
+
 TEST(HullGeneratorRefusals, StatesOutOfBoundsOrUnordered) {
   struct Case {
     const char* What;
     Generate Fn;
     std::function<WizardState()> Make;
+    const char* Says = "";  // a word the reason must hold
   };
   const std::vector<Case> cases = {
       {"no hull panel", &DoBothStandard, [] { WizardState s = OpenHull(1, 0); s.HullPanelCount = 0; return s; }},
@@ -724,6 +911,11 @@ TEST(HullGeneratorRefusals, StatesOutOfBoundsOrUnordered) {
          std::swap(s.DeckPanelPoints[3][0], s.DeckPanelPoints[3][2]);
          return s;
        }},
+      // The keel rises into the stern's foot at 45 degrees: mirrored there, its
+      // direction runs square to the length and never reaches the stern.
+      {"overhanging stern unreachable, transom bow", &DoTransomStandardAlt, [] { return KeelSquareToTheStern(1); }, "stern"},
+      {"overhanging stern unreachable, Alt1", &DoBothStandardAlt1, [] { return KeelSquareToTheStern(0); }, "stern"},
+      {"overhanging stern unreachable, Alt2", &DoBothStandardAlt2, [] { return KeelSquareToTheStern(0); }, "stern"},
       {"degenerate section", &DoBothStandard,
        [] {
          WizardState s = OpenHull(2, 0);
@@ -737,6 +929,7 @@ TEST(HullGeneratorRefusals, StatesOutOfBoundsOrUnordered) {
     const GeneratorOutcome r = c.Fn(s);
     EXPECT_FALSE(r.Ok);
     EXPECT_FALSE(r.Reason.empty());
+    EXPECT_NE(r.Reason.find(c.Says), std::string::npos) << r.Reason;
   }
 }
 

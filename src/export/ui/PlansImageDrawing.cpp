@@ -277,35 +277,6 @@ void DrawPanelEdges(PictureBox& pic, const std::vector<Point3D>& top, long long 
   edge(bottom, numBottom, StitchSide::Right);
 }
 
-void DrawPlateOutline(PictureBox& pic, const PlateLines& plate, bool mirrored, double markLength) {
-  static const std::vector<Point3D> none;
-  const double ox = plate.Position.X, oy = plate.Position.Y;
-  auto points = [](const std::vector<Point3D>* line, long long n) {
-    const std::vector<Point3D>& l = line ? *line : none;
-    return std::pair<const std::vector<Point3D>&, long long>(l, std::min<long long>(n, static_cast<long long>(l.size())));
-  };
-  auto seg = [&](const Point3D& a, const Point3D& b) { pic.Line(ox + a.X, oy + a.Y, ox + b.X, oy + b.Y, kBlack); };
-  const StitchSide topSide = mirrored ? StitchSide::Right : StitchSide::Left;
-  const StitchSide bottomSide = mirrored ? StitchSide::Left : StitchSide::Right;
-
-  auto [top, nTop] = points(plate.TopLine, plate.NumTopPoints);
-  for (long long i = 0; i <= nTop - 2; ++i) {
-    seg(top[static_cast<size_t>(i)], top[static_cast<size_t>(i + 1)]);
-    if (i != 0 && top[static_cast<size_t>(i)].Flag == -1) DrawStitchMark(pic, top, i, ox, oy, topSide, markLength);
-  }
-  auto [endCut, nEnd] = points(plate.EndCut, plate.NumEndCutPoints);
-  for (long long i = 0; i <= nEnd - 2; ++i) seg(endCut[static_cast<size_t>(i)], endCut[static_cast<size_t>(i + 1)]);
-  auto [bottom, nBottom] = points(plate.BottomLine, plate.NumBottomPoints);
-  for (long long i = nBottom - 2; i >= 0; --i) {
-    seg(bottom[static_cast<size_t>(i + 1)], bottom[static_cast<size_t>(i)]);
-    if (i != 0 && bottom[static_cast<size_t>(i)].Flag == -1)
-      DrawStitchMark(pic, bottom, i, ox, oy, bottomSide, markLength);
-  }
-  auto [startCut, nStart] = points(plate.StartCut, plate.NumStartCutPoints);
-  for (long long i = 0; i <= nStart - 2; ++i)
-    seg(startCut[static_cast<size_t>(i)], startCut[static_cast<size_t>(i + 1)]);
-}
-
 void DrawTilePanels(PictureBox& pic, const PlansTile& t, bool deck) {
   if (deck ? !t.Choices.Deck : !t.Choices.Hull) return;
   const Design& d = t.d;
@@ -350,11 +321,28 @@ void DrawTileJoints(PictureBox& pic, const PlansTile& t) {
 }
 
 void DrawTilePlates(PictureBox& pic, const PlansTile& t) {
-  // The plates' outlines (their top, bottom and cut lines) come with the
-  // plate cutting; DrawPlateOutline draws them once the plate record holds
-  // them.
-  (void)pic;
-  (void)t;
+  if (!t.Plot || !t.Plot->PlotPlate) return;
+  const Design& d = t.d;
+  const PlateStyle style{true, 0.05};
+  for (long long w = 1; w <= d.NumPlates; ++w) {
+    for (const bool mirrored : {false, true}) {
+      const std::vector<Plate>& plates = mirrored ? d.MirrorPlates : d.Plates;
+      // A count that outruns its plates, or a plate of a panel the model
+      // does not hold, draws nothing.
+      if (w >= static_cast<long long>(plates.size())) continue;
+      const Plate& pl = plates[static_cast<size_t>(w)];
+      if (pl.PanelNo < 1 || pl.PanelNo >= static_cast<long long>(d.Panels.size())) continue;
+      const int isHull = d.Panels[static_cast<size_t>(pl.PanelNo)].IsHull;
+      const PlansImageChoices& c = t.Choices;
+      const bool shown = isHull == 1   ? (mirrored ? c.MirrorHullPlates : c.HullPlates)
+                         : isHull == 0 ? (mirrored ? c.MirrorDeckPlates : c.DeckPlates)
+                                       : false;
+      if (!shown || !PassesTileTest(pl.Position.X + pl.Min.X, pl.Position.Y + pl.Min.Y, pl.Position.X + pl.Max.X,
+                                    pl.Position.Y + pl.Max.Y, t.Tile.Left, t.Tile.Right, t.Tile.Top, t.Tile.Bottom))
+        continue;
+      t.Plot->PlotPlate(pic, d, pl, mirrored, style);
+    }
+  }
 }
 
 void DrawCreditLine(PictureBox& pic, const PlansTile& t) {

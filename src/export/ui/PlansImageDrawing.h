@@ -11,6 +11,7 @@
 #include "export/plansgif.h"
 #include "export/plansimage.h"
 #include "model/design.h"
+#include "plans/ui/SheetPlotters.h"
 
 namespace plankora {
 
@@ -26,6 +27,7 @@ struct SheetPlotters {
                      const Point2D&)>
       PlotBezier2D;
   std::function<void(PictureBox&, const Design&, const JointSegment&, double, double, int)> PlotJointSegment;
+  std::function<void(PictureBox&, const Design&, const Plate&, bool, const PlateStyle&)> PlotPlate;
 };
 
 // Everything one tile's drawing reads.
@@ -68,23 +70,10 @@ void DrawStitchMark(PictureBox& pic, const std::vector<Point3D>& line, long long
 void DrawPanelEdges(PictureBox& pic, const std::vector<Point3D>& top, long long numTop,
                     const std::vector<Point3D>& bottom, long long numBottom, double xs, double ys,
                     double markLength);
-// One plate's outline as four separate polylines (points 0 to count - 1, at
-// its position): top line forward, end cut, bottom line backward, start cut;
-// marks on the inner flagged points of the top and bottom lines, on the
-// other side for a mirrored plate.
-struct PlateLines {
-  Point2D Position;
-  const std::vector<Point3D>* TopLine = nullptr;
-  long long NumTopPoints = 0;
-  const std::vector<Point3D>* EndCut = nullptr;
-  long long NumEndCutPoints = 0;
-  const std::vector<Point3D>* BottomLine = nullptr;
-  long long NumBottomPoints = 0;
-  const std::vector<Point3D>* StartCut = nullptr;
-  long long NumStartCutPoints = 0;
-};
-void DrawPlateOutline(PictureBox& pic, const PlateLines& plate, bool mirrored, double markLength);
 void DrawTileJoints(PictureBox& pic, const PlansTile& t);
+// The plates and mirrored plates of the ticked kinds that reach the tile,
+// plate w and its mirror image one after the other; their cuts drawn as
+// lines, their stitch marks of radius 0.05 inch.
 void DrawTilePlates(PictureBox& pic, const PlansTile& t);
 void DrawCreditLine(PictureBox& pic, const PlansTile& t);
 

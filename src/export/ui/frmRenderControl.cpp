@@ -114,6 +114,7 @@ frmRenderControl::frmRenderControl(Program& program, QWidget* panelsWindow)
   Plotters.PlotSegmentPlanMirrored = PlotSegmentPlanMirrored;
   Plotters.PlotBezier2D = PlotBezier2D;
   Plotters.PlotJointSegment = PlotJointSegment;
+  Plotters.PlotPlate = PlotPlate;
 
   if (panels_) {
     panels_->installEventFilter(this);

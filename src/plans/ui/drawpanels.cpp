@@ -277,40 +277,9 @@ void PlateHandles(PictureBox& pic, const Design& d, const SheetChecks& c) {
 
 // Blocks 14 and 15: edges with their stitch marks, the cuts as dots.
 void Plates(PictureBox& pic, const Design& d, const SheetChecks& c, bool mirrored) {
-  const double m = d.Prefs.StitchMarkLength;
   for (int p = 1; p <= d.NumPlates; ++p) {
     const Plate& pl = At(mirrored ? d.MirrorPlates : d.Plates, p);
-    if (!PlateShown(d, pl, c, mirrored)) continue;
-    const double sx = pl.Position.X, sy = pl.Position.Y;
-    auto mark = [&](const std::vector<Point3D>& line, int i, bool top) {
-      const Point3D& a = At(line, i);
-      if (i == 0 || a.Flag != -1) return;
-      const Point3D& prev = At(line, i - 1);
-      const double dx = prev.X - a.X, dy = prev.Y - a.Y, len = std::hypot(dx, dy);
-      // Plates: top d x Z, bottom Z x d; mirrored plates the other way.
-      const bool cross = top != mirrored;
-      double nx = 0, ny = 0;
-      if (len != 0) {
-        nx = (cross ? dy : -dy) / len;
-        ny = (cross ? -dx : dx) / len;
-      }
-      pic.Circle(sx + a.X + m * nx, sy + a.Y + m * ny, 0.1, kBlack);
-    };
-    for (int i = 0; i <= pl.NumTopPoints - 2; ++i) {
-      const Point3D& a = At(pl.TopLine, i);
-      const Point3D& b = At(pl.TopLine, i + 1);
-      pic.Line(sx + a.X, sy + a.Y, sx + b.X, sy + b.Y, kBlack);
-      mark(pl.TopLine, i, true);
-    }
-    for (int i = 0; i <= pl.NumEndCutPoints - 2; ++i) pic.PSet(sx + At(pl.EndCut, i).X, sy + At(pl.EndCut, i).Y, kBlack);
-    for (int i = pl.NumBottomPoints - 2; i >= 0; --i) {
-      const Point3D& a = At(pl.BottomLine, i + 1);
-      const Point3D& b = At(pl.BottomLine, i);
-      pic.Line(sx + a.X, sy + a.Y, sx + b.X, sy + b.Y, kBlack);
-      mark(pl.BottomLine, i, false);
-    }
-    for (int i = 0; i <= pl.NumStartCutPoints - 2; ++i)
-      pic.PSet(sx + At(pl.StartCut, i).X, sy + At(pl.StartCut, i).Y, kBlack);
+    if (PlateShown(d, pl, c, mirrored)) PlotPlate(pic, d, pl, mirrored, PlateStyle{});
   }
 }
 

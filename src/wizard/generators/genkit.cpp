@@ -30,6 +30,17 @@ void CheckPoints(const std::vector<Point3D>& a, size_t need, const char* what) {
 
 }  // namespace
 
+GeneratorOutcome Guarded(const std::function<Design()>& build) {
+  GeneratorOutcome r;
+  try {
+    r.design = build();
+    r.Ok = true;
+  } catch (const Refusal& e) {
+    r.Reason = e.what();
+  }
+  return r;
+}
+
 // --- checks --------------------------------------------------------------------------
 
 void CheckHullState(const WizardState& s) {
@@ -114,22 +125,50 @@ void StandardSternProfile(HullFrame& h, double h1, double h4) {
   if (h.SternProfile[2].X > h.L) h.SternProfile[2].X = h.L;
 }
 
+void BulgingBowProfile(HullFrame& h, double h1, double h4) {
+  const double L = h.L;
+  h.BowProfile = {};
+  h.BowProfile[1] = {0.05 * L, h1, 0};
+  h.BowProfile[2] = {0, h1, 0};
+  h.BowProfile[3] = {0, h4, 0};
+  h.BowProfile[4] = {0.1 * L, h4, 0};
+}
+
+void OverhangingSternProfile(HullFrame& h, double h1, double h4) {
+  const double L = h.L;
+  auto& c = h.SternProfile;
+  c = {};
+  c[4] = {0.9 * L, h4, 0};
+  c[1] = {0.95 * L, h1, 0};
+  c[2] = {L, h1, 0};
+  const Point3D M = MirrorAcrossMidplane(c[4], h.S[h.n], h.A[h.n]);
+  const Point3D u = Normalize(Sub(c[4], M));
+  // A keel arriving square to the length never reaches X = L: no stern to build.
+  if (u.X == 0)
+    throw Refusal("The stern cannot be shaped: the keel meets its foot square to the boat's length.");
+  c[3] = {L, c[4].Y + (L - c[4].X) * (u.Y / u.X), 0};
+}
+
+void PointsOnProfile(const std::array<Point3D, 5>& c, std::vector<Point3D>& P, int n) {
+  for (int i = 0; i <= n; ++i) P[i] = Xyz(BezierPoint(c[1], c[2], c[3], c[4], static_cast<double>(i) / n));
+}
+
+void BowEndHandlesByMirror(HullFrame& h) {
+  for (int i = 0; i <= h.n; ++i) h.BH[i] = Xyz(MirrorAcrossMidplane(h.B[i], h.S[i], h.F[i]));
+}
+
+void SternEndHandlesByMirror(HullFrame& h) {
+  for (int i = 0; i <= h.n; ++i) h.TH[i] = Xyz(MirrorAcrossMidplane(h.S[i], h.T[i], h.A[i]));
+}
+
 void BowEndsOnProfile(HullFrame& h) {
-  const auto& c = h.BowProfile;
-  for (int i = 0; i <= h.n; ++i) {
-    const double t = static_cast<double>(i) / h.n;
-    h.B[i] = Xyz(BezierPoint(c[1], c[2], c[3], c[4], t));
-    h.BH[i] = Xyz(MirrorAcrossMidplane(h.B[i], h.S[i], h.F[i]));
-  }
+  PointsOnProfile(h.BowProfile, h.B, h.n);
+  BowEndHandlesByMirror(h);
 }
 
 void SternEndsOnProfile(HullFrame& h) {
-  const auto& c = h.SternProfile;
-  for (int i = 0; i <= h.n; ++i) {
-    const double t = static_cast<double>(i) / h.n;
-    h.T[i] = Xyz(BezierPoint(c[1], c[2], c[3], c[4], t));
-    h.TH[i] = Xyz(MirrorAcrossMidplane(h.S[i], h.T[i], h.A[i]));
-  }
+  PointsOnProfile(h.SternProfile, h.T, h.n);
+  SternEndHandlesByMirror(h);
 }
 
 void SternEndsOnTransom(HullFrame& h, const std::vector<Point3D>& sternOutline) {
@@ -161,6 +200,17 @@ int AftmostIndex(const std::vector<Point3D>& P) {
   return a;
 }
 
+int ForemostIndex(const std::vector<Point3D>& P) {
+  int b = 0;
+  double x = 1000;
+  for (size_t i = 0; i < P.size(); ++i)
+    if (P[i].X <= x) {
+      x = P[i].X;
+      b = static_cast<int>(i);
+    }
+  return b;
+}
+
 void InnerProfileHandles(const std::vector<Point3D>& P, std::vector<Point3D>& upper,
                          std::vector<Point3D>& lower, int n, bool clampX0) {
   for (int i = 1; i <= n - 1; ++i) {
@@ -172,8 +222,8 @@ void InnerProfileHandles(const std::vector<Point3D>& P, std::vector<Point3D>& up
 }
 
 void ProfileEndMirrors(const std::vector<Point3D>& P, const std::array<Point3D, 5>& profile,
-                       std::vector<Point3D>& upper, std::vector<Point3D>& lower, int n) {
-  if (n == 1) {
+                       std::vector<Point3D>& upper, std::vector<Point3D>& lower, int n, bool onePanelWhole) {
+  if (n == 1 && onePanelWhole) {
     // The one piece runs from the top (P[0], the profile's first point) to
     // the foot (P[1], its last).
     lower[0] = profile[2];
@@ -204,8 +254,23 @@ void HoldSternHandlesWithin(std::vector<Point3D>& P, std::vector<Point3D>& upper
   }
 }
 
-void AlignKeelEnd(const Point3D& keelEnd, const Point3D& keelEndHandle, Point3D& lowestHandle, int n) {
-  if (n < 2) return;
+void HoldBowHandlesWithin(std::vector<Point3D>& P, std::vector<Point3D>& upper, std::vector<Point3D>& lower,
+                          int n) {
+  for (int i = 1; i <= n - 1; ++i) {
+    for (const Point3D* handle : {&upper[i], &lower[i]}) {
+      if (handle->X < 0) {
+        const double d = -handle->X;
+        P[i].X += d;
+        upper[i].X += d;
+        lower[i].X += d;
+      }
+    }
+  }
+}
+
+void AlignKeelEnd(const Point3D& keelEnd, const Point3D& keelEndHandle, Point3D& lowestHandle, int n,
+                  bool onePanelWhole) {
+  if (n < 2 && onePanelWhole) return;
   const double d = Distance3D(keelEnd, lowestHandle);
   lowestHandle = Add(keelEnd, Times(Normalize(Sub(keelEnd, keelEndHandle)), d));
 }
@@ -272,36 +337,31 @@ DesignBuilder::DesignBuilder(const WizardState& s, double L) : L_(L) {
 
 Point3D DesignBuilder::Scaled(const Point3D& p) const { return {p.X / L_, p.Y / L_, p.Z / L_}; }
 
-void DesignBuilder::Anchor(int id, const Point3D& p, Locks locks, const std::vector<int>& children) {
+Vertex& DesignBuilder::Next(int id, const Point3D& p, Locks locks, int kind) {
   if (id != d_.NumVertices + 1) Numbering("vertex", id, d_.NumVertices + 1);
-  Vertex v;
+  Vertex& v = d_.Vertices.emplace_back();
   v.Id = id;
   v.Position = Scaled(p);
   v.LockX = locks.X;
   v.LockY = locks.Y;
   v.LockZ = locks.Z;
-  v.Kind = 0;
+  v.Kind = kind;
+  d_.NumVertices = id;
+  return v;
+}
+
+void DesignBuilder::Anchor(int id, const Point3D& p, Locks locks, const std::vector<int>& children) {
+  Vertex& v = Next(id, p, locks, 0);
   v.NumChildren = static_cast<int>(children.size());
   v.Children.assign(1, 0);
   v.Children.insert(v.Children.end(), children.begin(), children.end());
-  d_.Vertices.push_back(std::move(v));
-  d_.NumVertices = id;
 }
 
 void DesignBuilder::Handle(int id, const Point3D& p, Locks locks, int parent, int smooth, int opposite) {
-  if (id != d_.NumVertices + 1) Numbering("vertex", id, d_.NumVertices + 1);
-  Vertex v;
-  v.Id = id;
-  v.Position = Scaled(p);
-  v.LockX = locks.X;
-  v.LockY = locks.Y;
-  v.LockZ = locks.Z;
-  v.Kind = 1;
+  Vertex& v = Next(id, p, locks, 1);
   v.Parent = parent;
   v.Smooth = smooth;
   v.Opposite = opposite;
-  d_.Vertices.push_back(std::move(v));
-  d_.NumVertices = id;
 }
 
 void DesignBuilder::LineMiddle(int first, const std::array<Point3D, 5>& p, Locks locks, int bowEnd,

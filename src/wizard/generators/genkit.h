@@ -13,11 +13,13 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "model/design.h"
+#include "wizard/generators/hullgenerators.h"
 #include "wizard/wizardstate.h"
 
 namespace plankora::gen {
@@ -26,6 +28,9 @@ namespace plankora::gen {
 struct Refusal : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// Runs a generator's recipe: its design, or the reason a Refusal gave.
+GeneratorOutcome Guarded(const std::function<Design()>& build);
 
 // --- checks --------------------------------------------------------------------------
 
@@ -62,11 +67,25 @@ HullFrame MidshipFrame(const WizardState& s);
 void StandardBowProfile(HullFrame& h, double h1, double h4);
 // The same at the stern: top (L, h1, 0), foot (0.9 L, h4, 0), never beyond L.
 void StandardSternProfile(HullFrame& h, double h1, double h4);
+// The outward bow profile: top (0.05 L, h1, 0), foot (0.1 L, h4, 0), both
+// inner control points on X = 0, so the stem bulges ahead of its two ends.
+void BulgingBowProfile(HullFrame& h, double h1, double h4);
+// The overhanging stern profile: top (0.95 L, h1, 0), second point (L, h1, 0),
+// third where the line along the keel's arrival at the foot (0.9 L, h4, 0)
+// reaches X = L. Throws Refusal when that line runs square to the length
+// and never reaches it.
+void OverhangingSternProfile(HullFrame& h, double h1, double h4);
 // Chine ends on the bow profile at equal parameter steps, each end handle
 // the mirror of the fore handle between the end and the midship point.
 void BowEndsOnProfile(HullFrame& h);
 // The same at the stern, on the stern profile.
 void SternEndsOnProfile(HullFrame& h);
+// The chine ends' points alone on a profile (t = i / n), no handles.
+void PointsOnProfile(const std::array<Point3D, 5>& profile, std::vector<Point3D>& P, int n);
+// The end handles mirrored as on a profile: the fore handle through the
+// plane between the bow end and the midship point; the aft handle likewise.
+void BowEndHandlesByMirror(HullFrame& h);
+void SternEndHandlesByMirror(HullFrame& h);
 // Chine ends on a transom at X = L (Y and Z of the stern outline points);
 // each end handle starts at the aft handle and points along the chord from
 // the midship point to the end, half the aft handle's distance to the end.
@@ -77,6 +96,8 @@ void SternEndsOnTransom(HullFrame& h, const std::vector<Point3D>& sternOutline);
 void BowEndsOnTransom(HullFrame& h, const std::vector<Point3D>& bowOutline);
 // The chine whose end point lies furthest aft; of equal X the later index.
 int AftmostIndex(const std::vector<Point3D>& P);
+// The chine whose end point lies furthest forward; of equal X the later index.
+int ForemostIndex(const std::vector<Point3D>& P);
 // The profile's handles between neighbouring chine ends (i = 1 .. n - 1):
 // 0.35 of the distance to the neighbour, along the chord between the two
 // neighbours; clampX0 holds them at X >= 0.
@@ -85,9 +106,11 @@ void InnerProfileHandles(const std::vector<Point3D>& P, std::vector<Point3D>& up
 // The end mirrors: the top's handle mirrors the handle above chine 1, the
 // foot's the handle below chine n - 1. With one panel the single piece takes
 // the profile's own inner control points (it is the profile curve), since
-// the mirrors would start from a still-empty handle.
+// the mirrors would start from a still-empty handle. onePanelWhole false
+// keeps the mirrors at one panel too (the outward profiles' pieces).
 void ProfileEndMirrors(const std::vector<Point3D>& P, const std::array<Point3D, 5>& profile,
-                       std::vector<Point3D>& upper, std::vector<Point3D>& lower, int n);
+                       std::vector<Point3D>& upper, std::vector<Point3D>& lower, int n,
+                       bool onePanelWhole = true);
 // Both of the above.
 void ProfileHandles(const std::vector<Point3D>& P, const std::array<Point3D, 5>& profile,
                     std::vector<Point3D>& upper, std::vector<Point3D>& lower, int n, bool clampX0);
@@ -96,10 +119,16 @@ void ProfileHandles(const std::vector<Point3D>& P, const std::array<Point3D, 5>&
 // (the upper handle checked first, then the lower); one exactly at L stays.
 void HoldSternHandlesWithin(std::vector<Point3D>& P, std::vector<Point3D>& upper, std::vector<Point3D>& lower,
                             int n, double L);
+// The same at the bow: a handle ahead of X = 0 moves its point and both
+// handles aft together until it lies at 0; one exactly at 0 stays.
+void HoldBowHandlesWithin(std::vector<Point3D>& P, std::vector<Point3D>& upper, std::vector<Point3D>& lower,
+                          int n);
 // The profile's lowest handle turned onto the line from the keel's end handle
 // through the keel's end point, keeping its length (n >= 2: with one panel
-// the profile's own foot handle lies there already).
-void AlignKeelEnd(const Point3D& keelEnd, const Point3D& keelEndHandle, Point3D& lowestHandle, int n);
+// the profile's own foot handle lies there already, unless onePanelWhole is
+// false and the one piece has mirrored handles).
+void AlignKeelEnd(const Point3D& keelEnd, const Point3D& keelEndHandle, Point3D& lowestHandle, int n,
+                  bool onePanelWhole = true);
 // Midship handles' X pulled halfway toward their half's end handle.
 void PullInMidshipHandles(HullFrame& h);
 
@@ -153,6 +182,8 @@ class DesignBuilder {
 
  private:
   Point3D Scaled(const Point3D& p) const;
+  // The next vertex, checked to carry the number `id`.
+  Vertex& Next(int id, const Point3D& p, Locks locks, int kind);
   Design d_;
   double L_;
 };

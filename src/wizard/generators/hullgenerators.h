@@ -67,6 +67,16 @@ GeneratorOutcome DoStandardTransom(const WizardState& s);
 // "Standard"): a transom bow with a pointed stern, and transoms at both ends.
 GeneratorOutcome DoTransomStandard(const WizardState& s);
 GeneratorOutcome DoTransomTransom(const WizardState& s);
+// Open hulls no page of the wizard leads to: the transom stern under a bow
+// that bulges ahead of its top and foot; the transom bow with a stern that
+// overhangs aft of its top and foot; both ends outward (Alt1), the standard
+// bow with an overhanging stern (Alt2), a bulging bow with the standard
+// stern (Alt3). Each end's furthest point is its tip (see openhulls.cpp).
+GeneratorOutcome DoStandardTransomAlt(const WizardState& s);
+GeneratorOutcome DoTransomStandardAlt(const WizardState& s);
+GeneratorOutcome DoBothStandardAlt1(const WizardState& s);
+GeneratorOutcome DoBothStandardAlt2(const WizardState& s);
+GeneratorOutcome DoBothStandardAlt3(const WizardState& s);
 
 // Covered decks: code 0 (deck lines from the centreline), code 1 (from the
 // outer edge), code 10 (outer edge, transom stern) and codes 9 and 27

@@ -218,10 +218,21 @@ TEST(PlansImageDrawing, StitchMarksOfPanelsAndPlates) {
   // The same lines as a plate's (from element 0) and as its mirror image.
   const std::vector<Point3D> ptop(top.begin() + 1, top.end()), pbottom(bottom.begin() + 1, bottom.end());
   const std::vector<Point3D> endCut = {Pt(4, 1), Pt(4, 3)}, startCut = {Pt(0, 3), Pt(0, 1, -1)};
-  PlateLines plate{{0.5, 0.5, 0}, &ptop, 3, &endCut, 2, &pbottom, 3, &startCut, 2};
+  Plate plate;
+  plate.Position = {0.5, 0.5, 0};
+  plate.TopLine = ptop;
+  plate.NumTopPoints = 3;
+  plate.EndCut = endCut;
+  plate.NumEndCutPoints = 2;
+  plate.BottomLine = pbottom;
+  plate.NumBottomPoints = 3;
+  plate.StartCut = startCut;
+  plate.NumStartCutPoints = 2;
+  Design d;
+  d.Prefs.StitchMarkLength = 0.5;
   for (bool mirrored : {false, true}) {
     Canvas c;
-    DrawPlateOutline(c.pic, plate, mirrored, 0.5);
+    PlotPlate(c.pic, d, plate, mirrored, PlateStyle{true, 0.05});
     EXPECT_EQ(c.BlackAround(2.5, 2) > 8, !mirrored) << mirrored;  // top line's mark
     EXPECT_EQ(c.BlackAround(2.5, 1) > 8, mirrored) << mirrored;
     EXPECT_EQ(c.BlackAround(2.5, 3) > 8, !mirrored) << mirrored;  // bottom line's mark
@@ -244,6 +255,66 @@ TEST(PlansImageDrawing, StitchMarksOfPanelsAndPlates) {
   DrawPanelEdges(two.pic, pair, 2, pair, 1, 0, 0, 0.5);
   EXPECT_TRUE(two.Black(1.5, 2));
   EXPECT_EQ(two.BlackAround(0, 2.5) + two.BlackAround(3, 2.5), 0);
+}
+
+
+// Which plates a tile draws: each of the four boxes acts alone on its kind,
+// plate w and its mirror image in turn; a plate whose box lies in another
+// row and another column of tiles is skipped, one in the same row is drawn;
+// a panel kind other than hull or deck draws no plate.
+TEST(PlansImageDrawing, TilePlatesByTheirBoxesAndTheTileTest) {
+  Design d;
+  d.NumPanels = 3;
+  d.Panels.resize(4);
+  d.Panels[1].IsHull = 1;
+  d.Panels[2].IsHull = 0;
+  d.Panels[3].IsHull = 2;
+  d.NumPlates = 4;
+  auto plate = [](int panel, double x, double y) {
+    Plate p;
+    p.PanelNo = panel;
+    p.Position = {x, y, 0};
+    p.Min = {0, 0, 0};
+    p.Max = {1, 1, 0};
+    return p;
+  };
+  // Plate 4 lies right of the tile (same row), its mirror image right of and
+  // below it (another row and column).
+  d.Plates = {Plate{}, plate(1, 0, 0), plate(2, 1, 1), plate(3, 2, 2), plate(1, 9, 2)};
+  d.MirrorPlates = {Plate{}, plate(1, 3, 0), plate(2, 3, 1), plate(3, 3, 2), plate(1, 9, -9)};
+  struct Row {
+    const char* What;
+    bool Hull, Deck, MirrorHull, MirrorDeck;
+    std::vector<std::pair<int, bool>> Drawn;  // plate, mirrored
+  };
+  const std::vector<Row> rows = {
+      {"nothing ticked", false, false, false, false, {}},
+      {"hull plates", true, false, false, false, {{1, false}, {4, false}}},
+      {"deck plates", false, true, false, false, {{2, false}}},
+      {"mirrored hull plates alone", false, false, true, false, {{1, true}}},
+      {"mirrored deck plates", false, false, false, true, {{2, true}}},
+      {"all", true, true, true, true, {{1, false}, {1, true}, {2, false}, {2, true}, {4, false}}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.What);
+    std::vector<std::pair<int, bool>> drawn;
+    SheetPlotters plot;
+    plot.PlotPlate = [&](PictureBox&, const Design& dd, const Plate& pl, bool mirrored, const PlateStyle& style) {
+      const auto& list = mirrored ? dd.MirrorPlates : dd.Plates;
+      drawn.emplace_back(static_cast<int>(&pl - list.data()), mirrored);
+      EXPECT_TRUE(style.CutsAsLines);
+      EXPECT_EQ(style.MarkRadius, 0.05);
+    };
+    PlansImageChoices choices;
+    choices.HullPlates = r.Hull;
+    choices.DeckPlates = r.Deck;
+    choices.MirrorHullPlates = r.MirrorHull;
+    choices.MirrorDeckPlates = r.MirrorDeck;
+    PlansTile t{d, choices, Sheet(), {-1, 5, 5, -1}, "", &plot};
+    Canvas c;
+    DrawTilePlates(c.pic, t);
+    EXPECT_EQ(drawn, r.Drawn);
+  }
 }
 
 }  // namespace

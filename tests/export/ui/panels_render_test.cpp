@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "../../hydrostatics/ui/program_fixture.h"
@@ -17,6 +18,7 @@
 #include "export/plansgif.h"
 #include "export/ui/frmRenderControl.h"
 #include "plans/ui/frmPrintPanels.h"
+#include "platform/PictureBox.h"
 #include "platform/Script.h"
 #include "shell/ui/Form1.h"
 
@@ -86,6 +88,98 @@ TEST_F(PanelsRender, ClosingThePanelsWindowStopsTheRun) {
   EXPECT_TRUE(platform::Script::Messages().empty());
   EXPECT_FALSE(fs::exists(file));
   EXPECT_TRUE(p.form1().isEnabled());
+}
+
+
+// With only "Hull Plates" ticked, the image shows each hull plate's outline
+// where the Panels sheet draws it: beside the middle of every top-line piece
+// that lies in the tiled area both pictures have a black pixel. Unticked, the
+// image is white there.
+TEST_F(PanelsRender, TilesShowThePlatesWhereTheSheetHasThem) {
+  Program& p = StartWith("tandem.pko");
+  p.form1().PrintPanels_Click();
+  ASSERT_TRUE(p.IsPrintPanelsLoaded());
+  frmPrintPanels& panels = p.printPanels();
+  for (QCheckBox* b : panels.findChildren<QCheckBox*>()) b->setChecked(false);
+  panels.chkHullPlates->setChecked(true);
+  const Design& d = p.design;
+  ASSERT_GT(d.NumPlates, 0);
+  const int scale = 1;
+  const RenderGrid grid = MakeRenderGrid(d.TileAreaCorner1, d.TileAreaCorner2, d.TileWidth, d.TileHeight, scale);
+  ASSERT_GT(grid.TileCount, 0);
+
+  // The middles of the hull plates' top-line pieces inside the tiled area,
+  // as (tile, pixel x, pixel y) of the image.
+  struct Spot {
+    Point2D Sheet;
+    size_t Tile;
+    long long X, Y;
+  };
+  std::vector<Spot> spots;
+  for (int w = 1; w <= d.NumPlates; ++w) {
+    const Plate& pl = d.Plates[static_cast<size_t>(w)];
+    if (d.Panels[static_cast<size_t>(pl.PanelNo)].IsHull != 1) continue;
+    for (int i = 0; i + 1 < pl.NumTopPoints; ++i) {
+      const Point3D& a = pl.TopLine[static_cast<size_t>(i)];
+      const Point3D& b = pl.TopLine[static_cast<size_t>(i + 1)];
+      const Point2D m{pl.Position.X + (a.X + b.X) / 2, pl.Position.Y + (a.Y + b.Y) / 2, 0};
+      for (long long r = 0; r < grid.TileRows; ++r)
+        for (long long c = 0; c < grid.TileCols; ++c) {
+          const TileRect t = grid.Tile(r, c);
+          const double fx = (m.X - t.Left) / (t.Right - t.Left), fy = (t.Top - m.Y) / (t.Top - t.Bottom);
+          // Away from the tile's edges, so the pixels around it are the tile's own.
+          if (fx > 0.02 && fx < 0.98 && fy > 0.02 && fy < 0.98)
+            spots.push_back({m, static_cast<size_t>(r * grid.TileCols + c), std::lround(fx * grid.TilePixelWidth),
+                             std::lround(fy * grid.TilePixelHeight)});
+        }
+    }
+  }
+  ASSERT_GT(spots.size(), 5u) << "no hull plate lies in the tiled area";
+
+  auto render = [&](const char* name) {
+    panels.Command1->click();
+    frmRenderControl& w = *panels.RenderControl;
+    w.sldrScale->setValue(scale);
+    w.txtFilename->setText(QString::fromStdString(Path(name)));
+    w.Command3_Click();
+    return w.TileBits;
+  };
+  auto blackNear = [&](const std::vector<std::vector<unsigned char>>& tiles, const Spot& s) {
+    for (long long dy = -1; dy <= 1; ++dy)
+      for (long long dx = -1; dx <= 1; ++dx)
+        if (tiles[s.Tile][static_cast<size_t>((s.Y + dy) * grid.TilePixelWidth + s.X + dx)] == 0) return true;
+    return false;
+  };
+  const auto withPlates = render("plates.gif");
+  ASSERT_EQ(withPlates.size(), static_cast<size_t>(grid.TileCount));
+
+  PictureBox& sheet = *panels.PanelView;
+  const QImage& img = sheet.Image();
+  auto sheetBlackNear = [&](const Point2D& m, bool& inside) {
+    const long long px = std::lround((m.X - sheet.ScaleLeft()) / sheet.ScaleWidth() * img.width());
+    const long long py = std::lround((m.Y - sheet.ScaleTop()) / sheet.ScaleHeight() * img.height());
+    inside = px >= 1 && py >= 1 && px + 1 < img.width() && py + 1 < img.height();
+    if (!inside) return false;
+    for (long long dy = -1; dy <= 1; ++dy)
+      for (long long dx = -1; dx <= 1; ++dx)
+        if ((img.pixel(static_cast<int>(px + dx), static_cast<int>(py + dy)) & 0xFFFFFF) == 0) return true;
+    return false;
+  };
+  size_t onSheet = 0;
+  for (const Spot& s : spots) {
+    EXPECT_TRUE(blackNear(withPlates, s)) << s.Sheet.X << "," << s.Sheet.Y;
+    bool inside = false;
+    const bool black = sheetBlackNear(s.Sheet, inside);
+    if (inside) {
+      EXPECT_TRUE(black) << "sheet " << s.Sheet.X << "," << s.Sheet.Y;
+      ++onSheet;
+    }
+  }
+  EXPECT_GT(onSheet, 0u);
+
+  panels.chkHullPlates->setChecked(false);
+  const auto without = render("none.gif");
+  for (const Spot& s : spots) EXPECT_FALSE(blackNear(without, s)) << s.Sheet.X << "," << s.Sheet.Y;
 }
 
 }  // namespace

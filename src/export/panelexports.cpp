@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <string_view>
 
 #include "export/numbertext.h"
 #include "geometry/bezier.h"
@@ -144,24 +145,50 @@ std::string PanelExportProblem(const Design& d) {
 
 namespace {
 
-void Lines(LineWriter& out, std::initializer_list<const char*> lines) {
+// The lines of one file, CR LF after each, in one buffer reserved up front:
+// a plate outline of thousands of points would otherwise be copied over and
+// over as the text grows.
+class FileText {
+ public:
+  void Reserve(size_t bytes) { text_.reserve(bytes); }
+  void Line(std::string_view l) {
+    text_.append(l);
+    text_.append("\r\n");
+  }
+  std::string Take() { return std::move(text_); }
+
+ private:
+  std::string text_;
+};
+
+// Bytes to reserve for the plates' outlines and marks (about 64 a vertex).
+size_t PlateTextEstimate(const Design& d) {
+  size_t points = 0;
+  for (int i = 1; i <= d.NumPlates; ++i)
+    for (const Plate* p : {&d.Plates[i], &d.MirrorPlates[i]})
+      points += static_cast<size_t>(p->NumTopPoints) * 2 + p->NumBottomPoints * 2 + p->NumStartCutPoints +
+                p->NumEndCutPoints + 1;
+  return points * 64 + 65536;
+}
+
+void Lines(FileText& out, std::initializer_list<const char*> lines) {
   for (const char* l : lines) out.Line(l);
 }
 
-void Pair(LineWriter& out, const char* code, const std::string& value) {
+void Pair(FileText& out, const char* code, const std::string& value) {
   out.Line(code);
   out.Line(value);
 }
 
 // The line-type table (its opener spelled "Table"), shared by both DXF files.
-void LineTypeTable(LineWriter& out) {
+void LineTypeTable(FileText& out) {
   Lines(out, {"0", "Table", "2", "LTYPE", "70", "1", "0", "LTYPE", "2", "CONTINUOUS", "70", "64", "3", "SOLID LINE",
               "72", "65", "73", "0", "40", "0.000000", "0", "ENDTAB"});
 }
 
 // The empty style table, the end of TABLES, the empty BLOCKS section and the
 // ENTITIES opener.
-void TablesTail(LineWriter& out) {
+void TablesTail(FileText& out) {
   Lines(out, {"0", "TABLE", "2", "STYLE", "70", "0", "0", "ENDTAB", "0", "ENDSEC", "0", "SECTION", "2", "BLOCKS", "0",
               "ENDSEC", "0", "SECTION", "2", "ENTITIES"});
 }
@@ -169,7 +196,7 @@ void TablesTail(LineWriter& out) {
 struct DxfWriter {
   const Design& d;
   Point2D o;
-  LineWriter out;
+  FileText out;
 
   void XY(const char* xc, const char* yc, double x, double y) {
     Pair(out, xc, NumberText(x - o.X));
@@ -217,7 +244,8 @@ Point2D P2(double x, double y) {
 
 std::string ExportPanelDXFText(const Design& d, const SheetChecks& boxes) {
   DxfWriter w{d, SetExportOrigin(d), {}};
-  LineWriter& out = w.out;
+  FileText& out = w.out;
+  out.Reserve(PlateTextEstimate(d));
   Lines(out, {"999", "DXF file created with Plankora", "999", "by Orlen Vask", "999", "support@plankora.example.org"});
   Lines(out, {"0",       "SECTION", "2",  "HEADER",  "9",  "$ACADVER", "1",  "AC1006", "9",  "$MEASUREMENT",
               "70",      "0",       "9",  "$INSUNITS", "70", "1",      "9",  "$INSBASE", "10", "0.0",
@@ -324,13 +352,16 @@ std::string ExportPanelDXFText(const Design& d, const SheetChecks& boxes) {
   }
   // The two group codes of the end are written as numbers, with blanks.
   Lines(out, {" 0 ", "ENDSEC", " 0 ", "EOF"});
-  return out.Text();
+  return out.Take();
 }
 
 // --- the DXF of plain lines ---------------------------------------------------------
 
 std::string Export2DDXFText(const Design& d) {
-  LineWriter out;
+  FileText out;
+  size_t lines = 0;
+  for (int i = 1; i <= d.NumPanels; ++i) lines += static_cast<size_t>(std::max(d.StripPointCounts[i], 0)) * 2 + 4;
+  out.Reserve(lines * 90 + 4096);
   Lines(out, {"999", "Plankora - 2D DXF"});
   Lines(out, {"0",  "SECTION", "2",  "HEADER",  "9",  "$ACADVER", "1",  "AC1006",  "9",  "$INSBASE",
               "10", "0.0",     "20", "0.0",     "30", "0.0",      "9",  "$EXTMIN", "10", "0.0",
@@ -367,7 +398,7 @@ std::string Export2DDXFText(const Design& d) {
     line(n, n - 2);
   }
   Lines(out, {"0", "ENDSEC", "0", "EOF"});
-  return out.Text();
+  return out.Take();
 }
 
 // --- the panels SVG -----------------------------------------------------------------
@@ -377,7 +408,8 @@ std::string SvgNumber(double v) { return NumberText(RoundDecimals(v, 6)); }
 std::string ExportPanelSVGText(const Design& d, const SheetChecks& boxes, const SvgOptions& options) {
   const double radius = options.StitchMarkRadius(), scale = options.ScaleFactor();
   const Point2D o = SetExportOrigin(d);
-  LineWriter out;
+  FileText out;
+  out.Reserve(PlateTextEstimate(d) / 2);
   auto x = [&](double X) { return SvgNumber((X - o.X) * 25.4 * scale); };
   auto y = [&](double Y) { return SvgNumber((Y - o.Y) * 25.4 * scale); };
   const std::string r = NumberText(radius);
@@ -428,7 +460,7 @@ std::string ExportPanelSVGText(const Design& d, const SheetChecks& boxes, const 
     }
   }
   out.Line("</svg>");
-  return out.Text();
+  return out.Take();
 }
 
 // --- default names and writing ------------------------------------------------------

@@ -5,7 +5,7 @@
 set -euo pipefail
 pkgs=(cmake g++ ninja-build qt6-base-dev libqt6opengl6-dev libgl-dev libgtest-dev libbenchmark-dev
       xvfb xauth ca-certificates admesh python3-ezdxf locales clang libclang-rt-dev
-      libgif-dev giflib-tools python3-pil)
+      libgif-dev giflib-tools python3-pil librsvg2-bin libxml2-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

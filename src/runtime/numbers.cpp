@@ -1,6 +1,7 @@
 #include "runtime/numbers.h"
 
 #include <cctype>
+#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -14,15 +15,17 @@ namespace {
 // Mantissa digits (without point, trailing zeros removed) and decimal
 // exponent of |v| rounded to 15 significant digits.
 void Decompose(double v, std::string& digits, int& exponent) {
+  // The same correctly rounded digits as printf's "%.14e", without the
+  // locale and several times faster (the export files print many numbers).
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
+  const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
   // buf: d.dddddddddddddde[+-]xx
-  std::string s(buf);
-  auto e = s.find('e');
+  const std::string_view s(buf, static_cast<size_t>(r.ptr - buf));
+  const size_t e = s.find('e');
   digits.clear();
   for (size_t i = 0; i < e; ++i)
     if (std::isdigit(static_cast<unsigned char>(s[i]))) digits.push_back(s[i]);
-  exponent = std::atoi(s.c_str() + e + 1);
+  exponent = std::atoi(std::string(s.substr(e + 1)).c_str());
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 }
 

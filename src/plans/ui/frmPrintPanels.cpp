@@ -1,6 +1,9 @@
 #include "plans/ui/frmPrintPanels.h"
 
 #include "export/ui/frmRenderControl.h"
+#include "export/ui/frmExportPanelSVG.h"
+#include "export/ui/frmOffsets.h"
+#include "export/ui/frmPanelDXF.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -100,8 +103,6 @@ frmPrintPanels::frmPrintPanels(Program& program)
   Command2 = Button(this, "Command2", "Export Dxf", 840, 8760, 840, 375);
   Command3 = Button(this, "Command3", "Panel Offsets", 1680, 8760, 1080, 375);
   cmdSVG = Button(this, "cmdSVG", "Export SVG", 2760, 8760, 1080, 375);
-  // The export windows are not built yet.
-  for (QPushButton* b : {Command2, Command3, cmdSVG}) b->setEnabled(false);
   Label1 = new QLabel(QStringLiteral("Zoom"), this);
   Label1->setObjectName("Label1");
   Label1->setGeometry(Px(3840), Px(8760), Px(480), Px(375));
@@ -143,6 +144,9 @@ frmPrintPanels::frmPrintPanels(Program& program)
     connect(c, &QCheckBox::toggled, this, [this] { drawpanels(); });
   connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+  connect(cmdSVG, &QPushButton::clicked, this, [this] { cmdSVG_Click(); });
   connect(sliderScale, &QSlider::valueChanged, this, [this] { sliderScale_Scroll(); });
   connect(sliderScale, &QSlider::sliderReleased, this, [this] { sliderScale_MouseUp(); });
   connect(PanelView, &PictureBox::MouseDown, this,
@@ -315,6 +319,22 @@ void frmPrintPanels::Command1_Click() {
   RenderControl->raise();
   RenderControl->activateWindow();
 }
+
+namespace {
+
+// The export windows are made at their first showing and then only shown
+// again, not modal.
+void ShowExportWindow(QWidget& w) {
+  w.show();
+  w.raise();
+  w.activateWindow();
+}
+
+}  // namespace
+
+void frmPrintPanels::Command2_Click() { ShowExportWindow(P.panelDXF()); }
+void frmPrintPanels::Command3_Click() { ShowExportWindow(P.offsets()); }
+void frmPrintPanels::cmdSVG_Click() { ShowExportWindow(P.exportPanelSVG()); }
 
 void frmPrintPanels::Form_Unload() {
   if (unloaded_) return;

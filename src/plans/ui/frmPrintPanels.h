@@ -49,6 +49,9 @@ class frmPrintPanels : public QWidget {
   // Handlers.
   void Command4_Click();
   void Command1_Click();
+  void Command2_Click();  // "Export Dxf"
+  void Command3_Click();  // "Panel Offsets"
+  void cmdSVG_Click();    // "Export SVG"
   void sliderScale_Scroll();
   void sliderScale_MouseUp();
   void PanelView_MouseDown(int button, int shift, double x, double y);

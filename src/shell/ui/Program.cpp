@@ -2,6 +2,9 @@
 
 #include <QLockFile>
 
+#include "export/ui/frmExportPanelSVG.h"
+#include "export/ui/frmOffsets.h"
+#include "export/ui/frmPanelDXF.h"
 #include "hydrostatics/ui/frmInfo.h"
 #include "model/ui/frmNew.h"
 #include "plans/ui/frmPuzzleJointsAR.h"
@@ -30,6 +33,9 @@ Program::~Program() {
   delete jointsEDIT_.data();
   delete jointsAR_.data();
   delete render_.data();
+  delete panelDXF_.data();
+  delete offsets_.data();
+  delete exportPanelSVG_.data();
   delete printPanels_.data();
   delete panelsPreview_.data();
   delete working_.data();
@@ -85,6 +91,9 @@ void Program::UnloadRender() { delete render_.data(); }
 frmPrintPanels& Program::printPanels() { return Load(printPanels_, *this); }
 frmWorking& Program::working() { return Load(working_, *this); }
 frmPanels& Program::panelsPreview() { return Load(panelsPreview_, *this); }
+frmPanelDXF& Program::panelDXF() { return Load(panelDXF_, *this); }
+frmOffsets& Program::offsets() { return Load(offsets_, *this); }
+frmExportPanelSVG& Program::exportPanelSVG() { return Load(exportPanelSVG_, *this); }
 
 QWidget* Program::viewWindow(int viewId) {
   switch (viewId) {

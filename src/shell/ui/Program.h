@@ -37,6 +37,9 @@ class frmRender;
 class frmPrintPanels;
 class frmWorking;
 class frmPanels;
+class frmPanelDXF;
+class frmOffsets;
+class frmExportPanelSVG;
 
 // The maker's addresses (one place for each).
 inline constexpr const char* kWebsiteUrl = "https://plankora.example.org/";
@@ -114,6 +117,13 @@ class Program {
   frmWorking& working();
   frmPanels& panelsPreview();
   bool IsPrintPanelsLoaded() const { return !printPanels_.isNull(); }
+  // The Panels window's export windows; they outlive it. The DXF and SVG
+  // windows' close boxes unload them; the offsets window only hides.
+  frmPanelDXF& panelDXF();
+  frmOffsets& offsets();
+  frmExportPanelSVG& exportPanelSVG();
+  bool IsPanelDXFLoaded() const { return !panelDXF_.isNull(); }
+  bool IsExportPanelSVGLoaded() const { return !exportPanelSVG_.isNull(); }
 
   // The single-copy lock, held for the program's life once Main has taken it.
   void HoldLock(std::unique_ptr<QLockFile> lock);
@@ -144,6 +154,9 @@ class Program {
   QPointer<frmPrintPanels> printPanels_;
   QPointer<frmWorking> working_;
   QPointer<frmPanels> panelsPreview_;
+  QPointer<frmPanelDXF> panelDXF_;
+  QPointer<frmOffsets> offsets_;
+  QPointer<frmExportPanelSVG> exportPanelSVG_;
 };
 
 }  // namespace plankora

@@ -66,13 +66,11 @@ TEST_F(PanelsWindow, QuickPreviewLoadsDisablesAndCloseGivesBack) {
   EXPECT_EQ(root->child(2)->text(0), "Panel 3");
   EXPECT_EQ(root->child(2)->data(0, Qt::UserRole).toString(), "TreeView_Panel 3");
   EXPECT_TRUE(root->isExpanded());
-  // Only "Deck Panels" is ticked; "Render" works, the export windows not
-  // built yet stay disabled.
+  // Only "Deck Panels" is ticked; "Render" and the three exports work.
   EXPECT_TRUE(w.chkDeck->isChecked());
   for (QCheckBox* c : {w.chkHull, w.chkBulkheads, w.chkSideView, w.chkWaterLine, w.chkRenderGrid})
     EXPECT_FALSE(c->isChecked()) << c->objectName().toStdString();
-  EXPECT_TRUE(w.Command1->isEnabled());
-  for (QPushButton* b : {w.Command2, w.Command3, w.cmdSVG}) EXPECT_FALSE(b->isEnabled());
+  for (QPushButton* b : {w.Command1, w.Command2, w.Command3, w.cmdSVG}) EXPECT_TRUE(b->isEnabled());
   EXPECT_EQ(w.sliderScale->value(), 0);
   EXPECT_EQ(w.HScroll1->value(), 100);
   EXPECT_GT(w.DrawCount, 0);

@@ -1,0 +1,78 @@
+// The frame the three panel export windows share (frmPanelDXF, frmOffsets,
+// frmExportPanelSVG): a file name box, "Change" (the save dialog), "Cancel"
+// (hides) and "OK" (writes the whole file, says "Done" or "Done!" and hides).
+//
+// A window is made hidden by Program at its first use and builds its default
+// path at its first showing; afterwards it is only hidden and shown again, so
+// its path stays from one export to the next. The writers read the Panels
+// window's check boxes when "OK" is pressed (unticked when that window is
+// closed). A file that cannot be written gives "could not write" and the path
+// in a message box; the window then stays shown with its path, and nothing of
+// the file is left behind. Tests script the dialog and the message boxes
+// through platform::Script.
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+#include "plans/sheet.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace plankora {
+
+class Program;
+struct Design;
+
+class PanelExportWindow : public QWidget {
+  Q_OBJECT
+ public:
+  // What one window calls its parts.
+  struct Names {
+    const char* Window;
+    const char* Caption;
+    const char* FileBox;
+    const char* ChangeButton;
+    const char* Filter;
+    const char* DefaultExt;
+    const char* Suffix;    // after the design name: "_panels.dxf"
+    const char* Fallback;  // without a design file: "Panels.dxf"
+    const char* Done;      // "Done" or "Done!"
+  };
+  PanelExportWindow(Program& program, const Names& names, bool closeButton);
+
+  // Handlers shared by the three windows.
+  void Form_Load();
+  void Change_Click();
+  void Command2_Click();  // "Cancel"
+  void Command4_Click();  // "OK"
+
+  // The Panels window's check boxes as the writers read them now.
+  SheetChecks PanelBoxes();
+
+  QLineEdit* FileBox = nullptr;
+  QPushButton* ChangeButton = nullptr;
+  QPushButton* Command2 = nullptr;
+  QPushButton* Command4 = nullptr;
+
+ protected:
+  // The file's text from the model as it stands.
+  virtual std::string FileText(const Design& d) = 0;
+  // Writes `text` to the file name box's path; true when written (a failure
+  // has been reported).
+  bool WriteToBox(const std::string& text);
+  // Reports why the model cannot be exported; true when it can.
+  bool ModelExportable();
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+  Program& P;
+
+ private:
+  Names names_;
+  bool closeButton_;
+  bool loaded_ = false;
+};
+
+}  // namespace plankora

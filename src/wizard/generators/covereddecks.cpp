@@ -26,6 +26,7 @@ using gen::Locks;
 using gen::InnerHullChine;
 using gen::KeelWithStem;
 using gen::PointedHull;
+using gen::TransomHull;
 
 GeneratorOutcome Guarded(const std::function<Design()>& build) {
   GeneratorOutcome r;
@@ -42,20 +43,6 @@ GeneratorOutcome Guarded(const std::function<Design()>& build) {
 struct Piece {
   int a, b, c, d;
 };
-
-// The hull under a covered deck with a transom stern: the bow as above, the
-// chine ends on the transom plane, the keel's end 0.05 of the length ahead
-// of it at the stern outline's foot height.
-HullFrame TransomHull(const WizardState& s) {
-  HullFrame h = gen::MidshipFrame(s);
-  gen::StandardBowProfile(h, s.btp1.Y, s.btp4.Y);
-  h.SternProfile = {};
-  h.SternProfile[4] = {0.95 * h.L, s.stp4.Y, 0};
-  gen::BowEndsOnProfile(h);
-  gen::SternEndsOnTransom(h, s.SternChinePoints);
-  gen::PullInMidshipHandles(h);
-  return h;
-}
 
 // A two-segment line of seven vertices from `first` with both ends its own.
 void OwnLine(DesignBuilder& b, int first, const DeckLine& l, Locks ends, Locks middle) {

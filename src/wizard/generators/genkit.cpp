@@ -232,6 +232,17 @@ HullFrame PointedHull(const WizardState& s) {
   return h;
 }
 
+HullFrame TransomHull(const WizardState& s) {
+  HullFrame h = gen::MidshipFrame(s);
+  gen::StandardBowProfile(h, s.btp1.Y, s.btp4.Y);
+  h.SternProfile = {};
+  h.SternProfile[4] = {0.95 * h.L, s.stp4.Y, 0};
+  gen::BowEndsOnProfile(h);
+  gen::SternEndsOnTransom(h, s.SternChinePoints);
+  gen::PullInMidshipHandles(h);
+  return h;
+}
+
 // --- builder -------------------------------------------------------------------------
 
 DesignBuilder::DesignBuilder(const WizardState& s, double L) : L_(L) {

@@ -162,6 +162,10 @@ class DesignBuilder {
 // The hull under a deck with pointed ends: both standard profiles, the chine
 // ends on them, the midship handles pulled in (the profiles stay whole).
 HullFrame PointedHull(const WizardState& s);
+// The hull under a deck with a transom stern: the bow as above, the chine
+// ends on the transom plane, the keel's end 0.05 of the length ahead of it at
+// the stern outline's foot height.
+HullFrame TransomHull(const WizardState& s);
 // An inner hull chine c: its seven vertices from `first` (bow end on the
 // stem, LockZ; stern end with the given Z lock).
 void InnerHullChine(DesignBuilder& b, int first, const HullFrame& h, int c, int sternLockZ);

@@ -184,6 +184,22 @@ TEST(RecessedCockpitNumbering, EveryDesignWalksWithTheClosedFormCounts) {
           }
 }
 
+// The deck-line screen's count of cut lines goes stale when the lines change
+// after its last redraw; the design's numbers still come from the lines.
+TEST(RecessedCockpitNumbering, TheScreensStaleCountIsNotTrusted) {
+  for (const Member& m : kMembers) {
+    SCOPED_TRACE(m.Name);
+    WizardState s = Laid(m, 2, 4, 1, 1);
+    s.PointCounter = 3;
+    const Design d = Built(m.Fn, s);
+    const int B = (m.Transom ? 19 : 18) + 7 * 3 + 1;
+    EXPECT_EQ(d.Vertices[1].Children[3], B + 1);
+    if (!m.Transom) EXPECT_EQ(d.Vertices[13].Children[3], B + 11);
+    EXPECT_EQ(d.Vertices[B + 1].Parent, 1);
+    EXPECT_EQ(d.Cockpits[1].NumRimVertices, m.Plain ? 13 : 20);
+  }
+}
+
 // --- worked examples ------------------------------------------------------------------
 
 TEST(RecessedCockpitExamples, PointedEndsOneDeckPanel) {

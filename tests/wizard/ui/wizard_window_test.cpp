@@ -254,10 +254,15 @@ TEST_F(Wizard, RefusedCodesAndStylesWithoutAGeneratorKeepTheWizard) {
 }
 
 // The wizard's defaults all the way: the recessed-cockpit kayak is written,
-// opened and computed, with its cockpit one cockpit length long.
-TEST_F(Wizard, DefaultWalkOpensTheRecessedCockpitKayak) {
-  Program& p = Start();
+// opened and computed, with its cockpit one cockpit length long; in metric
+// units the cockpit boxes' centimetres reach the design as inches.
+class WizardDefaults : public Wizard, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WizardDefaults, WalkOpensTheRecessedCockpitKayak) {
+  const bool metric = GetParam();
+  Program& p = Start(metric);
   frmWizard& w = Open(p);
+  EXPECT_EQ(w.txtCockpitLength->text(), metric ? "83.82" : "33");
   ToDeckPage(w);
   w.Command3_Click();
   w.Command4_Click();
@@ -269,6 +274,9 @@ TEST_F(Wizard, DefaultWalkOpensTheRecessedCockpitKayak) {
   EXPECT_TRUE(d.DesignOpen);
   ASSERT_EQ(d.NumCockpits, 1);
   const Cockpit& c = d.Cockpits[1];
+  EXPECT_NEAR(c.Length, 33, 1e-9);
+  EXPECT_NEAR(c.Width, 18, 1e-9);
+  EXPECT_NEAR(c.AftToCG, 11, 1e-9);
   const int cutLines = (c.NumRimVertices - 16) / 4;
   EXPECT_EQ(d.NumPanels, 3 + cutLines + 2 + 1);  // the recess, deck strips, two hull panels
   EXPECT_EQ(d.Chines[1].Kind, 1);
@@ -277,6 +285,8 @@ TEST_F(Wizard, DefaultWalkOpensTheRecessedCockpitKayak) {
   EXPECT_TRUE(std::isfinite(d.Hydro.Displacement));
   EXPECT_GT(d.Hydro.Displacement, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Units, WizardDefaults, ::testing::Values(false, true));
 
 TEST_F(Wizard, FinishLoadsTheGeneratedDesign) {
   GeneratorSwap swap("DoBothStandardRecessed2Center", &GoodDesign);

@@ -12,7 +12,9 @@
 #include <limits>
 #include <set>
 
+#include "geometry/bezier.h"
 #include "geometry/sections.h"
+#include "geometry/vectors.h"
 #include "hydrostatics/calculations.h"
 #include "model/designfile.h"
 #include "runtime/textfile.h"
@@ -120,6 +122,41 @@ std::vector<int> Rim(const Design& d) {
 
 std::string Text(const Member& m, const Design& d) {
   return WriteDesignText(d, m.Plain ? DesignFileForm::V131 : DesignFileForm::V141);
+}
+
+// How far a vertex lies from a chine's curve (its profile segments in space;
+// the chines that float vertices have their plan in the same segments).
+double DistanceToChine(const Design& d, int v, int c) {
+  const Point3D& p = d.Vertices[v].Position;
+  double best = std::numeric_limits<double>::infinity();
+  for (int k = 1; k <= d.Chines[c].NumProfileSegments; ++k) {
+    const Segment& g = d.Segments[d.Chines[c].ProfileSegments[k]];
+    const Point3D& a = d.Vertices[g.StartVertex].Position;
+    const Point3D& b = d.Vertices[g.StartHandle].Position;
+    const Point3D& e = d.Vertices[g.EndHandle].Position;
+    const Point3D& f = d.Vertices[g.EndVertex].Position;
+    auto at = [&](double t) { return Distance3D(BezierPoint(a, b, e, f, t), p); };
+    const int N = 200;
+    int i0 = 0;
+    for (int i = 1; i <= N; ++i)
+      if (at(static_cast<double>(i) / N) < at(static_cast<double>(i0) / N)) i0 = i;
+    double lo = std::max(0.0, (i0 - 1.0) / N), hi = std::min(1.0, (i0 + 1.0) / N);
+    for (int it = 0; it < 60; ++it) {
+      const double m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+      (at(m1) < at(m2) ? hi : lo) = at(m1) < at(m2) ? m2 : m1;
+    }
+    best = std::min(best, at((lo + hi) / 2));
+  }
+  return best;
+}
+
+// Every floater lies on the chine it names.
+void ExpectFloatersOnTheirChines(const Design& d) {
+  for (int f = 1; f <= d.NumFloaters; ++f) {
+    const Floater& x = d.Floaters[f];
+    EXPECT_LT(DistanceToChine(d, x.VertexId, x.ChineIndex), 1e-4)
+        << "floater " << f << ": vertex " << x.VertexId << " on chine " << x.ChineIndex;
+  }
 }
 
 // --- numbering ---------------------------------------------------------------------------
@@ -628,6 +665,8 @@ TEST(RecessedCockpitFiles, ReadBackLoadPlaceTheCockpitAndFloat) {
         ASSERT_TRUE(ReadDesignText(text, back, asStored).ok());
         EXPECT_EQ(Text(m, back), text);
         if (!m.Plain) EXPECT_EQ(back.RebuildPlates != 0, !m.Transom);
+
+        ExpectFloatersOnTheirChines(ds);
 
         Design loaded;
         ASSERT_TRUE(ReadDesignText(text, loaded).ok());

@@ -667,6 +667,11 @@ TEST(RecessedCockpitFiles, ReadBackLoadPlaceTheCockpitAndFloat) {
         if (!m.Plain) EXPECT_EQ(back.RebuildPlates != 0, !m.Transom);
 
         ExpectFloatersOnTheirChines(ds);
+        // The transom's vertices stand in its plane, all but the keel's end
+        // (last), which stops 0.05 of the length ahead of it.
+        for (size_t i = 0; i + 1 < ds.SternTransomVertices.size(); ++i)
+          EXPECT_DOUBLE_EQ(ds.Vertices[ds.SternTransomVertices[i]].Position.X, 1.0) << ds.SternTransomVertices[i];
+        if (m.Transom) EXPECT_DOUBLE_EQ(ds.Vertices[ds.SternTransomVertices.back()].Position.X, 0.95);
 
         Design loaded;
         ASSERT_TRUE(ReadDesignText(text, loaded).ok());

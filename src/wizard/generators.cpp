@@ -5,6 +5,7 @@
 #include "runtime/textfile.h"
 #include "wizard/generators/genkit.h"
 #include "wizard/generators/hullgenerators.h"
+#include "wizard/generators/recessedcockpits.h"
 
 namespace plankora {
 
@@ -12,11 +13,11 @@ namespace {
 
 // A generator's design as the text of its file; a refused state throws its
 // reason, and so does a design the design-file reader would not take back.
-template <GeneratorOutcome (*Generate)(const WizardState&)>
+template <GeneratorOutcome (*Generate)(const WizardState&), DesignFileForm Form = DesignFileForm::V131>
 std::string FileOf(WizardState& s, const Design&) {
   const GeneratorOutcome r = Generate(s);
   if (!r.Ok) throw gen::Refusal(r.Reason);
-  std::string text = WriteDesignText(r.design, DesignFileForm::V131);
+  std::string text = WriteDesignText(r.design, Form);
   Design check;
   DesignReadOptions asStored;
   asStored.ApplyLoadDefaults = false;
@@ -51,13 +52,13 @@ std::vector<WizardGenerator>& Table() {
       {"DoBothStandardRecessedCenter", "1.3.1", &FileOf<DoBothStandardRecessedCenter>},
       {"DoBothStandardRecessedEdges", "1.3.1", &FileOf<DoBothStandardRecessedEdges>},
       {"DoBothStandardRecessedEdgesBUTTOCKS", "1.3.1", &FileOf<DoBothStandardRecessedEdgesBUTTOCKS>},
-      {"DoStandardTransomRecessedCenter", "1.3.1", nullptr},
-      {"DoStandardTransomRecessedEdges", "1.3.1", nullptr},
+      {"DoStandardTransomRecessedCenter", "1.3.1", &FileOf<DoStandardTransomRecessedCenter>},
+      {"DoStandardTransomRecessedEdges", "1.3.1", &FileOf<DoStandardTransomRecessedEdges>},
       // Recessed cockpits.
-      {"DoBothStandardRecessed2Center", "1.4.1", nullptr},
-      {"DoBothStandardRecessed2Edges", "1.4.1", nullptr},
-      {"DoStandardTransomRecessed2Center", "1.4.1", nullptr},
-      {"DoStandardTransomRecessed2Edges", "1.4.1", nullptr},
+      {"DoBothStandardRecessed2Center", "1.4.1", &FileOf<DoBothStandardRecessed2Center, DesignFileForm::V141>},
+      {"DoBothStandardRecessed2Edges", "1.4.1", &FileOf<DoBothStandardRecessed2Edges, DesignFileForm::V141>},
+      {"DoStandardTransomRecessed2Center", "1.4.1", &FileOf<DoStandardTransomRecessed2Center, DesignFileForm::V141>},
+      {"DoStandardTransomRecessed2Edges", "1.4.1", &FileOf<DoStandardTransomRecessed2Edges, DesignFileForm::V141>},
       // The imported kayak.
       {"DoBothStandardRecessedCenterIMPYAK", "1.5", nullptr},
   };

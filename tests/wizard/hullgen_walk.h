@@ -46,8 +46,10 @@ struct Counts {
 // name what exists and name each other back, chines that are one path from
 // the bow end to the stern end (or to one of `alsoEndAt`, for a chine that
 // stops where it meets its neighbour on a transom top), deck panels first.
+// Segments in `planOnly` give a chine its plan only and may borrow handles of
+// other anchors.
 inline void Walk(const Design& d, const Counts& want, bool smoothNamedBack,
-                 const std::vector<int>& alsoEndAt = {}) {
+                 const std::vector<int>& alsoEndAt = {}, const std::set<int>& planOnly = {}) {
   ASSERT_EQ(d.NumVertices, want.Vertices);
   ASSERT_EQ(d.NumSegments, want.Segments);
   ASSERT_EQ(d.NumChines, want.Chines);
@@ -87,6 +89,7 @@ inline void Walk(const Design& d, const Counts& want, bool smoothNamedBack,
     const Segment& g = d.Segments[s];
     EXPECT_EQ(vertex(g.StartVertex).Kind, 0) << "segment " << s;
     EXPECT_EQ(vertex(g.EndVertex).Kind, 0) << "segment " << s;
+    if (planOnly.count(s)) continue;
     EXPECT_TRUE(g.StartHandle == g.StartVertex || vertex(g.StartHandle).Parent == g.StartVertex) << "segment " << s;
     EXPECT_TRUE(g.EndHandle == g.EndVertex || vertex(g.EndHandle).Parent == g.EndVertex) << "segment " << s;
   }

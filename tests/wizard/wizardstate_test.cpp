@@ -510,7 +510,7 @@ TEST(WizardFinish, DispatchWithoutGenerators) {
     const char* generator;
     bool openAfter;
   } cases[] = {
-      {701, DeckOption::OneRecessedCockpit, 0, 0, 0, GeneratorStatus::NotYetFunctional,
+      {701, DeckOption::OneRecessedCockpit, 0, 0, 0, GeneratorStatus::Refused,
        "DoBothStandardRecessed2Center", true},
       {8, DeckOption::OneCockpit, 0, 0, 0, GeneratorStatus::Refused, "DoBothStandardRecessedEdges", true},
       {8, DeckOption::OneCockpit, 0, 0, 1, GeneratorStatus::Refused,

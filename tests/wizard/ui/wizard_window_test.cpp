@@ -226,7 +226,8 @@ TEST_F(Wizard, RefusedCodesAndStylesWithoutAGeneratorKeepTheWizard) {
   EXPECT_EQ(LastMessage(), "Not yet functional");
   EXPECT_EQ(w.CurrentPage(), 2);
 
-  // Default walk to the end: the recessed cockpit's generator is not built.
+  // Default walk to the end with the recessed cockpit's generator taken out.
+  GeneratorSwap unbuilt("DoBothStandardRecessed2Center", nullptr);
   w.Command2_Click();
   w.Command3_Click();
   w.Command4_Click();
@@ -251,6 +252,41 @@ TEST_F(Wizard, RefusedCodesAndStylesWithoutAGeneratorKeepTheWizard) {
   EXPECT_EQ(p.design.NumPanels, 2);
   EXPECT_EQ(p.design.NumVertices, 29);
 }
+
+// The wizard's defaults all the way: the recessed-cockpit kayak is written,
+// opened and computed, with its cockpit one cockpit length long; in metric
+// units the cockpit boxes' centimetres reach the design as inches.
+class WizardDefaults : public Wizard, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WizardDefaults, WalkOpensTheRecessedCockpitKayak) {
+  const bool metric = GetParam();
+  Program& p = Start(metric);
+  frmWizard& w = Open(p);
+  EXPECT_EQ(w.txtCockpitLength->text(), metric ? "83.82" : "33");
+  ToDeckPage(w);
+  w.Command3_Click();
+  w.Command4_Click();
+  ASSERT_EQ(w.CurrentPage(), 4);
+  w.Command8_Click();
+  EXPECT_TRUE(platform::Script::Messages().empty()) << LastMessage().toStdString();
+  EXPECT_FALSE(w.isVisible());
+  Design& d = p.design;
+  EXPECT_TRUE(d.DesignOpen);
+  ASSERT_EQ(d.NumCockpits, 1);
+  const Cockpit& c = d.Cockpits[1];
+  EXPECT_NEAR(c.Length, 33, 1e-9);
+  EXPECT_NEAR(c.Width, 18, 1e-9);
+  EXPECT_NEAR(c.AftToCG, 11, 1e-9);
+  const int cutLines = (c.NumRimVertices - 16) / 4;
+  EXPECT_EQ(d.NumPanels, 3 + cutLines + 2 + 1);  // the recess, deck strips, two hull panels
+  EXPECT_EQ(d.Chines[1].Kind, 1);
+  const double front = d.Vertices[c.RimVertices[2]].Position.X, back = d.Vertices[c.RimVertices[8]].Position.X;
+  EXPECT_NEAR((back - front) * d.LengthScale, 33, 1e-6);
+  EXPECT_TRUE(std::isfinite(d.Hydro.Displacement));
+  EXPECT_GT(d.Hydro.Displacement, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, WizardDefaults, ::testing::Values(false, true));
 
 TEST_F(Wizard, FinishLoadsTheGeneratedDesign) {
   GeneratorSwap swap("DoBothStandardRecessed2Center", &GoodDesign);

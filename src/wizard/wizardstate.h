@@ -125,6 +125,9 @@ struct WizardState {
       CrownSternEnd;
   Point3D OpeningSide, OpeningSide2, OpeningHandle1, OpeningHandle2, OpeningHandle3, OpeningHandle4;
   std::array<Point3D, 8> RecessPoint{};  // 1..7
+  // Code 907: the imported cockpit outline shapes "A", "B", "C" in inches,
+  // their point order reversed (1..4).
+  std::array<Point3D, 5> YakProfileCopy1{}, YakProfileCopy2{}, YakProfileCopy3{};
   // Deck lines: elements 0..DeckPanelCount of DeckPanelPoints[1..8].
   std::array<std::vector<Point3D>, 9> DeckPanelPoints;
   int PointCounter = 0, DeckIndexCount2 = 0, DeckIndexMark = 0;

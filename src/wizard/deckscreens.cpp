@@ -752,7 +752,39 @@ void ComputeDeckLines(WizardState& s, const DeckScreenHead& head) {
 
 void DeckScreensTail(WizardState& s) {
   const double radius = s.HandleRadius;
-  DivideFrontViewChines(s);
+  // The division depends on the fifteen front-view handles and the panel
+  // count only; a deck drag changes neither, so the last one is taken again
+  // (the same points, bit for bit) instead of being measured anew.
+  auto& memo = s.DeckTailMemo;
+  std::array<Point3D, 15> handles;
+  for (int i = 0; i < kFrontHandleCount; ++i) handles[static_cast<size_t>(i)] = HandleOf(s, static_cast<FrontHandle>(i));
+  auto same = [](const Point3D& a, const Point3D& b) {
+    return a.X == b.X && a.Y == b.Y && a.Z == b.Z && a.Flag == b.Flag && a.Flag2 == b.Flag2 && a.Flag3 == b.Flag3 &&
+           a.Tag == b.Tag && a.Tag2 == b.Tag2 && a.Tag3 == b.Tag3;
+  };
+  bool hit = memo.Valid && memo.HullPanelCount == s.HullPanelCount;
+  for (size_t i = 0; hit && i < handles.size(); ++i) hit = same(handles[i], memo.Handles[i]);
+  if (hit) {
+    s.SectionChinePoints = memo.SectionChinePoints;
+    s.BowChinePoints = memo.BowChinePoints;
+    s.SternChinePoints = memo.SternChinePoints;
+    s.SectionChineParams = memo.SectionChineParams;
+    s.BowChineParams = memo.BowChineParams;
+    s.SternChineParams = memo.SternChineParams;
+    s.SectionDivision = memo.SectionDivision;
+  } else {
+    DivideFrontViewChines(s);
+    memo.Valid = s.HullPanelCount >= 1;
+    memo.Handles = handles;
+    memo.HullPanelCount = s.HullPanelCount;
+    memo.SectionChinePoints = s.SectionChinePoints;
+    memo.BowChinePoints = s.BowChinePoints;
+    memo.SternChinePoints = s.SternChinePoints;
+    memo.SectionChineParams = s.SectionChineParams;
+    memo.BowChineParams = s.BowChineParams;
+    memo.SternChineParams = s.SternChineParams;
+    memo.SectionDivision = s.SectionDivision;
+  }
   s.HandleRadius = radius;
 }
 

@@ -133,6 +133,17 @@ struct WizardState {
   int PointCounter = 0, DeckIndexCount2 = 0, DeckIndexMark = 0;
   // The deck views' grabbed flags.
   int DraggingCrownTop = 0, DraggingCrownTop2 = 0, DraggingOpeningSide = 0;
+  // The deck page's last division of the section and the outlines, with the
+  // handles and panel count it was made from: a deck drag leaves them alone,
+  // so the next redraw's tail takes the same chine points from here.
+  struct ChineDivisionMemo {
+    bool Valid = false;
+    std::array<Point3D, 15> Handles{};
+    int HullPanelCount = 0;
+    std::vector<Point3D> SectionChinePoints, BowChinePoints, SternChinePoints;
+    std::vector<double> SectionChineParams, BowChineParams, SternChineParams;
+    DoubleBezierDivision SectionDivision;
+  } DeckTailMemo;
 
   // --- the left-over bow-transom frame's view extents ------------------------------
   double BowViewX1 = 0, BowViewY1 = 0, BowViewX2 = 0, BowViewY2 = 0;

@@ -4,6 +4,9 @@
 #include <QCheckBox>
 #include <QSlider>
 
+#include <array>
+#include <vector>
+
 #include "geometry/bezier.h"
 #include "platform/PictureBox.h"
 #include "shell/ui/Program.h"
@@ -20,20 +23,23 @@ enum class Plane { XY, XZ };
 
 double Across(const Point3D& p, Plane plane) { return plane == Plane::XY ? p.Y : p.Z; }
 
-// One cubic as 101 chords, t accumulated by 0.01 as the deck drawings do.
+// One cubic as 101 chords, t accumulated by 0.01 as the deck drawings do,
+// handed to the picture in one batch.
 void DrawBezier(PictureBox* b, Plane plane, const Point3D& p0, const Point3D& p1, const Point3D& p2,
                 const Point3D& p3) {
-  const int black = RGB(0, 0, 0);
+  thread_local std::vector<std::array<double, 4>> chords;
+  chords.clear();
   double px = p0.X, py = Across(p0, plane);
   double t = 0;
   do {
     const Point3D c = BezierPoint(p0, p1, p2, p3, t);
-    b->Line(px, py, c.X, Across(c, plane), black);
+    chords.push_back({px, py, c.X, Across(c, plane)});
     px = c.X;
     py = Across(c, plane);
     t += 0.01;
   } while (t <= 1);
-  b->Line(px, py, p3.X, Across(p3, plane), black);
+  chords.push_back({px, py, p3.X, Across(p3, plane)});
+  b->Lines(chords, RGB(0, 0, 0));
 }
 
 void Handle(PictureBox* b, Plane plane, const Point3D& p, double r) {
@@ -70,8 +76,11 @@ void frmWizard::DrawWizardDeckScreens() {
     b->Cls();
     b->Line(0, -h.h, 0, h.h, black);
     b->Line(h.xl, 0, h.xr, 0, black);
-    for (const RulerTick& t : h.LengthTicks) b->Line(t.At, h.h, t.At, h.h - (t.Long ? 2 : 1), black);
-    for (const RulerTick& t : h.HeightTicks) b->Line(h.xl, t.At, h.xl + (t.Long ? 2 : 1), t.At, black);
+    std::vector<std::array<double, 4>> ticks;
+    ticks.reserve(h.LengthTicks.size() + h.HeightTicks.size());
+    for (const RulerTick& t : h.LengthTicks) ticks.push_back({t.At, h.h, t.At, h.h - (t.Long ? 2 : 1)});
+    for (const RulerTick& t : h.HeightTicks) ticks.push_back({h.xl, t.At, h.xl + (t.Long ? 2 : 1), t.At});
+    b->Lines(ticks, black);
   }
   ComputeDeckLines(s, h);
   const double r = s.HandleRadius;

@@ -36,6 +36,34 @@ Point3D Mirror(const Point3D& p, const Point3D& q, const Point3D& r, const Point
   return MirrorAcrossMidplane(p, q, r);
 }
 
+// The handles next to a deck line's ends: P7 and P8 (beside the anchors P5
+// and P6) held between the ends along the boat, P2 and P4 their mirrors
+// towards the ends P1 and P3, held outboard no further than the anchors and
+// between the ends. Without `held` only the mirrors are taken.
+void EndHandles(const Point3D& P1, const Point3D& P5, const Point3D& P6, const Point3D& P3, Point3D& P7,
+                Point3D& P8, Point3D& P2, Point3D& P4, bool held) {
+  if (held) {
+    if (P7.X < P1.X) P7.X = P1.X;
+    if (P8.X > P3.X) P8.X = P3.X;
+  }
+  P2 = Mirror(P5, P1, P7, P7);
+  P4 = Mirror(P6, P3, P8, P8);
+  if (held) {
+    if (P2.Z > P5.Z) P2.Z = P5.Z;
+    if (P4.Z > P6.Z) P4.Z = P6.Z;
+    if (P2.X < P1.X) P2.X = P1.X;
+    if (P4.X > P3.X) P4.X = P3.X;
+  }
+}
+
+// Deck line e's eight points, P1..P8, into the eight arrays (the sixth only
+// when the line has a second anchor).
+void StoreDeckLine(std::array<std::vector<Point3D>, 9>& D, size_t e, const std::array<Point3D, 8>& P,
+                   bool secondAnchor) {
+  for (size_t i = 1; i <= 8; ++i)
+    if (i != 6 || secondAnchor) D[i][e] = P[i - 1];
+}
+
 long long Whole(double v) {
   std::optional<long long> r = RoundHalfEven(v);
   return r ? *r : 0;
@@ -371,23 +399,8 @@ void RecessedCockpitLines(WizardState& s, const DeckScreenHead& head) {
         P8 = P3(P6.X + (P3p.X - P6.X) / 4, P6.Y, P6.Z);
       }
     }
-    if (P7.X < P1.X) P7.X = P1.X;
-    if (P8.X > P3p.X) P8.X = P3p.X;
-    P2 = Mirror(P5, P1, P7, P7);
-    P4 = Mirror(P6, P3p, P8, P8);
-    if (P2.Z > P5.Z) P2.Z = P5.Z;
-    if (P4.Z > P6.Z) P4.Z = P6.Z;
-    if (P2.X < P1.X) P2.X = P1.X;
-    if (P4.X > P3p.X) P4.X = P3p.X;
-    const size_t e = static_cast<size_t>(k - 1);
-    D[1][e] = P1;
-    D[2][e] = P2;
-    D[3][e] = P3p;
-    D[4][e] = P4;
-    D[5][e] = P5;
-    D[6][e] = P6;
-    D[7][e] = P7;
-    D[8][e] = P8;
+    EndHandles(P1, P5, P6, P3p, P7, P8, P2, P4, true);
+    StoreDeckLine(D, static_cast<size_t>(k - 1), {P1, P2, P3p, P4, P5, P6, P7, P8}, true);
   }
 }
 
@@ -480,26 +493,11 @@ void CoveredDeckLines(WizardState& s, const DeckScreenHead& head) {
       }
     }
     const double h = (P3p.X - P1.X) / 6;
-    Point3D P7 = P3(mid.X - h, mid.Y, mid.Z), P8 = P3(mid.X + h, mid.Y, mid.Z);
-    if (centre) {
-      if (P7.X < P1.X) P7.X = P1.X;
-      if (P8.X > P3p.X) P8.X = P3p.X;
-    }
-    Point3D P2 = Mirror(mid, P1, P7, P7), P4 = Mirror(mid, P3p, P8, P8);
-    if (centre) {
-      if (P2.Z > mid.Z) P2.Z = mid.Z;
-      if (P4.Z > mid.Z) P4.Z = mid.Z;
-      if (P2.X < P1.X) P2.X = P1.X;
-      if (P4.X > P3p.X) P4.X = P3p.X;
-    }
-    const size_t e = static_cast<size_t>(i);
-    D[1][e] = P1;
-    D[2][e] = P2;
-    D[7][e] = P7;
-    D[5][e] = mid;
-    D[8][e] = P8;
-    D[4][e] = P4;
-    D[3][e] = P3p;
+    Point3D P7 = P3(mid.X - h, mid.Y, mid.Z), P8 = P3(mid.X + h, mid.Y, mid.Z), P2, P4;
+    // The lines from the deck edge keep their end handles where the mirror puts them.
+    EndHandles(P1, mid, mid, P3p, P7, P8, P2, P4, centre);
+    // One anchor at the widest station: the sixth array is not written.
+    StoreDeckLine(D, static_cast<size_t>(i), {P1, P2, P3p, P4, mid, Point3D{}, P7, P8}, false);
   }
   if (code == 10) {
     s.DeckIndexMark = FirstDeckLineOutboardOf(D[3], n, Zs);
@@ -640,23 +638,8 @@ void CoveredEndsLines(WizardState& s, const DeckScreenHead& head) {
     const double k = code == 2 ? 0.9 : 1;
     P7 = P3(P5.X - (P5.X - P1.X) / 4, P5.Y, k * P5.Z);
     P8 = P3(P6.X + (P3p.X - P6.X) / 4, P6.Y, k * P6.Z);
-    if (P7.X < P1.X) P7.X = P1.X;
-    if (P8.X > P3p.X) P8.X = P3p.X;
-    P2 = Mirror(P5, P1, P7, P7);
-    P4 = Mirror(P6, P3p, P8, P8);
-    if (P2.Z > P5.Z) P2.Z = P5.Z;
-    if (P4.Z > P6.Z) P4.Z = P6.Z;
-    if (P2.X < P1.X) P2.X = P1.X;
-    if (P4.X > P3p.X) P4.X = P3p.X;
-    const size_t e = static_cast<size_t>(i);
-    D[1][e] = P1;
-    D[2][e] = P2;
-    D[7][e] = P7;
-    D[5][e] = P5;
-    D[3][e] = P3p;
-    D[4][e] = P4;
-    D[8][e] = P8;
-    D[6][e] = P6;
+    EndHandles(P1, P5, P6, P3p, P7, P8, P2, P4, true);
+    StoreDeckLine(D, static_cast<size_t>(i), {P1, P2, P3p, P4, P5, P6, P7, P8}, true);
   }
   if (code == 12) {
     s.DeckIndexMark = FirstDeckLineOutboardOf(D[3], n, Zt);

@@ -36,6 +36,34 @@ Point3D Mirror(const Point3D& p, const Point3D& q, const Point3D& r, const Point
   return MirrorAcrossMidplane(p, q, r);
 }
 
+// The handles next to a deck line's ends: P7 and P8 (beside the anchors P5
+// and P6) held between the ends along the boat, P2 and P4 their mirrors
+// towards the ends P1 and P3, held outboard no further than the anchors and
+// between the ends. Without `held` only the mirrors are taken.
+void EndHandles(const Point3D& P1, const Point3D& P5, const Point3D& P6, const Point3D& P3, Point3D& P7,
+                Point3D& P8, Point3D& P2, Point3D& P4, bool held) {
+  if (held) {
+    if (P7.X < P1.X) P7.X = P1.X;
+    if (P8.X > P3.X) P8.X = P3.X;
+  }
+  P2 = Mirror(P5, P1, P7, P7);
+  P4 = Mirror(P6, P3, P8, P8);
+  if (held) {
+    if (P2.Z > P5.Z) P2.Z = P5.Z;
+    if (P4.Z > P6.Z) P4.Z = P6.Z;
+    if (P2.X < P1.X) P2.X = P1.X;
+    if (P4.X > P3.X) P4.X = P3.X;
+  }
+}
+
+// Deck line e's eight points, P1..P8, into the eight arrays (the sixth only
+// when the line has a second anchor).
+void StoreDeckLine(std::array<std::vector<Point3D>, 9>& D, size_t e, const std::array<Point3D, 8>& P,
+                   bool secondAnchor) {
+  for (size_t i = 1; i <= 8; ++i)
+    if (i != 6 || secondAnchor) D[i][e] = P[i - 1];
+}
+
 long long Whole(double v) {
   std::optional<long long> r = RoundHalfEven(v);
   return r ? *r : 0;
@@ -129,11 +157,21 @@ void RecessedCockpitPoints(WizardState& s) {
   s.OpeningHandle4 = P3(s.CrownTop2.X, y4, s.OpeningSide.Z / 2);
 }
 
+// The kayak cockpit's opening: its widest point at the widest station, half
+// the cockpit box's width out, on the crown arc through CrownTop2.
+void KayakCockpitOpening(WizardState& s) {
+  const double w = s.Controls.CockpitWidth / 2;
+  s.OpeningSide = P3(s.PlanMaxBeam.X, ArcHeight(s.PlanMaxBeamMirror, s.CrownTop2, s.PlanMaxBeam, w), w);
+  s.OpeningHandle1 = P3(s.OpeningSide.X - (s.OpeningSide.X - s.CrownTop.X) / 3, s.OpeningSide.Y, w);
+  s.OpeningHandle2 = P3(s.OpeningSide.X + (s.CrownTop2.X - s.OpeningSide.X) / 2, s.OpeningSide.Y, w);
+  s.OpeningHandle3 = P3(s.CrownTop.X, s.CrownTop.Y, w / 2);
+  s.OpeningHandle4 = P3(s.CrownTop2.X, s.CrownTop2.Y, w / 2);
+}
+
 // The cockpit rim of the kayak cockpit, 7 and 8.
 void KayakCockpitPoints(WizardState& s) {
   const double L = s.HullLength, Ys = s.SheerMaxBeam.Y, rise = std::fabs(s.btp1.Y - Ys);
   const double CA = s.Controls.CockpitAftToCG, CL = s.Controls.CockpitLength;
-  const double w = s.Controls.CockpitWidth / 2;
   s.CrownTop2 = P3(s.PlanMaxBeam.X + CA, Ys + rise / 3, 0);
   s.CrownTop = P3(s.CrownTop2.X - CL, Ys + rise * 7 / 8, 0);
   s.CrownBowHandleB = P3(s.CrownTop.X - L / 12, s.CrownTop.Y, 0);
@@ -141,11 +179,86 @@ void KayakCockpitPoints(WizardState& s) {
   s.CrownBowHandleA = Mirror(s.CrownTop, s.SheerBowEnd, s.CrownBowHandleB, s.CrownBowHandleA);
   s.CrownSternHandleA = Mirror(s.CrownTop2, s.PlanSternEnd, s.CrownSternHandleB, s.CrownSternHandleA);
   s.CrownSternEnd = P3(s.PlanSternEnd.X, s.PlanSternEnd.Y, 0);
-  s.OpeningSide = P3(s.PlanMaxBeam.X, ArcHeight(s.PlanMaxBeamMirror, s.CrownTop2, s.PlanMaxBeam, w), w);
-  s.OpeningHandle1 = P3(s.OpeningSide.X - (s.OpeningSide.X - s.CrownTop.X) / 3, s.OpeningSide.Y, w);
-  s.OpeningHandle2 = P3(s.OpeningSide.X + (s.CrownTop2.X - s.OpeningSide.X) / 2, s.OpeningSide.Y, w);
-  s.OpeningHandle3 = P3(s.CrownTop.X, s.CrownTop.Y, w / 2);
-  s.OpeningHandle4 = P3(s.CrownTop2.X, s.CrownTop2.Y, w / 2);
+  KayakCockpitOpening(s);
+}
+
+// Code 907's starting points: the sheer, the crown and the cockpit rim of the
+// imported kayak, converted from millimetres (Y downwards) to inches.
+void ImportedKayakPoints(WizardState& s, const YakBlock& y) {
+  auto conv = [](const Point3D& p) { return P3(p.X / 25.4, -p.Y / 25.4, p.Z / 25.4); };
+  auto S = [&](int k) { return conv(y.YakSheerZCurve[static_cast<size_t>(k)]); };
+  auto F = [&](int k) { return conv(y.YakDeckCurve2[static_cast<size_t>(k)]); };
+  auto D = [&](int k) { return conv(y.YakDeckCurve[static_cast<size_t>(k)]); };
+  const double B = s.hp1.Z;
+  s.WizardBeam = s.Kayak.YakMaxHalfBreadth;  // millimetres, as imported
+  s.HullLength = s.WizardLength;
+  const double L = s.HullLength;
+  s.PlanBowEnd = P3(0, s.btp1.Y, s.btp1.Z);
+  s.PlanBowEndMirror = P3(0, s.btp1.Y, -s.btp1.Z);
+  s.PlanSternEnd = P3(L, s.stp1.Y, s.stp1.Z);
+  s.PlanSternEndMirror = P3(L, s.stp1.Y, -s.stp1.Z);
+  s.PlanMaxBeam = P3(S(4).X, S(4).Y, B);
+  s.PlanMaxBeamMirror = P3(S(4).X, S(4).Y, -B);
+  s.PlanBowHandleB = P3(S(3).X, S(3).Y, B);
+  s.PlanSternHandleB = P3(S(5).X, S(5).Y, B);
+  s.PlanBowHandleA = Mirror(s.PlanMaxBeam, s.PlanBowEnd, s.PlanBowHandleB, s.PlanBowHandleA);
+  s.PlanBowHandleA.X = S(2).X;
+  s.PlanBowHandleA.Y = S(2).Y;
+  s.PlanSternHandleA = Mirror(s.PlanMaxBeam, s.PlanSternEnd, s.PlanSternHandleB, s.PlanSternHandleA);
+  s.PlanSternHandleA.X = S(6).X;
+  s.PlanSternHandleA.Y = S(6).Y;
+  s.SheerBowEnd = S(1);
+  s.SheerBowHandleA = S(2);
+  s.SheerBowHandleB = S(3);
+  s.SheerMaxBeam = S(4);
+  s.SheerSternHandleB = S(5);
+  s.SheerSternHandleA = S(6);
+  s.SheerSternEnd = S(7);
+  s.CrownTop2 = D(1);
+  s.CrownTop = F(4);
+  s.CrownBowHandleB = F(3);
+  s.CrownSternHandleB = D(2);
+  s.CrownBowHandleA = F(2);
+  s.CrownSternHandleA = D(3);
+  s.CrownSternEnd = P3(s.WizardLength, s.stp1.Y, 0);
+  auto copy = [](std::array<Point3D, 5>& to, const std::array<Point3D, 5>& shape) {
+    for (size_t k = 1; k <= 4; ++k) {
+      to[k].X = shape[5 - k].X / 25.4;
+      to[k].Y = shape[5 - k].Y / 25.4;
+    }
+  };
+  copy(s.YakProfileCopy1, y.YakProfile1);
+  copy(s.YakProfileCopy2, y.YakProfile2);
+  copy(s.YakProfileCopy3, y.YakProfile3);
+  const YakSpan& placed = y.YakSpans[1];
+  const std::array<Point3D, 5>* shape = nullptr;
+  if (placed.Kind == 1) {
+    if (placed.Label == "A") shape = &s.YakProfileCopy1;
+    if (placed.Label == "B") shape = &s.YakProfileCopy2;
+    if (placed.Label == "C") shape = &s.YakProfileCopy3;
+  }
+  if (!shape) {
+    // No outline shape placed: the opening comes from the cockpit boxes, as
+    // code 7 places it, not from whatever another style left behind.
+    KayakCockpitOpening(s);
+    return;
+  }
+  // The outline cut at its middle: the rim's front and rear halves.
+  const double x0 = placed.End.X / 25.4;
+  Point3D U[5];
+  for (size_t k = 1; k <= 4; ++k) U[k] = P3(x0 + (*shape)[k].X, (*shape)[k].Y, 0);
+  auto half = [](const Point3D& p, const Point3D& q) { return P3(p.X + (q.X - p.X) * 0.5, p.Y + (q.Y - p.Y) * 0.5, 0); };
+  const Point3D a = half(U[1], U[2]), b = half(U[2], U[3]), c = half(U[3], U[4]);
+  const Point3D d = half(a, b), e = half(b, c), f = half(d, e);
+  s.CrownTop.X = U[1].X;
+  s.CrownTop.Z = U[1].Y;
+  s.CrownTop2.X = U[4].X;
+  s.CrownTop2.Z = U[4].Y;
+  s.OpeningHandle3 = P3(a.X, s.CrownTop.Y, a.Y);
+  s.OpeningHandle1 = P3(d.X, s.CrownTop2.Y, d.Y);
+  s.OpeningSide = P3(f.X, s.CrownTop2.Y, f.Y);
+  s.OpeningHandle2 = P3(e.X, s.CrownTop2.Y, e.Y);
+  s.OpeningHandle4 = P3(c.X, s.CrownTop2.Y, c.Y);
 }
 
 // The deck lines of the cockpit styles with Standard ends: 701 and 7 end on
@@ -156,7 +269,8 @@ void RecessedCockpitLines(WizardState& s, const DeckScreenHead& head) {
   const int n = s.DeckPanelCount.value_or(1);
   const double L = s.HullLength, xm = s.PlanMaxBeam.X, hb = s.PlanMaxBeam.Z, Zt = s.PlanSternEnd.Z;
   const double a = head.a, m = head.m, mMax = head.mMax;
-  const int code = s.DeckStyleCode;
+  // The imported kayak's lines are those of code 7 on its own points.
+  const int code = s.DeckStyleCode == 907 ? 7 : s.DeckStyleCode;
   const bool kayak = code == 7 || code == 8 || code == 16 || code == 17;
   const bool transom = code == 16 || code == 17 || code == 1601 || code == 1701;
   auto& D = s.DeckPanelPoints;
@@ -285,23 +399,8 @@ void RecessedCockpitLines(WizardState& s, const DeckScreenHead& head) {
         P8 = P3(P6.X + (P3p.X - P6.X) / 4, P6.Y, P6.Z);
       }
     }
-    if (P7.X < P1.X) P7.X = P1.X;
-    if (P8.X > P3p.X) P8.X = P3p.X;
-    P2 = Mirror(P5, P1, P7, P7);
-    P4 = Mirror(P6, P3p, P8, P8);
-    if (P2.Z > P5.Z) P2.Z = P5.Z;
-    if (P4.Z > P6.Z) P4.Z = P6.Z;
-    if (P2.X < P1.X) P2.X = P1.X;
-    if (P4.X > P3p.X) P4.X = P3p.X;
-    const size_t e = static_cast<size_t>(k - 1);
-    D[1][e] = P1;
-    D[2][e] = P2;
-    D[3][e] = P3p;
-    D[4][e] = P4;
-    D[5][e] = P5;
-    D[6][e] = P6;
-    D[7][e] = P7;
-    D[8][e] = P8;
+    EndHandles(P1, P5, P6, P3p, P7, P8, P2, P4, true);
+    StoreDeckLine(D, static_cast<size_t>(k - 1), {P1, P2, P3p, P4, P5, P6, P7, P8}, true);
   }
 }
 
@@ -394,26 +493,11 @@ void CoveredDeckLines(WizardState& s, const DeckScreenHead& head) {
       }
     }
     const double h = (P3p.X - P1.X) / 6;
-    Point3D P7 = P3(mid.X - h, mid.Y, mid.Z), P8 = P3(mid.X + h, mid.Y, mid.Z);
-    if (centre) {
-      if (P7.X < P1.X) P7.X = P1.X;
-      if (P8.X > P3p.X) P8.X = P3p.X;
-    }
-    Point3D P2 = Mirror(mid, P1, P7, P7), P4 = Mirror(mid, P3p, P8, P8);
-    if (centre) {
-      if (P2.Z > mid.Z) P2.Z = mid.Z;
-      if (P4.Z > mid.Z) P4.Z = mid.Z;
-      if (P2.X < P1.X) P2.X = P1.X;
-      if (P4.X > P3p.X) P4.X = P3p.X;
-    }
-    const size_t e = static_cast<size_t>(i);
-    D[1][e] = P1;
-    D[2][e] = P2;
-    D[7][e] = P7;
-    D[5][e] = mid;
-    D[8][e] = P8;
-    D[4][e] = P4;
-    D[3][e] = P3p;
+    Point3D P7 = P3(mid.X - h, mid.Y, mid.Z), P8 = P3(mid.X + h, mid.Y, mid.Z), P2, P4;
+    // The lines from the deck edge keep their end handles where the mirror puts them.
+    EndHandles(P1, mid, mid, P3p, P7, P8, P2, P4, centre);
+    // One anchor at the widest station: the sixth array is not written.
+    StoreDeckLine(D, static_cast<size_t>(i), {P1, P2, P3p, P4, mid, Point3D{}, P7, P8}, false);
   }
   if (code == 10) {
     s.DeckIndexMark = FirstDeckLineOutboardOf(D[3], n, Zs);
@@ -554,23 +638,8 @@ void CoveredEndsLines(WizardState& s, const DeckScreenHead& head) {
     const double k = code == 2 ? 0.9 : 1;
     P7 = P3(P5.X - (P5.X - P1.X) / 4, P5.Y, k * P5.Z);
     P8 = P3(P6.X + (P3p.X - P6.X) / 4, P6.Y, k * P6.Z);
-    if (P7.X < P1.X) P7.X = P1.X;
-    if (P8.X > P3p.X) P8.X = P3p.X;
-    P2 = Mirror(P5, P1, P7, P7);
-    P4 = Mirror(P6, P3p, P8, P8);
-    if (P2.Z > P5.Z) P2.Z = P5.Z;
-    if (P4.Z > P6.Z) P4.Z = P6.Z;
-    if (P2.X < P1.X) P2.X = P1.X;
-    if (P4.X > P3p.X) P4.X = P3p.X;
-    const size_t e = static_cast<size_t>(i);
-    D[1][e] = P1;
-    D[2][e] = P2;
-    D[7][e] = P7;
-    D[5][e] = P5;
-    D[3][e] = P3p;
-    D[4][e] = P4;
-    D[8][e] = P8;
-    D[6][e] = P6;
+    EndHandles(P1, P5, P6, P3p, P7, P8, P2, P4, true);
+    StoreDeckLine(D, static_cast<size_t>(i), {P1, P2, P3p, P4, P5, P6, P7, P8}, true);
   }
   if (code == 12) {
     s.DeckIndexMark = FirstDeckLineOutboardOf(D[3], n, Zt);
@@ -590,16 +659,20 @@ double ArcHeight(const Point3D& left, const Point3D& top, const Point3D& right, 
 
 bool IsCockpitCode(int code) {
   return code == 701 || code == 801 || code == 1601 || code == 1701 || code == 7 || code == 8 || code == 16 ||
-         code == 17;
+         code == 17 || code == 907;
 }
 
 bool HasDeckLines(int code) { return IsCockpitCode(code) || IsCoveredDeck(code) || IsCoveredEnds(code); }
 
-bool InitDeckScreens(WizardState& s) {
+bool InitDeckScreens(WizardState& s, const YakBlock* yak) {
   s.hp1.X = 0;
   if (!HasDeckLines(s.DeckStyleCode)) return false;
-  SharedStartingLines(s);
   const int code = s.DeckStyleCode;
+  if (code == 907) {
+    ImportedKayakPoints(s, yak ? *yak : YakBlock{});
+    return true;
+  }
+  SharedStartingLines(s);
   if (IsCoveredDeck(code)) {
     CoveredDeckPoints(s);
     return true;
@@ -624,8 +697,12 @@ DeckScreenHead DeckScreensHead(WizardState& s, bool isYakBased) {
   h.mMax = s.Controls.SliderAdjustMidPointsMax;
   s.HullLength = s.WizardLength;
   const double L = s.HullLength;
-  // Only code 907 keeps its half-beam in millimetres.
-  h.h = isYakBased && s.DeckStyleCode == 907 ? s.WizardBeam / 25.4 : s.WizardBeam / 2;
+  // Only code 907 keeps its half-beam in millimetres, and a kayak read from a
+  // design file comes without it: the section's half-beam gives the height.
+  if (isYakBased && s.DeckStyleCode == 907)
+    h.h = s.WizardBeam > 0 ? s.WizardBeam / 25.4 : s.hp1.Z;
+  else
+    h.h = s.WizardBeam / 2;
   h.xl = -0.025 * L;
   h.xr = 1.025 * L;
   h.TopView = {h.xl, h.h, h.xr, -h.h};
@@ -658,7 +735,39 @@ void ComputeDeckLines(WizardState& s, const DeckScreenHead& head) {
 
 void DeckScreensTail(WizardState& s) {
   const double radius = s.HandleRadius;
-  DivideFrontViewChines(s);
+  // The division depends on the fifteen front-view handles and the panel
+  // count only; a deck drag changes neither, so the last one is taken again
+  // (the same points, bit for bit) instead of being measured anew.
+  auto& memo = s.DeckTailMemo;
+  std::array<Point3D, 15> handles;
+  for (int i = 0; i < kFrontHandleCount; ++i) handles[static_cast<size_t>(i)] = HandleOf(s, static_cast<FrontHandle>(i));
+  auto same = [](const Point3D& a, const Point3D& b) {
+    return a.X == b.X && a.Y == b.Y && a.Z == b.Z && a.Flag == b.Flag && a.Flag2 == b.Flag2 && a.Flag3 == b.Flag3 &&
+           a.Tag == b.Tag && a.Tag2 == b.Tag2 && a.Tag3 == b.Tag3;
+  };
+  bool hit = memo.Valid && memo.HullPanelCount == s.HullPanelCount;
+  for (size_t i = 0; hit && i < handles.size(); ++i) hit = same(handles[i], memo.Handles[i]);
+  if (hit) {
+    s.SectionChinePoints = memo.SectionChinePoints;
+    s.BowChinePoints = memo.BowChinePoints;
+    s.SternChinePoints = memo.SternChinePoints;
+    s.SectionChineParams = memo.SectionChineParams;
+    s.BowChineParams = memo.BowChineParams;
+    s.SternChineParams = memo.SternChineParams;
+    s.SectionDivision = memo.SectionDivision;
+  } else {
+    DivideFrontViewChines(s);
+    memo.Valid = s.HullPanelCount >= 1;
+    memo.Handles = handles;
+    memo.HullPanelCount = s.HullPanelCount;
+    memo.SectionChinePoints = s.SectionChinePoints;
+    memo.BowChinePoints = s.BowChinePoints;
+    memo.SternChinePoints = s.SternChinePoints;
+    memo.SectionChineParams = s.SectionChineParams;
+    memo.BowChineParams = s.BowChineParams;
+    memo.SternChineParams = s.SternChineParams;
+    memo.SectionDivision = s.SectionDivision;
+  }
   s.HandleRadius = radius;
 }
 

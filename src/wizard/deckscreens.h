@@ -1,8 +1,7 @@
 // The wizard's deck page without a window: the starting deck lines, the
 // frame of every redraw (the views' scales and rulers, the handle radius, the
 // per-deck-panel arrays, the chine points of the front view), the deck lines
-// of the recessed-cockpit styles 701 and 801, and the drags of the three
-// deck-view handles.
+// of every deck style, and the drags of the three deck-view handles.
 //
 // Arcs and mirrors that do not exist are met with a defined answer instead
 // of a NaN: a crown level with the sheer gives a flat deck at the sheer's
@@ -12,14 +11,18 @@
 
 #include <vector>
 
+#include "model/design.h"
 #include "wizard/wizardstate.h"
 
 namespace plankora {
 
 // WizardDeckScreensInit: hp1.X := 0; for a code with starting points, the
 // shared deck edge and then the style's own points. False for the codes it
-// leaves alone (their deck lines are not placed here).
-bool InitDeckScreens(WizardState& s);
+// leaves alone (their deck lines are not placed here). Code 907 takes its
+// sheer, crown and cockpit rim from the imported kayak `yak` (none: an empty
+// one); without a placed outline shape its opening is placed from the
+// cockpit boxes as code 7 places it.
+bool InitDeckScreens(WizardState& s, const YakBlock* yak = nullptr);
 
 // Whether the deck page places and draws the code's deck lines.
 bool HasDeckLines(int code);
@@ -40,11 +43,13 @@ struct DeckScreenHead {
 
 // The head: HullLength, both scales, the rulers, HandleRadius (the deck's
 // handle size), DeckPanelCount from its slider and the eight arrays sized
-// 0..DeckPanelCount and emptied, DeckIndexCount2 := 0.
+// 0..DeckPanelCount and emptied, DeckIndexCount2 := 0. The views' half
+// height is half the beam; for code 907 on imported data the imported
+// half-breadth (millimetres), or hp1.Z when the data came without one.
 DeckScreenHead DeckScreensHead(WizardState& s, bool isYakBased);
 
-// The deck lines of the current code into the arrays (701, 801, 7, 8; the
-// other codes leave the arrays as the head sized them).
+// The deck lines of the current code into the arrays (code 907 as code 7;
+// codes without deck lines leave the arrays as the head sized them).
 void ComputeDeckLines(WizardState& s, const DeckScreenHead& head);
 
 // The tail: the section and outline chine points, as the front view divides

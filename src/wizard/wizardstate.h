@@ -125,11 +125,25 @@ struct WizardState {
       CrownSternEnd;
   Point3D OpeningSide, OpeningSide2, OpeningHandle1, OpeningHandle2, OpeningHandle3, OpeningHandle4;
   std::array<Point3D, 8> RecessPoint{};  // 1..7
+  // Code 907: the imported cockpit outline shapes "A", "B", "C" in inches,
+  // their point order reversed (1..4).
+  std::array<Point3D, 5> YakProfileCopy1{}, YakProfileCopy2{}, YakProfileCopy3{};
   // Deck lines: elements 0..DeckPanelCount of DeckPanelPoints[1..8].
   std::array<std::vector<Point3D>, 9> DeckPanelPoints;
   int PointCounter = 0, DeckIndexCount2 = 0, DeckIndexMark = 0;
   // The deck views' grabbed flags.
   int DraggingCrownTop = 0, DraggingCrownTop2 = 0, DraggingOpeningSide = 0;
+  // The deck page's last division of the section and the outlines, with the
+  // handles and panel count it was made from: a deck drag leaves them alone,
+  // so the next redraw's tail takes the same chine points from here.
+  struct ChineDivisionMemo {
+    bool Valid = false;
+    std::array<Point3D, 15> Handles{};
+    int HullPanelCount = 0;
+    std::vector<Point3D> SectionChinePoints, BowChinePoints, SternChinePoints;
+    std::vector<double> SectionChineParams, BowChineParams, SternChineParams;
+    DoubleBezierDivision SectionDivision;
+  } DeckTailMemo;
 
   // --- the left-over bow-transom frame's view extents ------------------------------
   double BowViewX1 = 0, BowViewY1 = 0, BowViewX2 = 0, BowViewY2 = 0;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "deck_fixture.h"
 #include "model/design.h"
 #include "wizard/deckscreens.h"
 #include "wizard/wizardstate.h"
@@ -11,44 +12,7 @@
 namespace plankora {
 namespace {
 
-struct Boat {
-  int beam = 23, length = 204, percent = 55, panels = 3, code = 701;
-  double lengthFactor = 1.0, cockpitLength = 33, cockpitWidth = 18, aftToCG = 11;
-  int adjust = 0, mid = 0, hullPanels = 2, sternIndex = 0;
-};
-
-// The state as the pages leave it on entering the deck page.
-WizardState Enter(const Boat& b) {
-  WizardState s;
-  WizardControls& c = s.Controls;
-  c.SliderBeam = b.beam;
-  c.SliderLength = b.length;
-  c.SliderBeamAtLengthPercent = b.percent;
-  c.NumberOfDeckPanels = b.panels;
-  c.LengthFactor = b.lengthFactor;
-  c.CockpitLength = b.cockpitLength;
-  c.CockpitWidth = b.cockpitWidth;
-  c.CockpitAftToCG = b.aftToCG;
-  c.SliderAdjust = b.adjust;
-  c.SliderAdjustMidPoints = b.mid;
-  c.SliderHullPanels = b.hullPanels;
-  c.SternIndex = b.sternIndex;
-  ApplyWindowSteps(s);
-  PlaceStartingShape(s, Design{});
-  s.DeckStyleCode = b.code;
-  SetFrontViewScale(s, false);
-  DivideFrontViewChines(s);
-  ApplyEndHeightGuard(s);
-  InitDeckScreens(s);
-  return s;
-}
-
-DeckScreenHead Draw(WizardState& s) {
-  DeckScreenHead h = DeckScreensHead(s, false);
-  ComputeDeckLines(s, h);
-  DeckScreensTail(s);
-  return h;
-}
+using namespace plankora::testing;
 
 TEST(DeckScreensInit, SharedLinesAndRecessPoints) {
   for (double lf : {1.0, 2.54}) {

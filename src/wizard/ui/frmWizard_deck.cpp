@@ -4,6 +4,9 @@
 #include <QCheckBox>
 #include <QSlider>
 
+#include <array>
+#include <vector>
+
 #include "geometry/bezier.h"
 #include "platform/PictureBox.h"
 #include "shell/ui/Program.h"
@@ -20,20 +23,23 @@ enum class Plane { XY, XZ };
 
 double Across(const Point3D& p, Plane plane) { return plane == Plane::XY ? p.Y : p.Z; }
 
-// One cubic as 101 chords, t accumulated by 0.01 as the deck drawings do.
+// One cubic as 101 chords, t accumulated by 0.01 as the deck drawings do,
+// handed to the picture in one batch.
 void DrawBezier(PictureBox* b, Plane plane, const Point3D& p0, const Point3D& p1, const Point3D& p2,
                 const Point3D& p3) {
-  const int black = RGB(0, 0, 0);
+  thread_local std::vector<std::array<double, 4>> chords;
+  chords.clear();
   double px = p0.X, py = Across(p0, plane);
   double t = 0;
   do {
     const Point3D c = BezierPoint(p0, p1, p2, p3, t);
-    b->Line(px, py, c.X, Across(c, plane), black);
+    chords.push_back({px, py, c.X, Across(c, plane)});
     px = c.X;
     py = Across(c, plane);
     t += 0.01;
   } while (t <= 1);
-  b->Line(px, py, p3.X, Across(p3, plane), black);
+  chords.push_back({px, py, p3.X, Across(p3, plane)});
+  b->Lines(chords, RGB(0, 0, 0));
 }
 
 void Handle(PictureBox* b, Plane plane, const Point3D& p, double r) {
@@ -53,7 +59,7 @@ void frmWizard::ConnectDeckPage() {
 
 void frmWizard::WizardDeckScreensInit() {
   SyncControls();
-  InitDeckScreens(State());
+  InitDeckScreens(State(), &P.design.Yak);
 }
 
 void frmWizard::DrawWizardDeckScreens() {
@@ -70,13 +76,42 @@ void frmWizard::DrawWizardDeckScreens() {
     b->Cls();
     b->Line(0, -h.h, 0, h.h, black);
     b->Line(h.xl, 0, h.xr, 0, black);
-    for (const RulerTick& t : h.LengthTicks) b->Line(t.At, h.h, t.At, h.h - (t.Long ? 2 : 1), black);
-    for (const RulerTick& t : h.HeightTicks) b->Line(h.xl, t.At, h.xl + (t.Long ? 2 : 1), t.At, black);
+    std::vector<std::array<double, 4>> ticks;
+    ticks.reserve(h.LengthTicks.size() + h.HeightTicks.size());
+    for (const RulerTick& t : h.LengthTicks) ticks.push_back({t.At, h.h, t.At, h.h - (t.Long ? 2 : 1)});
+    for (const RulerTick& t : h.HeightTicks) ticks.push_back({h.xl, t.At, h.xl + (t.Long ? 2 : 1), t.At});
+    b->Lines(ticks, black);
   }
   ComputeDeckLines(s, h);
   const double r = s.HandleRadius;
   const int code = s.DeckStyleCode;
-  if (HasDeckLines(code)) {
+  const auto& D = s.DeckPanelPoints;
+  const int n = s.DeckPanelCount.value_or(1);
+  auto drawLines = [&](bool fromRimRear) {
+    for (int k = 1; k <= n - 1; ++k) {
+      const size_t e = static_cast<size_t>(k - 1);
+      for (auto [b, plane] : {std::pair{top, Plane::XZ}, std::pair{side, Plane::XY}}) {
+        DrawBezier(b, plane, D[1][e], D[2][e], D[7][e], D[5][e]);
+        DrawBezier(b, plane, fromRimRear ? D[6][e] : D[5][e], D[8][e], D[4][e], D[3][e]);
+      }
+    }
+  };
+  if (code == 907) {
+    // The imported kayak: its outlines and the deck lines, without handles.
+    for (PictureBox* b : {side, top}) {
+      b->FillStyle = PictureBox::FillSolid;
+      b->FillColor = RGB(0, 255, 255);
+    }
+    DrawBezier(top, Plane::XZ, s.PlanBowEnd, s.PlanBowHandleA, s.PlanBowHandleB, s.PlanMaxBeam);
+    DrawBezier(top, Plane::XZ, s.PlanMaxBeam, s.PlanSternHandleB, s.PlanSternHandleA, s.PlanSternEnd);
+    DrawBezier(side, Plane::XY, s.SheerBowEnd, s.SheerBowHandleA, s.SheerBowHandleB, s.SheerMaxBeam);
+    DrawBezier(side, Plane::XY, s.SheerMaxBeam, s.SheerSternHandleB, s.SheerSternHandleA, s.SheerSternEnd);
+    DrawBezier(side, Plane::XY, s.PlanBowEnd, s.CrownBowHandleA, s.CrownBowHandleB, s.CrownTop);
+    DrawBezier(side, Plane::XY, s.CrownTop2, s.CrownSternHandleB, s.CrownSternHandleA, s.PlanSternEnd);
+    DrawBezier(top, Plane::XZ, s.CrownTop, s.OpeningHandle3, s.OpeningHandle1, s.OpeningSide);
+    DrawBezier(top, Plane::XZ, s.CrownTop2, s.OpeningHandle4, s.OpeningHandle2, s.OpeningSide);
+    drawLines(true);
+  } else if (HasDeckLines(code)) {
     for (PictureBox* b : {side, top}) {
       b->FillStyle = PictureBox::FillSolid;
       b->FillColor = RGB(0, 255, 255);
@@ -93,8 +128,6 @@ void frmWizard::DrawWizardDeckScreens() {
     Handle(top, Plane::XZ, s.PlanMaxBeamMirror, r);
     DrawBezier(side, Plane::XY, s.SheerBowEnd, s.SheerBowHandleA, s.SheerBowHandleB, s.SheerMaxBeam);
     DrawBezier(side, Plane::XY, s.SheerMaxBeam, s.SheerSternHandleB, s.SheerSternHandleA, s.SheerSternEnd);
-    const auto& D = s.DeckPanelPoints;
-    const int n = s.DeckPanelCount.value_or(1);
     const bool covered = code == 0 || code == 1 || code == 9 || code == 10 || code == 27;
     const bool ends = code == 2 || code == 3 || code == 11 || code == 12;
     if (ends) {
@@ -113,13 +146,7 @@ void frmWizard::DrawWizardDeckScreens() {
       Handle(side, Plane::XY, s.OpeningSide, r);
       Handle(top, Plane::XZ, s.OpeningSide2, r);
       Handle(side, Plane::XY, s.OpeningSide2, r);
-      for (int k = 1; k <= n - 1; ++k) {
-        const size_t e = static_cast<size_t>(k - 1);
-        for (auto [b, plane] : {std::pair{top, Plane::XZ}, std::pair{side, Plane::XY}}) {
-          DrawBezier(b, plane, D[1][e], D[2][e], D[7][e], D[5][e]);
-          DrawBezier(b, plane, D[6][e], D[8][e], D[4][e], D[3][e]);
-        }
-      }
+      drawLines(true);
     } else if (covered) {
       const Point3D& E = code == 0 || code == 1 ? s.PlanSternEnd : s.CrownSternEnd;
       DrawBezier(side, Plane::XY, s.PlanBowEnd, s.CrownBowHandleA, s.CrownBowHandleB, s.CrownTop);
@@ -127,13 +154,7 @@ void frmWizard::DrawWizardDeckScreens() {
       for (const Point3D* p :
            {&s.CrownTop, &s.CrownBowHandleB, &s.CrownSternHandleB, &s.CrownBowHandleA, &s.CrownSternHandleA})
         Handle(side, Plane::XY, *p, r);
-      for (int k = 1; k <= n - 1; ++k) {
-        const size_t e = static_cast<size_t>(k - 1);
-        for (auto [b, plane] : {std::pair{top, Plane::XZ}, std::pair{side, Plane::XY}}) {
-          DrawBezier(b, plane, D[1][e], D[2][e], D[7][e], D[5][e]);
-          DrawBezier(b, plane, D[5][e], D[8][e], D[4][e], D[3][e]);
-        }
-      }
+      drawLines(false);
     } else {
       DrawBezier(side, Plane::XY, s.PlanBowEnd, s.CrownBowHandleA, s.CrownBowHandleB, s.CrownTop);
       DrawBezier(side, Plane::XY, s.CrownTop2, s.CrownSternHandleB, s.CrownSternHandleA,
@@ -152,13 +173,7 @@ void frmWizard::DrawWizardDeckScreens() {
         Handle(side, Plane::XY, *p, r);
       for (const Point3D* p : {&s.CrownTop, &s.CrownTop2, &s.OpeningSide}) Handle(top, Plane::XZ, *p, r);
       Handle(side, Plane::XY, s.OpeningSide, r);
-      for (int k = 1; k <= n - 1; ++k) {
-        const size_t e = static_cast<size_t>(k - 1);
-        for (auto [b, plane] : {std::pair{top, Plane::XZ}, std::pair{side, Plane::XY}}) {
-          DrawBezier(b, plane, D[1][e], D[2][e], D[7][e], D[5][e]);
-          DrawBezier(b, plane, D[6][e], D[8][e], D[4][e], D[3][e]);
-        }
-      }
+      drawLines(true);
     }
   }
 

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStackedWidget>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -372,6 +373,35 @@ TEST_F(Wizard, DeckPageShowsTheRecessedCockpitAndDrags) {
   w.Command9_Click();
   w.Command4_Click();
   EXPECT_EQ(s.CrownTop2.Y, y0);
+}
+
+// A "1.5" design's kayak carries no half-breadth of its own: the deck page of
+// its kayak cockpit (code 907) still spans the boat's height and draws the
+// imported sheer inside the views.
+TEST_F(Wizard, ImportedKayakFromADesignFileHasADeckPage) {
+  Program& p = Start();
+  std::string error;
+  ASSERT_TRUE(ReadDesignFile(std::filesystem::path(PLANKORA_FIXTURES) / "model" / "full-1.5-kayak.pko", p.design,
+                             &error))
+      << error;
+  ASSERT_NE(p.design.Yak.IsYakBased, 0);
+  frmWizard& w = Open(p);
+  ToDeckPage(w);
+  w.optOneCockpit->click();
+  w.optCenterline->click();
+  ASSERT_EQ(p.Wizard.DeckStyleCode, 907);
+  w.Command3_Click();
+  w.Command4_Click();
+  ASSERT_EQ(w.CurrentPage(), 4);
+  WizardState& s = p.Wizard;
+  EXPECT_EQ(s.Kayak.YakMaxHalfBreadth, 0);
+  PictureBox* top = w.picWizardTopView;
+  const QPoint edge = top->ToPixel(s.PlanMaxBeam.X, s.PlanMaxBeam.Z);
+  const QPoint axis = top->ToPixel(s.PlanMaxBeam.X, 0);
+  EXPECT_LT(edge.y(), axis.y());  // the half-breadth is drawn above the centreline
+  EXPECT_GE(edge.y(), 0);
+  for (size_t i = 1; i <= 8; ++i)
+    for (const Point3D& q : s.DeckPanelPoints[i]) EXPECT_TRUE(std::isfinite(q.X) && std::isfinite(q.Y) && std::isfinite(q.Z));
 }
 
 // --- faults mended ------------------------------------------------------------------

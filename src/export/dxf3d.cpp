@@ -46,23 +46,28 @@ std::vector<std::string> Dxf3DHead(const std::string& comment) {
 
 std::vector<std::string> Dxf3DTail() { return {"0", "ENDSEC", "0", "EOF"}; }
 
-namespace {
-
-using Corner = std::array<double, 3>;  // DXF X, Y, Z (inches)
-
-void Face(LineWriter& out, long long colour, const Corner& c1, const Corner& c2, const Corner& c3, const Corner& c4) {
+void Dxf3DFace(LineWriter& out, long long colour, const std::array<double, 3>& c1, const std::array<double, 3>& c2,
+               const std::array<double, 3>& c3, const std::array<double, 3>& c4) {
   out.Line("0");
   out.Line("3DFACE");
   out.Line("8");
   out.Line("1");
   out.Line("62");
   out.Line(" " + std::to_string(colour) + " ");
-  const Corner* corners[4] = {&c1, &c2, &c3, &c4};
+  const std::array<double, 3>* corners[4] = {&c1, &c2, &c3, &c4};
   for (int i = 0; i < 4; ++i)
     for (int axis = 0; axis < 3; ++axis) {
       out.Line(std::to_string((axis + 1) * 10 + i));
       out.Line(SignedNumberText((*corners[i])[axis]));
     }
+}
+
+namespace {
+
+using Corner = std::array<double, 3>;  // DXF X, Y, Z (inches)
+
+void Face(LineWriter& out, long long colour, const Corner& c1, const Corner& c2, const Corner& c3, const Corner& c4) {
+  Dxf3DFace(out, colour, c1, c2, c3, c4);
 }
 
 void WriteLines(LineWriter& out, const std::vector<std::string>& lines) {

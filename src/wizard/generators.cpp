@@ -5,6 +5,7 @@
 #include "runtime/textfile.h"
 #include "wizard/generators/genkit.h"
 #include "wizard/generators/hullgenerators.h"
+#include "wizard/generators/yakcockpit.h"
 
 namespace plankora {
 
@@ -17,6 +18,20 @@ std::string FileOf(WizardState& s, const Design&) {
   const GeneratorOutcome r = Generate(s);
   if (!r.Ok) throw gen::Refusal(r.Reason);
   std::string text = WriteDesignText(r.design, DesignFileForm::V131);
+  Design check;
+  DesignReadOptions asStored;
+  asStored.ApplyLoadDefaults = false;
+  const DesignReadResult back = ReadDesignText(text, check, asStored);
+  if (!back.ok()) throw gen::Refusal("The generated design cannot be stored: " + back.Reason);
+  return text;
+}
+
+// The imported kayak's cockpit: a "1.5" file that carries the kayak, checked
+// the same way.
+std::string ImportedKayakFile(WizardState& s, const Design& design) {
+  const GeneratorOutcome r = DoBothStandardRecessedCenterIMPYAK(s, design);
+  if (!r.Ok) throw gen::Refusal(r.Reason);
+  std::string text = WriteDesignText(r.design, DesignFileForm::V15);
   Design check;
   DesignReadOptions asStored;
   asStored.ApplyLoadDefaults = false;
@@ -54,7 +69,7 @@ std::vector<WizardGenerator>& Table() {
       {"DoStandardTransomRecessed2Center", "1.4.1", nullptr},
       {"DoStandardTransomRecessed2Edges", "1.4.1", nullptr},
       // The imported kayak.
-      {"DoBothStandardRecessedCenterIMPYAK", "1.5", nullptr},
+      {"DoBothStandardRecessedCenterIMPYAK", "1.5", &ImportedKayakFile},
   };
   return table;
 }

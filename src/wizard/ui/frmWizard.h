@@ -102,10 +102,6 @@ class frmWizard : public QWidget {
   void cmdYakDxf_Click();     // "YAK to DXF" (WriteKayakDxf)
   void Command11_Click();     // "Clear YAK data"
   void DrawYakPreview();
-  void DrawBezier(PictureBox* Pic, int Red, int Green, int Blue, const Point3D& P0, const Point3D& P1,
-                  const Point3D& P2, const Point3D& P3);
-  void DrawBezierInPlane(PictureBox* Pic, const std::string& Plane, int Red, int Green, int Blue,
-                         const Point3D& P0, const Point3D& P1, const Point3D& P2, const Point3D& P3);
   YakBlock& Kayak() { return kayak_; }
 
   // The page in front: 0 to 4 as the user walks them.

@@ -19,6 +19,7 @@
 #include "shell/ui/Program.h"
 #include "views/colour.h"
 #include "wizard/ui/frmWizard.h"
+#include "wizard/ui/yakdrawing.h"
 #include "wizard/wizardstate.h"
 #include "yak/yakdxf.h"
 #include "yak/yakfile.h"
@@ -102,7 +103,7 @@ void frmWizard::Command11_Click() {
   frmWizardCockpit->show();
 }
 
-void frmWizard::DrawBezier(PictureBox* Pic, int Red, int Green, int Blue, const Point3D& P0, const Point3D& P1,
+void DrawBezier(PictureBox* Pic, int Red, int Green, int Blue, const Point3D& P0, const Point3D& P1,
                            const Point3D& P2, const Point3D& P3) {
   const int colour = RGB(Red, Green, Blue);
   double px = P0.X, py = P0.Y;
@@ -117,8 +118,8 @@ void frmWizard::DrawBezier(PictureBox* Pic, int Red, int Green, int Blue, const 
             colour);
 }
 
-void frmWizard::DrawBezierInPlane(PictureBox* Pic, const std::string& Plane, int Red, int Green, int Blue,
-                                  const Point3D& P0, const Point3D& P1, const Point3D& P2, const Point3D& P3) {
+void DrawBezierInPlane(PictureBox* Pic, const std::string& Plane, int Red, int Green, int Blue,
+                       const Point3D& P0, const Point3D& P1, const Point3D& P2, const Point3D& P3) {
   const int colour = RGB(Red, Green, Blue);
   auto across = [&Plane](const Point3D& p, double& h, double& v) {
     if (Plane == "ZX") { h = p.Z; v = p.X; return true; }
@@ -155,7 +156,7 @@ void frmWizard::DrawYakPreview() {
     q.Y = sign * p.Y / 25.4;
     return q;
   };
-  auto black = [this](PictureBox* pic, const Point3D& a, const Point3D& b, const Point3D& c, const Point3D& d) {
+  auto black = [](PictureBox* pic, const Point3D& a, const Point3D& b, const Point3D& c, const Point3D& d) {
     DrawBezier(pic, 0, 0, 0, a, b, c, d);
   };
   const auto& plan = y.YakSheerCurve;  // the sheer's half-breadth in plan

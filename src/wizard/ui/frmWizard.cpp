@@ -490,6 +490,7 @@ void frmWizard::ActivationSteps() {
 }
 
 void frmWizard::ShowFromMenu() {
+  kayak_ = P.design.Yak;  // the wizard's own kayak: the open design's, as the wizard opens
   ActivationSteps();
   show();
   raise();

@@ -81,6 +81,17 @@ TEST_F(YakTools, ImportPreviewsTheWizardsOwnKayak) {
   EXPECT_FALSE(w.frmWizardCockpit->isHidden());
 }
 
+TEST_F(YakTools, WizardTakesTheOpenDesignsKayakAsItOpens) {
+  Program& p = StartWith("yak/small-kayak-1.5.pko");
+  ASSERT_EQ(p.design.Yak.IsYakBased, -1);
+  frmWizard& w = Open(p);
+  EXPECT_EQ(w.Kayak().IsYakBased, -1);
+  EXPECT_EQ(w.Kayak().NumSectionControls, 3);
+  // Page 0's Next goes on past the sizes, which the kayak gives.
+  w.Command6_Click();
+  EXPECT_EQ(w.CurrentPage(), 2);
+}
+
 TEST_F(YakTools, CancelAndRefusedFilesChangeNothing) {
   Program& p = Start();
   frmWizard& w = Open(p);

@@ -490,7 +490,7 @@ void frmWizard::ActivationSteps() {
 }
 
 void frmWizard::ShowFromMenu() {
-  kayak_ = P.design.Yak;  // the wizard's own kayak: the open design's, as the wizard opens
+  TakeOpenDesignsKayak();
   ActivationSteps();
   show();
   raise();

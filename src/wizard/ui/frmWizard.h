@@ -103,6 +103,10 @@ class frmWizard : public QWidget {
   void Command11_Click();     // "Clear YAK data"
   void DrawYakPreview();
   YakBlock& Kayak() { return kayak_; }
+  // The wizard's own kayak becomes the open design's. A kayak read from a
+  // design file has no preview results; its sweep is computed (not drawn)
+  // so that the beam section and the deck page find the widest station.
+  void TakeOpenDesignsKayak();
 
   // The page in front: 0 to 4 as the user walks them.
   int CurrentPage() const;

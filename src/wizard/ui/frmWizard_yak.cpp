@@ -72,6 +72,21 @@ void frmWizard::BuildYakTools() {
   connect(Command11, &QPushButton::clicked, this, [this] { Command11_Click(); });
 }
 
+void frmWizard::TakeOpenDesignsKayak() {
+  kayak_ = P.design.Yak;
+  if (kayak_.IsYakBased == 0 || kayak_.YakStationCount != 0 || kayak_.NumSectionControls < 1 ||
+      kayak_.YakTableRows.empty())
+    return;
+  const YakPreviewResult r = ComputeYakPreview(kayak_, Opening, P.design.YakMessage);
+  if (r.OpeningSet) Opening = r.Opening;
+  PlanOutline = r.Outlines.Plan;
+  PlanOutlineMirror = r.Outlines.PlanMirror;
+  StoreYakPreview(kayak_, r);
+  WizardKayakExtents& e = State().Kayak;
+  e.YakMaxBeamPosition = kayak_.YakMaxBeamPosition;
+  e.YakMaxHalfBeam = kayak_.YakMaxBeam;
+}
+
 void frmWizard::cmdYakImport_Click() {
   std::string name, title, filter = "YAK Files (*.YAK)|*.YAK|All Files (*.*)|*.*";
   bool readOnly = false;

@@ -87,6 +87,11 @@ TEST_F(YakTools, WizardTakesTheOpenDesignsKayakAsItOpens) {
   frmWizard& w = Open(p);
   EXPECT_EQ(w.Kayak().IsYakBased, -1);
   EXPECT_EQ(w.Kayak().NumSectionControls, 3);
+  // Its widest station is found for the beam section, which a design file does not keep.
+  EXPECT_EQ(w.Kayak().YakStationCount, 300);
+  EXPECT_EQ(w.Kayak().YakMaxBeam, 290);
+  EXPECT_DOUBLE_EQ(p.Wizard.Kayak.YakMaxBeamPosition, 100.0 / 300);
+  EXPECT_EQ(p.design.Yak.YakStationCount, 0);
   // Page 0's Next goes on past the sizes, which the kayak gives.
   w.Command6_Click();
   EXPECT_EQ(w.CurrentPage(), 2);

@@ -27,6 +27,9 @@ std::vector<std::string> Dxf3DTail();
 class LineWriter;
 void Dxf3DFace(LineWriter& out, long long colour, const std::array<double, 3>& c1, const std::array<double, 3>& c2,
                const std::array<double, 3>& c3, const std::array<double, 3>& c4);
+// The same with the twelve coordinates already as SignedNumberText gives
+// them (corner by corner, X, Y, Z), for writers that reuse the texts.
+void Dxf3DFaceText(LineWriter& out, long long colour, const std::array<const std::string*, 12>& values);
 
 inline constexpr const char* kModelDxfComment = "Plankora - 3D DXF";
 inline constexpr const char* kWireFrameDxfComment = "Plankora - 3D WIREFRAME DXF";

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <unordered_map>
 
 #include "export/dxf3d.h"
 #include "runtime/textfile.h"
@@ -42,6 +43,37 @@ void Write3DFace(LineWriter& out, const YakFace& f) {
   Dxf3DFace(out, 0, corner(f.A), corner(f.B), c, c);
 }
 
+namespace {
+
+// The coordinate texts of the sweep, each value formatted once: a row's
+// points recur in up to a dozen faces on the two sides.
+class NumberTexts {
+ public:
+  const std::string& Of(double v) {
+    if (v == 0) v = 0;  // -0 writes as 0
+    auto [it, added] = texts_.try_emplace(v);
+    if (added) it->second = SignedNumberText(v);
+    return it->second;
+  }
+
+ private:
+  std::unordered_map<double, std::string> texts_;
+};
+
+void WriteFace(LineWriter& out, const YakFace& f, NumberTexts& texts) {
+  std::array<const std::string*, 12> values{};
+  const Point3D* corners[4] = {&f.A, &f.B, &f.C, &f.C};
+  for (size_t i = 0; i < 4; ++i) {
+    const Point3D& q = *corners[i];
+    values[3 * i] = &texts.Of(q.Z / 25.4);
+    values[3 * i + 1] = &texts.Of(q.Y);
+    values[3 * i + 2] = &texts.Of(f.Mirror ? -q.X : q.X);
+  }
+  Dxf3DFaceText(out, 0, values);
+}
+
+}  // namespace
+
 KayakDxfResult KayakDxfText(const YakBlock& y, int stationCount, double deckSpacing, double hullSpacing,
                             const std::function<void(const std::string&)>& message) {
   KayakDxfResult r;
@@ -63,6 +95,7 @@ KayakDxfResult KayakDxfText(const YakBlock& y, int stationCount, double deckSpac
   start.Count = 1;
   PointRow prevDeck = start, prevHull = start;
   YakStationState st;
+  NumberTexts texts;
   for (int i = 0; i <= stationCount; ++i) {
     const double x = StationPosition(y, i, stationCount);
     EvaluateStationSection(y, YakSweep::Dxf, x, st, message);
@@ -76,8 +109,8 @@ KayakDxfResult KayakDxfText(const YakBlock& y, int stationCount, double deckSpac
       }
     PointRow deck = BezierToPolyline(P[4], P[3], P[2], P[1], deckSpacing, deckCut);
     PointRow hull = BezierToPolyline(P[4], P[5], P[6], P[7], hullSpacing, hullCut);
-    for (const YakFace& f : FaceStrip(prevDeck, deck, false)) Write3DFace(out, f);
-    for (const YakFace& f : FaceStrip(prevHull, hull, true)) Write3DFace(out, f);
+    for (const YakFace& f : FaceStrip(prevDeck, deck, false)) WriteFace(out, f, texts);
+    for (const YakFace& f : FaceStrip(prevHull, hull, true)) WriteFace(out, f, texts);
     prevDeck = std::move(deck);
     prevHull = std::move(hull);
   }

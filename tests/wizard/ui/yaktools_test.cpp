@@ -14,6 +14,7 @@
 #include "platform/Script.h"
 #include "shell/ui/Form1.h"
 #include "wizard/ui/frmWizard.h"
+#include "wizard/ui/yakdrawing.h"
 #include "wizard/wizardstate.h"
 
 namespace plankora::testing {
@@ -148,6 +149,47 @@ TEST_F(YakTools, KayakDxfRefusedBeforeAPreviewAndWrittenAfter) {
   std::string first;
   std::getline(f, first);
   EXPECT_EQ(first, "999\r");
+}
+
+TEST(YakDrawing, BezierChordsAndPlanes) {
+  auto drawn = [](PictureBox& b) {
+    int n = 0;
+    const QImage& img = b.Image();
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (b.PixelColor(x, y) != RGB(255, 255, 255)) ++n;
+    return n;
+  };
+  auto box = [](PictureBox& b) {
+    b.resize(100, 100);
+    b.Scale(0, 10, 10, 0);
+    b.LineBoxFilled(0, 10, 10, 0, RGB(255, 255, 255));
+  };
+  Point3D a, c;
+  a.X = 5;
+  a.Y = 5;
+  c.X = 5;
+  c.Y = 5;
+  c.Z = 3;
+  {
+    // Four equal points leave a dot.
+    PictureBox b;
+    box(b);
+    DrawBezier(&b, 0, 0, 0, a, a, a, a);
+    EXPECT_GT(drawn(b), 0);
+    EXPECT_LT(drawn(b), 10);
+  }
+  {
+    // An unknown plane (names are compared exactly) draws nothing and leaves DrawWidth 1.
+    PictureBox b;
+    box(b);
+    b.DrawWidth = 3;
+    DrawBezierInPlane(&b, "zx", 0, 0, 0, a, c, c, a);
+    EXPECT_EQ(drawn(b), 0);
+    EXPECT_EQ(b.DrawWidth, 1);
+    DrawBezierInPlane(&b, "ZY", 0, 0, 0, a, c, c, a);
+    EXPECT_GT(drawn(b), 0);
+  }
 }
 
 }  // namespace

@@ -15,16 +15,17 @@ CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebI
   -DPLANKORA_BUILD_UI=OFF -DPLANKORA_BUILD_TESTS=OFF -DPLANKORA_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
-# Seeds: design files, template designs, and the settings files.
+# Seeds: design files, template designs, the settings files and kayak curve files.
 corpus="$build/corpus"
 rm -rf "$corpus"
-mkdir -p "$corpus"/{designfile,template,settings}
+mkdir -p "$corpus"/{designfile,template,settings,yakfile}
 cp "$root"/tests/fixtures/*.pko "$root"/tests/fixtures/model/*.pko "$corpus/designfile/"
 cp "$root"/data/nkpko* "$root"/data/ntpko "$root"/tests/fixtures/model/template-* "$corpus/template/"
 cp "$root"/fuzz/seeds/settings/* "$corpus/settings/"
+cp "$root"/tests/fixtures/yak/*.yak "$corpus/yakfile/"
 
 status=0
-for target in designfile template settings; do
+for target in designfile template settings yakfile; do
   echo "== ${target}_fuzz: ${seconds}s"
   # Findings go to the build folder, not the source tree.
   if ! (cd "$build" && "./${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \

@@ -46,23 +46,40 @@ std::vector<std::string> Dxf3DHead(const std::string& comment) {
 
 std::vector<std::string> Dxf3DTail() { return {"0", "ENDSEC", "0", "EOF"}; }
 
-namespace {
-
-using Corner = std::array<double, 3>;  // DXF X, Y, Z (inches)
-
-void Face(LineWriter& out, long long colour, const Corner& c1, const Corner& c2, const Corner& c3, const Corner& c4) {
+void Dxf3DFaceText(LineWriter& out, long long colour, const std::array<const std::string*, 12>& values) {
+  static const char* const codes[12] = {"10", "20", "30", "11", "21", "31", "12", "22", "32", "13", "23", "33"};
   out.Line("0");
   out.Line("3DFACE");
   out.Line("8");
   out.Line("1");
   out.Line("62");
   out.Line(" " + std::to_string(colour) + " ");
-  const Corner* corners[4] = {&c1, &c2, &c3, &c4};
+  for (int k = 0; k < 12; ++k) {
+    out.Line(codes[k]);
+    out.Line(*values[static_cast<size_t>(k)]);
+  }
+}
+
+void Dxf3DFace(LineWriter& out, long long colour, const std::array<double, 3>& c1, const std::array<double, 3>& c2,
+               const std::array<double, 3>& c3, const std::array<double, 3>& c4) {
+  std::array<std::string, 12> texts;
+  std::array<const std::string*, 12> values{};
+  const std::array<double, 3>* corners[4] = {&c1, &c2, &c3, &c4};
   for (int i = 0; i < 4; ++i)
     for (int axis = 0; axis < 3; ++axis) {
-      out.Line(std::to_string((axis + 1) * 10 + i));
-      out.Line(SignedNumberText((*corners[i])[axis]));
+      const size_t k = static_cast<size_t>(3 * i + axis);
+      texts[k] = SignedNumberText((*corners[i])[axis]);
+      values[k] = &texts[k];
     }
+  Dxf3DFaceText(out, colour, values);
+}
+
+namespace {
+
+using Corner = std::array<double, 3>;  // DXF X, Y, Z (inches)
+
+void Face(LineWriter& out, long long colour, const Corner& c1, const Corner& c2, const Corner& c3, const Corner& c4) {
+  Dxf3DFace(out, colour, c1, c2, c3, c4);
 }
 
 void WriteLines(LineWriter& out, const std::vector<std::string>& lines) {

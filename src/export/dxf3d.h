@@ -4,6 +4,7 @@
 // (two 3D polylines per chine through the station sections).
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,15 @@ std::string SignedNumberText(double v);
 // The 116 head lines (comment first) and the 4 tail lines of both files.
 std::vector<std::string> Dxf3DHead(const std::string& comment);
 std::vector<std::string> Dxf3DTail();
+
+// One 3DFACE entity on layer "1" in the given colour: 30 lines, corners in
+// the order given (DXF X, Y, Z in inches).
+class LineWriter;
+void Dxf3DFace(LineWriter& out, long long colour, const std::array<double, 3>& c1, const std::array<double, 3>& c2,
+               const std::array<double, 3>& c3, const std::array<double, 3>& c4);
+// The same with the twelve coordinates already as SignedNumberText gives
+// them (corner by corner, X, Y, Z), for writers that reuse the texts.
+void Dxf3DFaceText(LineWriter& out, long long colour, const std::array<const std::string*, 12>& values);
 
 inline constexpr const char* kModelDxfComment = "Plankora - 3D DXF";
 inline constexpr const char* kWireFrameDxfComment = "Plankora - 3D WIREFRAME DXF";

@@ -44,7 +44,7 @@ struct Settings {
 // The imported kayak's block (a "1.5" design file carries it).
 struct YakBlock {
   int IsYakBased = 0;
-  double YakXScale = 0;
+  double YakXScale = 1.0;  // the X factor on the first track's handles; always 1
   int NumSectionControls = 0;
   std::vector<SectionControl> SectionControls;  // 0..NumSectionControls, used from 1
   int NumYakTableRows = 0;
@@ -68,6 +68,15 @@ struct YakBlock {
   std::array<YakSpan, 4> YakSpans{};            // 1..3
   double YakDeck2HandleLength = 0, YakDeckHandleLength = 0;
   double YakSpanHandle1 = 0, YakSpanHandle2 = 0, YakSpanHandle3 = 0;
+  // Extents found while a kayak curve file is read (millimetres, heights
+  // growing downward): the least deck height, the lowest keel point and the
+  // widest sheer half-breadth. A design file leaves them as they were.
+  double YakDeckTop = 0, YakHullBottom = 0, YakMaxHalfBreadth = 0;
+  // What the wizard's preview found: its station count (0 before it ran),
+  // the widest sheer half-breadth, the sheer height there (millimetres) and
+  // where it lies (a fraction of the length).
+  int YakStationCount = 0;
+  double YakMaxBeam = 0, YakMaxBeamSheerHeight = 0, YakMaxBeamPosition = 0;
 };
 
 struct Design {

@@ -596,8 +596,8 @@ void ReadYakBlock(Items& in, Design& d) {
   b.YakText2 = in.T();
   b.YakText3 = in.T();
   b.YakHeaderNumber = in.V();
-  b.YakLengthMM = in.RD();
-  b.YakLength = in.RD();
+  b.YakLengthMM = in.D();  // the lengths keep their fractions
+  b.YakLength = in.D();
   b.YakWaterline = in.RD();
   for (auto& v : b.YakHeaderIntegers) v = in.R();
   for (int i = 1; i <= b.NumYakIntegers; ++i) b.YakIntegers[static_cast<size_t>(i)] = in.R();

@@ -6,6 +6,7 @@
 #include "wizard/generators/genkit.h"
 #include "wizard/generators/hullgenerators.h"
 #include "wizard/generators/recessedcockpits.h"
+#include "wizard/generators/yakcockpit.h"
 
 namespace plankora {
 
@@ -18,6 +19,20 @@ std::string FileOf(WizardState& s, const Design&) {
   const GeneratorOutcome r = Generate(s);
   if (!r.Ok) throw gen::Refusal(r.Reason);
   std::string text = WriteDesignText(r.design, Form);
+  Design check;
+  DesignReadOptions asStored;
+  asStored.ApplyLoadDefaults = false;
+  const DesignReadResult back = ReadDesignText(text, check, asStored);
+  if (!back.ok()) throw gen::Refusal("The generated design cannot be stored: " + back.Reason);
+  return text;
+}
+
+// The imported kayak's cockpit: a "1.5" file that carries the kayak, checked
+// the same way.
+std::string ImportedKayakFile(WizardState& s, const Design& design) {
+  const GeneratorOutcome r = DoBothStandardRecessedCenterIMPYAK(s, design);
+  if (!r.Ok) throw gen::Refusal(r.Reason);
+  std::string text = WriteDesignText(r.design, DesignFileForm::V15);
   Design check;
   DesignReadOptions asStored;
   asStored.ApplyLoadDefaults = false;
@@ -60,7 +75,7 @@ std::vector<WizardGenerator>& Table() {
       {"DoStandardTransomRecessed2Center", "1.4.1", &FileOf<DoStandardTransomRecessed2Center, DesignFileForm::V141>},
       {"DoStandardTransomRecessed2Edges", "1.4.1", &FileOf<DoStandardTransomRecessed2Edges, DesignFileForm::V141>},
       // The imported kayak.
-      {"DoBothStandardRecessedCenterIMPYAK", "1.5", nullptr},
+      {"DoBothStandardRecessedCenterIMPYAK", "1.5", &ImportedKayakFile},
   };
   return table;
 }

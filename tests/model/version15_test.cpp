@@ -105,15 +105,35 @@ TEST(Version15, WholeNumberLinesRoundHalfToEven) {
   ASSERT_EQ(good[start], " 1 ");
   struct Case {
     const char* line;
-    double length;
-  } cases[] = {{"203.9", 204}, {"212.5", 212}, {"213.5", 214}, {" 2.05E2 ", 205}};
+    double waterline;
+  } cases[] = {{"12.5", 12}, {"13.5", 14}, {"-2.5", -2}, {" -1.15E2 ", -115}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     std::vector<std::string> lines = good;
+    lines[start + 10] = c.line;  // line 20.11, the water line
+    Design d;
+    ASSERT_TRUE(ReadDesignLines(lines, d).ok());
+    EXPECT_DOUBLE_EQ(d.Yak.YakWaterline, c.waterline);
+  }
+}
+
+// The lengths keep their fractions: a 5200 mm kayak is 204.724409448819 inches.
+TEST(Version15, LengthLinesReadAsDoubles) {
+  const std::vector<std::string> good = *ReadLines(Fixture("model/full-1.5-kayak.pko"));
+  const size_t start = BlockStart(good, 2, 3);
+  struct Case {
+    const char* line;
+    double length;
+  } cases[] = {{"203.9", 203.9}, {" 204.724409448819 ", 204.724409448819}, {" 2.05E2 ", 205}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::vector<std::string> lines = good;
+    lines[start + 8] = c.line;  // line 20.9, the length in millimetres
     lines[start + 9] = c.line;  // line 20.10, the length in inches
     Design d;
     ASSERT_TRUE(ReadDesignLines(lines, d).ok());
-    EXPECT_DOUBLE_EQ(d.Yak.YakLength, c.length);
+    EXPECT_EQ(d.Yak.YakLengthMM, c.length);
+    EXPECT_EQ(d.Yak.YakLength, c.length);
   }
 }
 

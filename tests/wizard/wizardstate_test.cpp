@@ -517,8 +517,7 @@ TEST(WizardFinish, DispatchWithoutGenerators) {
        "DoBothStandardRecessedEdgesBUTTOCKS", true},
       // Built generators refuse the empty state and write nothing.
       {27, DeckOption::CoveredDeck, -1, 1, 0, GeneratorStatus::Refused, "DoCoveredDeckStandardTransom", true},
-      {907, DeckOption::OneCockpit, 0, 0, 0, GeneratorStatus::NotYetFunctional,
-       "DoBothStandardRecessedCenterIMPYAK", false},
+      {907, DeckOption::OneCockpit, 0, 0, 0, GeneratorStatus::Refused, "DoBothStandardRecessedCenterIMPYAK", false},
       {6, DeckOption::NoDeck, 0, 0, 0, GeneratorStatus::Refused, "DoBothStandard", true},
       {15, DeckOption::NoDeck, -1, 1, 0, GeneratorStatus::Refused, "DoStandardTransom", true},
       {15, DeckOption::NoDeck, -1, 0, 0, GeneratorStatus::NoGenerator, "", false},  // lists changed since

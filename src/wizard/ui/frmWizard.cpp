@@ -116,7 +116,7 @@ void LargeSans(QLabel* l) {
 
 }  // namespace
 
-frmWizard::frmWizard(Program& program) : QWidget(nullptr), P(program) {
+frmWizard::frmWizard(Program& program) : QWidget(nullptr), P(program), kayak_(program.design.Yak) {
   setObjectName("frmWizard");
   setWindowTitle(QStringLiteral("Plankora - Boat Wizard"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
@@ -184,6 +184,7 @@ void frmWizard::BuildPage0() {
   Label9->hide();
   Label11 = MakeLabel(p, "Label11", "Hull Panels", 4920, 4200, 1200);
   Label11->hide();
+  BuildYakTools();
 }
 
 void frmWizard::BuildPage1() {
@@ -489,6 +490,7 @@ void frmWizard::ActivationSteps() {
 }
 
 void frmWizard::ShowFromMenu() {
+  TakeOpenDesignsKayak();
   ActivationSteps();
   show();
   raise();
@@ -526,7 +528,7 @@ void frmWizard::Command6_Click() {
       return;
   }
   s.WizardOutputPath = *path;
-  if (P.design.Yak.IsYakBased != 0)
+  if (kayak_.IsYakBased != 0)
     Command2_Click();
   else
     ShowPage(frmWizard1);
@@ -537,13 +539,19 @@ void frmWizard::Command10_Click() { ShowPage(frmWizard0); }
 void frmWizard::Command2_Click() {
   WizardState& s = State();
   SyncControls();
-  PlaceStartingShape(s, P.design);
+  {
+    // The starting shape reads the wizard's own kayak.
+    const YakBlock openKayak = P.design.Yak;
+    P.design.Yak = kayak_;
+    PlaceStartingShape(s, P.design);
+    P.design.Yak = openKayak;
+  }
   UpdateDeckStyle(CockpitFrameRule::FrameRecessedOnly);
-  if (P.design.Yak.IsYakBased != 0) frmWizardCockpit->hide();
+  if (kayak_.IsYakBased != 0) frmWizardCockpit->hide();
   ShowPage(frmWizard15);
 }
 
-void frmWizard::Command7_Click() { ShowPage(P.design.Yak.IsYakBased != 0 ? frmWizard0 : frmWizard1); }
+void frmWizard::Command7_Click() { ShowPage(kayak_.IsYakBased != 0 ? frmWizard0 : frmWizard1); }
 
 void frmWizard::Command3_Click() {
   WizardState& s = State();
@@ -626,7 +634,7 @@ void frmWizard::SliderBeamAtLengthPercent_Scroll() {
 void frmWizard::UpdateDeckStyle(CockpitFrameRule rule) {
   WizardState& s = State();
   SyncControls();
-  const bool yak = P.design.Yak.IsYakBased != 0;
+  const bool yak = kayak_.IsYakBased != 0;
   std::optional<DeckStyleRow> row = plankora::UpdateDeckStyle(s, yak);
   if (!row) return;
   frmWizardCockpit->setVisible(CockpitFrameAfter(rule, *row, yak, !frmWizardCockpit->isHidden()));
@@ -655,7 +663,7 @@ void frmWizard::DrawWizardFrontView() {
   SyncControls();
   PictureBox* b = picWizardFrontView;
   b->Cls();
-  SetFrontViewScale(s, P.design.Yak.IsYakBased != 0);
+  SetFrontViewScale(s, kayak_.IsYakBased != 0);
   b->Scale(s.FrontViewX1, s.FrontViewY1, s.FrontViewX2, s.FrontViewY2);
   b->Cls();
   const int black = RGB(0, 0, 0);
@@ -732,7 +740,7 @@ void frmWizard::picWizardFrontView_MouseDown(int, int, double, double) {
 void frmWizard::picWizardFrontView_MouseMove(int, int, double x, double y) {
   if (finishing_) return;
   SyncControls();
-  if (FrontViewMouseMove(State(), x, y, P.design.Yak.IsYakBased != 0)) DrawWizardFrontView();
+  if (FrontViewMouseMove(State(), x, y, kayak_.IsYakBased != 0)) DrawWizardFrontView();
 }
 
 void frmWizard::picWizardFrontView_MouseUp(int, int, double, double) { FrontViewMouseUp(State()); }

@@ -12,7 +12,10 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <string>
+
+#include "model/design.h"
 
 class QCheckBox;
 class QFrame;
@@ -93,6 +96,17 @@ class frmWizard : public QWidget {
   void picWizardTopView_MouseDown(int button, int shift, double x, double y);
   void picWizardTopView_MouseMove(int button, int shift, double x, double y);
   void picWizardTopView_MouseUp(int button, int shift, double x, double y);
+  // The hidden tools for an imported kayak (page 0); they act on the
+  // wizard's own kayak, taken from the open design when the window opens.
+  void cmdYakImport_Click();  // "Import YAK data"
+  void cmdYakDxf_Click();     // "YAK to DXF" (WriteKayakDxf)
+  void Command11_Click();     // "Clear YAK data"
+  void DrawYakPreview();
+  YakBlock& Kayak() { return kayak_; }
+  // The wizard's own kayak becomes the open design's. A kayak read from a
+  // design file has no preview results; its sweep is computed (not drawn)
+  // so that the beam section and the deck page find the widest station.
+  void TakeOpenDesignsKayak();
 
   // The page in front: 0 to 4 as the user walks them.
   int CurrentPage() const;
@@ -121,6 +135,12 @@ class frmWizard : public QWidget {
   QSlider *sldrDeckPanels = nullptr, *sldrHullPanels = nullptr;  // hidden
   QLabel *Label9 = nullptr, *Label11 = nullptr;                  // hidden
   QPushButton* Command6 = nullptr;
+  QPushButton *cmdYakImport = nullptr, *cmdYakDxf = nullptr, *Command11 = nullptr;  // hidden
+  PictureBox *picLeft = nullptr, *picTop = nullptr, *picSections = nullptr;          // hidden
+  // The preview's plan outlines A, B, C and their mirrors (elements 1..4),
+  // and the opening outline's seven points.
+  std::array<std::array<Point3D, 5>, 3> PlanOutline{}, PlanOutlineMirror{};
+  std::array<Point3D, 7> Opening{};
 
   // Page 1: bow and stern styles, sizes.
   QLabel *Label1 = nullptr, *Label2 = nullptr;
@@ -170,6 +190,7 @@ class frmWizard : public QWidget {
 
  private:
   void BuildPage0();
+  void BuildYakTools();
   void BuildPage1();
   void BuildPage2();
   void BuildPage3();
@@ -185,6 +206,7 @@ class frmWizard : public QWidget {
 
   Program& P;
   bool finishing_ = false;
+  YakBlock kayak_;
 };
 
 }  // namespace plankora

@@ -65,7 +65,7 @@ void frmWizard::WizardDeckScreensInit() {
 void frmWizard::DrawWizardDeckScreens() {
   WizardState& s = State();
   SyncControls();
-  const DeckScreenHead h = DeckScreensHead(s, P.design.Yak.IsYakBased != 0);
+  const DeckScreenHead h = DeckScreensHead(s, Kayak().IsYakBased != 0);
   const int black = RGB(0, 0, 0);
   PictureBox* top = picWizardTopView;
   PictureBox* side = picWizardSideView;

@@ -46,8 +46,12 @@ void frmWizard::FinishWizard() {
   SyncControls();
   P.design.CurrentSeat = 0;
   PrepareFinish(s);
-  const GeneratorResult r =
-      RunWizardGenerator(s, P.design, std::filesystem::path(s.WizardOutputPath));
+  // The generators read the wizard's own kayak, which the hidden import may
+  // have replaced; the open design keeps its own.
+  const YakBlock openKayak = P.design.Yak;
+  P.design.Yak = kayak_;
+  const GeneratorResult r = RunWizardGenerator(s, P.design, std::filesystem::path(s.WizardOutputPath));
+  P.design.Yak = openKayak;
   switch (r.Status) {
     case GeneratorStatus::NoGenerator: return;
     case GeneratorStatus::NotYetFunctional:

@@ -116,6 +116,8 @@ void DrawButtocks(const Design& d, PictureBox& pic, const ViewSwitches& sw, bool
 // The water line's outline in the plan views: every fifth sample, both sides.
 void WaterlineOutline(const Design& d, PictureBox& pic, const std::vector<double>& samples) {
   const int n = d.Hydro.NumWaterlineSamples;
+  // Placed by the hull's whole length, not between the end vertices: the samples were taken over
+  // X = 0 to 1, so this keeps the outline on the hull when an end vertex moves off 0 or 1.
   auto x = [&](int j) { return Div(static_cast<double>(j), n) * d.LengthScale; };
   double prev = 0;
   for (int k = 1; k <= n; k += 5) {

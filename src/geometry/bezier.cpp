@@ -58,9 +58,27 @@ double Solve(double p0, double p1, double p2, double p3, double v, bool cubicOnl
     const double twoPi = 2 * std::numbers::pi;
     double theta = ArcCos(R / std::sqrt(Q * Q * Q));
     double m = -2 * std::sqrt(Q);
-    double r1 = m * std::cos(theta / 3) - b / 3;
-    double r2 = m * std::cos((theta + twoPi) / 3) - b / 3;
-    double r3 = m * std::cos((theta - twoPi) / 3) - b / 3;
+    const double cosA = std::cos(theta / 3);
+    double r1 = m * cosA - b / 3;
+    double r2, r3;
+    // The other angles are theta/3 +- 120 degrees: with the sine of theta/3
+    // their cosines come without two more cosine evaluations, to a few units
+    // in the last place. That is used only where m and b are small, so that
+    // the roots move by no more than about 1e-14, and a root that close to 0
+    // or 1 is taken from its own cosine, so that whether it counts is
+    // decided exactly as before.
+    if (std::fabs(m) + std::fabs(b) < 16) {
+      const double halfRoot3 = std::numbers::sqrt3 / 2;
+      const double sinA = std::sin(theta / 3);
+      r2 = m * (-0.5 * cosA - halfRoot3 * sinA) - b / 3;
+      r3 = m * (-0.5 * cosA + halfRoot3 * sinA) - b / 3;
+      auto nearEnd = [](double r) { return std::fabs(r) < 1e-9 || std::fabs(r - 1) < 1e-9; };
+      if (nearEnd(r2)) r2 = m * std::cos((theta + twoPi) / 3) - b / 3;
+      if (nearEnd(r3)) r3 = m * std::cos((theta - twoPi) / 3) - b / 3;
+    } else {
+      r2 = m * std::cos((theta + twoPi) / 3) - b / 3;
+      r3 = m * std::cos((theta - twoPi) / 3) - b / 3;
+    }
     if (Accepted(r1)) t = r1;
     if (Accepted(r2)) t = r2;
     if (Accepted(r3)) t = r3;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "geometry/chines.h"
+#include "geometry/exchangeorder.h"
 #include "geometry/topology.h"
 #include "geometry/vectors.h"
 #include "runtime/numbers.h"
@@ -383,15 +384,18 @@ void makesectionsWITHVERTICES(Design& d) {
   std::vector<Entry> list;
   for (int i = 0; i <= N; ++i) list.push_back({(1.0 / N) * i, 0, " "});
 
-  // Anchors in model order, then sorted by X with the exchange procedure
-  // (entries of equal X are exchanged too).
-  std::vector<const Vertex*> anchors;
+  // Anchors in model order, then ordered by X as the exchange procedure
+  // orders them (entries of equal X are exchanged too).
+  std::vector<const Vertex*> modelOrder;
   const int nv = std::clamp(d.NumVertices, 0, std::max(0, static_cast<int>(d.Vertices.size()) - 1));
   for (int v = 1; v <= nv; ++v)
-    if (d.Vertices[v].Kind == 0) anchors.push_back(&d.Vertices[v]);
-  for (size_t j = 0; j + 1 < anchors.size(); ++j)
-    for (size_t k = j + 1; k < anchors.size(); ++k)
-      if (anchors[j]->Position.X >= anchors[k]->Position.X) std::swap(anchors[j], anchors[k]);
+    if (d.Vertices[v].Kind == 0) modelOrder.push_back(&d.Vertices[v]);
+  std::vector<double> keys;
+  keys.reserve(modelOrder.size());
+  for (const Vertex* v : modelOrder) keys.push_back(v->Position.X);
+  std::vector<const Vertex*> anchors;
+  anchors.reserve(modelOrder.size());
+  for (std::size_t i : ExchangeSortOrder(keys, true)) anchors.push_back(modelOrder[i]);
 
   for (size_t a = 0; a < anchors.size(); ++a) {
     const std::string chines = ChinesThroughVertex(d, *anchors[a]);
@@ -408,12 +412,17 @@ void makesectionsWITHVERTICES(Design& d) {
     list.push_back({d.PuzzleJoints[j].BottomPoint.X / d.LengthScale, 0, " "});
   }
 
-  // Exchange sort; the order it leaves entries of equal X in decides which
-  // of them survives below.
+  // Ordered by X as the exchange procedure orders them; the order it leaves
+  // entries of equal X in decides which of them survives below.
   const size_t count = list.size();
-  for (size_t k = 0; k + 1 < count; ++k)
-    for (size_t f = k + 1; f < count; ++f)
-      if (list[k].X > list[f].X) std::swap(list[k], list[f]);
+  keys.clear();
+  for (const Entry& e : list) keys.push_back(e.X);
+  {
+    std::vector<Entry> ordered;
+    ordered.reserve(count);
+    for (std::size_t i : ExchangeSortOrder(keys, false)) ordered.push_back(std::move(list[i]));
+    list = std::move(ordered);
+  }
 
   // Equal neighbours merge into the first of their run, which keeps its X
   // and mark and gains the others' chine texts in order. (Restarting the

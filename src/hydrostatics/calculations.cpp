@@ -49,9 +49,10 @@ struct Crossing {
 // The crossings of a section of case c (top chine above the water, keel at or
 // under it, not level), in chine order. A pair crosses when chine j is above
 // the water and chine j+1 at or under it.
+// poly is working room, reused from call to call.
 template <typename F>
-void ForEachCrossing(const std::vector<Point3D>& s, int n, double wl, double x, F&& onCrossing) {
-  std::vector<Point3D> poly;
+void ForEachCrossing(const std::vector<Point3D>& s, int n, double wl, double x, std::vector<Point3D>& poly,
+                     F&& onCrossing) {
   for (int j = 1; j <= n - 1; ++j) {
     const Point3D& a = s[j];
     const Point3D& b = s[j + 1];
@@ -75,10 +76,16 @@ void ForEachCrossing(const std::vector<Point3D>& s, int n, double wl, double x, 
 
 }  // namespace
 
-std::vector<Point3D> StationSection(const Design& d, double x) {
+void StationSection(const Design& d, double x, std::vector<Point3D>& s) {
   const int n = UsableChines(d);
-  std::vector<Point3D> s(n + 1);
+  s.resize(n + 1);
+  s[0] = Point3D{};
   for (int i = 1; i <= n; ++i) s[i] = IntersectChineAtX(d, d.Chines[i], x);
+}
+
+std::vector<Point3D> StationSection(const Design& d, double x) {
+  std::vector<Point3D> s;
+  StationSection(d, x, s);
   return s;
 }
 
@@ -262,8 +269,10 @@ CalculationOutput GetCalculations(Design& d, const CalculationOptions& options) 
   double start = 0, end = 0;
   WetSection wet;  // carries over to the next station when no crossing qualifies
   out.Bars.reserve(1000);
+  // One section and one wet polygon, refilled at every station.
+  std::vector<Point3D> s, poly;
   for (double x = 0; x <= 1; x += 0.001) {
-    std::vector<Point3D> s = StationSection(d, x);
+    StationSection(d, x, s);
     double S = 0, G = 0;
     for (int i = 1; i <= n; ++i) {
       double y = s[i].Y * L;
@@ -283,7 +292,7 @@ CalculationOutput GetCalculations(Design& d, const CalculationOptions& options) 
       wet.A = 0;
       wet.W = 0;
     } else {
-      ForEachCrossing(s, n, wl, x, [&](const Crossing& c) {
+      ForEachCrossing(s, n, wl, x, poly, [&](const Crossing& c) {
         wet.A = c.area;
         wet.W = c.girth;
         h.WaterplaneArea += L * (0.001 * 2 * L * c.z);
@@ -318,10 +327,10 @@ CalculationOutput GetCalculations(Design& d, const CalculationOptions& options) 
   // 10. The centre sweep: centres of buoyancy and flotation.
   bool foundB = false, foundF = false;
   for (double x = h.WaterlineStart / L; x <= h.WaterlineEnd / L; x += 0.001) {
-    std::vector<Point3D> s = StationSection(d, x);
+    StationSection(d, x, s);
     if (n < 1 || s[1].Y <= wl || s[n].Y > wl || s[1].Y == s[n].Y) continue;
     double A = 0, hb = 0;
-    ForEachCrossing(s, n, wl, x, [&](const Crossing& c) {
+    ForEachCrossing(s, n, wl, x, poly, [&](const Crossing& c) {
       A = c.area;
       hb = c.z;
     });

@@ -65,6 +65,8 @@ CalculationOutput GetCalculations(Design& d, const CalculationOptions& options =
 // One station's section: point i (1..NumChines) is chine i at x; element 0
 // is unused.
 std::vector<Point3D> StationSection(const Design& d, double x);
+// The same into s (resized to NumChines + 1), for callers that sweep.
+void StationSection(const Design& d, double x, std::vector<Point3D>& s);
 
 // The Data window's texts for the figures now held by the design.
 DataReadouts FormatReadouts(const Design& d, double hullLength);

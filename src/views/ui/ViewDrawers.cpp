@@ -122,6 +122,9 @@ void DrawButtocks(const Design& d, PictureBox& pic, const ViewSwitches& sw, bool
 
 void DrawWaterlineOutline(const Design& d, PictureBox& pic, const std::vector<double>& samples, double span) {
   const int n = d.Hydro.NumWaterlineSamples;
+  // The view windows place it by the hull's whole length (span 1), not between the end
+  // vertices: the samples were taken over X = 0 to 1, so this keeps the outline on the hull
+  // when an end vertex moves off 0 or 1.
   auto x = [&](int j) { return Div(static_cast<double>(j), n) * d.LengthScale * span; };
   double prev = 0;
   for (int k = 1; k <= n; k += 5) {

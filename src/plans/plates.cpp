@@ -212,17 +212,23 @@ void CutPlate(Design& d, int k) {
 
 bool IsZeroXY(const Point3D& v) { return v.X == 0 && v.Y == 0; }
 
-void RotateRecord(Plate& pl, double newAngle) {
-  if (pl.NumTopPoints < 1 || static_cast<int>(pl.TopLine.size()) < pl.NumTopPoints) return;
+struct PointList {
+  std::vector<Point3D>* v;
+  int n;
+};
+
+bool HasTopPoint(const Plate& pl) {
+  return pl.NumTopPoints >= 1 && static_cast<int>(pl.TopLine.size()) >= pl.NumTopPoints;
+}
+
+// The direction (counterclockwise from +X, 0 to 2 pi) of the plate's top
+// chord, which a turn lays along the plate's angle. Needs a top point.
+double ChordAngle(Plate& pl) {
   const Point3D c = pl.TopLine[0];
-  struct List {
-    std::vector<Point3D>* v;
-    int n;
-  };
-  const List lists[] = {{&pl.TopLine, pl.NumTopPoints},
-                        {&pl.BottomLine, pl.NumBottomPoints},
-                        {&pl.StartCut, pl.NumStartCutPoints},
-                        {&pl.EndCut, pl.NumEndCutPoints}};
+  const PointList lists[] = {{&pl.TopLine, pl.NumTopPoints},
+                             {&pl.BottomLine, pl.NumBottomPoints},
+                             {&pl.StartCut, pl.NumStartCutPoints},
+                             {&pl.EndCut, pl.NumEndCutPoints}};
   Point3D e;
   e.X = pl.TopLine[pl.NumTopPoints - 1].X - c.X;
   e.Y = pl.TopLine[pl.NumTopPoints - 1].Y - c.Y;
@@ -230,7 +236,7 @@ void RotateRecord(Plate& pl, double newAngle) {
     // A top chord without length gives no direction (the plate would turn
     // further at every call): the chord to the farthest outline point does.
     double best = 0;
-    for (const List& l : lists)
+    for (const PointList& l : lists)
       for (int i = 0; i < std::min(l.n, static_cast<int>(l.v->size())); ++i) {
         const double dx = (*l.v)[i].X - c.X, dy = (*l.v)[i].Y - c.Y, r = dx * dx + dy * dy;
         if (r > best) {
@@ -240,14 +246,28 @@ void RotateRecord(Plate& pl, double newAngle) {
         }
       }
   }
-  e = Normalize(e);
-  const double chordAngle = Angle360(e.X, e.Y);
+  // Worked out in full precision: a chord just below +X must not turn
+  // further than one just above it, or a flat plate would tilt by the
+  // rounding of a shortened 2 pi whenever rounding puts its chord below.
+  if (IsZeroXY(e)) return 6.2831853;
+  const double a = std::atan2(e.Y, e.X);
+  return a < 0 ? a + 2 * 3.14159265358979323846 : a;
+}
+
+void RotateRecord(Plate& pl, double newAngle) {
+  if (!HasTopPoint(pl)) return;
+  const Point3D c = pl.TopLine[0];
+  const PointList lists[] = {{&pl.TopLine, pl.NumTopPoints},
+                             {&pl.BottomLine, pl.NumBottomPoints},
+                             {&pl.StartCut, pl.NumStartCutPoints},
+                             {&pl.EndCut, pl.NumEndCutPoints}};
+  const double chordAngle = ChordAngle(pl);
   Point3D axis;
   axis.Z = 1;
   pl.Angle = newAngle;
   pl.Min = {c.X, c.Y};
   pl.Max = {c.X, c.Y};
-  for (const List& l : lists)
+  for (const PointList& l : lists)
     for (int i = 0; i < std::min(l.n, static_cast<int>(l.v->size())); ++i) {
       Point3D& p = (*l.v)[i];
       Point3D v;
@@ -260,6 +280,16 @@ void RotateRecord(Plate& pl, double newAngle) {
       p.Z = v.Z + c.Z;
       TakeIn(pl, p);
     }
+}
+
+// The angle under which a turn leaves a plate whose chord has direction
+// alpha as it is: the turn first takes the chord by alpha clockwise onto +X,
+// then by the angle clockwise, so the two must cancel.
+// The angle is kept between -pi and pi, so a plate lying flat up to rounding
+// has an angle of about 0.
+double AngleOfUnturned(double alpha) {
+  const double twoPi = 2 * 3.14159265358979323846;
+  return alpha > twoPi / 2 ? twoPi - alpha : -alpha;
 }
 
 Plate* PlateAt(std::vector<Plate>& v, const Design& d, int i) {
@@ -353,6 +383,12 @@ PlateBuild createPlateMeshes(Design& d) {
   }
   PinJoints(d);
   for (int k = 1; k <= d.NumPlates; ++k) CutPlate(d, k);
+  // A fresh plate lies as developed. Its angle is the one its top chord has
+  // there, so that a refresh (which turns every plate to its angle) leaves it
+  // where it is, and a saved and reopened design shows it the same way.
+  for (int i = 1; i <= d.NumPlates; ++i)
+    for (Plate* p : {&d.Plates[i], &d.MirrorPlates[i]})
+      if (HasTopPoint(*p)) p->Angle = AngleOfUnturned(ChordAngle(*p));
   return r;
 }
 

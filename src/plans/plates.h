@@ -29,8 +29,10 @@ struct PlateBuild {
 };
 
 // Builds Plates and MirrorPlates afresh in the default layout (plates at
-// (15, 10 i), mirrored plates at (25, 10 i), angle 0), pins every joint's
-// ends to its panel's developed lines and cuts the joints.
+// (15, 10 i), mirrored plates at (25, 10 i)), pins every joint's ends to its
+// panel's developed lines and cuts the joints. Each plate lies as developed
+// and takes the angle its top chord has there (between -pi and pi), so the
+// next refresh leaves it as it is.
 PlateBuild createPlateMeshes(Design& d);
 // Cuts the plates again while each keeps its Position, Angle and Selected,
 // then turns each to its Angle. A plate set that does not match the joint
@@ -43,7 +45,9 @@ PlateBuild updatePlateMeshes(Design& d);
 void RotatePlate(Design& d, int i);
 void RotateMirrorPlate(Design& d, int i);
 // Turns plate i (mirrored plate i) so that its top chord points along
-// (cos a, -sin a) and stores a in its Angle. A plate whose top chord has no
+// (cos a, -sin a) and stores a in its Angle (the chord's present direction
+// is taken in full precision, so turning to the angle a plate already has
+// changes nothing but rounding). A plate whose top chord has no
 // length takes the chord to its farthest outline point instead; a record
 // without top points is left alone.
 void RotatePlateTo(Design& d, int i, double a);

@@ -9,6 +9,7 @@
 #include "geometry/vectors.h"
 #include "model/designfile.h"
 #include "plans/development.h"
+#include "plans/joints.h"
 #include "plans/plates.h"
 #include "plans/sheet.h"
 #include "plans_hulls.h"
@@ -100,7 +101,7 @@ TEST(Plates, NumberingOutlinesAndMirrors) {
     EXPECT_EQ(p.Position.X, 15);
     EXPECT_EQ(p.Position.Y, 10 * i);
     EXPECT_EQ(m.Position.X, 25);
-    EXPECT_EQ(p.Angle, 0);
+    EXPECT_NEAR(p.Angle, 0, 1e-7);  // the box's top chords lie flat but for rounding
     EXPECT_EQ(p.NumStartCutPoints > 0, p.StartJoint != -1) << i;
     EXPECT_EQ(p.NumEndCutPoints > 0, p.EndJoint != -2) << i;
     // The plate's stretches are the developed lines moved to its first top
@@ -242,6 +243,84 @@ TEST(Plates, PlacesAndAnglesSurviveSaveAndLoad) {
   const auto u = AllPoints(d.Plates[2]), v = AllPoints(back.Plates[2]);
   ASSERT_EQ(u.size(), v.size());
   for (size_t k = 0; k < u.size(); ++k) ASSERT_NEAR(Distance3D(u[k], v[k]), 0, 1e-6) << k;
+}
+
+// Untouched plates of a real hull, whose pieces lie slanted in the developed
+// panels, stay as they were laid out through refreshes and through saving
+// and reopening the design.
+TEST(Plates, UntouchedPlatesKeepTheirPlaceThroughRefreshAndReopen) {
+  Design d;
+  ASSERT_TRUE(BuildTemplate(Templates()[1], d));
+  // As the Panels window's opening does before each development.
+  auto sections = [](Design& e) {
+    e.NumStations = 100;
+    makesectionsWITHVERTICES(e);
+  };
+  sections(d);
+  for (int panel : {2, 3}) {
+    d.SelectedJointPanel = panel;
+    const JointSliderRange r = JointSliderRangeFor(d, panel);
+    ASSERT_GT(r.Max - r.Min, 40) << panel;
+    ASSERT_GT(AddJoint(d, r.Min + (r.Max - r.Min) / 3, r.Min + (r.Max - r.Min) / 3 + 4), 0);
+    ASSERT_GT(AddJoint(d, r.Min + 2 * (r.Max - r.Min) / 3, r.Min + 2 * (r.Max - r.Min) / 3 - 3), 0);
+  }
+  sections(d);
+  const DevelopResult first = DevelopPanels(d);
+  ASSERT_TRUE(first.Ok) << first.Reason;
+  ASSERT_TRUE(first.PlatesCreated);
+  EXPECT_EQ(first.PlateMessage, "");
+  ASSERT_EQ(d.NumPlates, d.NumPanels + 4);
+  // The fault shows only where a plate's top chord is slanted.
+  double slant = 0;
+  for (int i = 1; i <= d.NumPlates; ++i) {
+    const Plate& p = d.Plates[i];
+    slant = std::max(slant, std::fabs(p.TopLine[p.NumTopPoints - 1].Y - p.TopLine[0].Y));
+  }
+  ASSERT_GT(slant, 0.5);
+  const Design created = d;
+  // A fresh plate's angle is the bearing of its top chord, as after a turn.
+  for (int i = 1; i <= d.NumPlates; ++i)
+    for (const Plate* p : {&d.Plates[i], &d.MirrorPlates[i]}) {
+      const double cx = p->TopLine[p->NumTopPoints - 1].X - p->TopLine[0].X;
+      const double cy = p->TopLine[p->NumTopPoints - 1].Y - p->TopLine[0].Y;
+      EXPECT_NEAR(std::remainder(std::atan2(-cy, cx) - p->Angle, 2 * M_PI), 0, 1e-7) << i;
+    }
+  // tol: how far a point may move. The design file keeps 15 significant
+  // digits of the hull, which the development turns into a few 1e-9 inch.
+  auto same = [&](const Design& e, const char* when, double tol) {
+    ASSERT_EQ(e.NumPlates, created.NumPlates) << when;
+    for (int i = 1; i <= created.NumPlates; ++i)
+      for (std::vector<Plate> Design::*v : {&Design::Plates, &Design::MirrorPlates}) {
+        const Plate& a = (created.*v)[i];
+        const Plate& b = (e.*v)[i];
+        EXPECT_NEAR(a.Angle, b.Angle, 1e-13) << when << " " << i;
+        EXPECT_EQ(a.Position.X, b.Position.X) << when << " " << i;
+        EXPECT_EQ(a.Position.Y, b.Position.Y) << when << " " << i;
+        const auto u = AllPoints(a), w = AllPoints(b);
+        ASSERT_EQ(u.size(), w.size()) << when << " " << i;
+        double moved = 0;
+        for (size_t k = 0; k < u.size(); ++k) moved = std::max(moved, Distance3D(u[k], w[k]));
+        EXPECT_LT(moved, tol) << when << " plate " << i;
+        EXPECT_NEAR(a.Max.X, b.Max.X, tol) << when << " " << i;
+        EXPECT_NEAR(a.Min.Y, b.Min.Y, tol) << when << " " << i;
+      }
+  };
+  sections(d);
+  ASSERT_TRUE(DevelopPanels(d).Ok);
+  same(d, "first refresh", 1e-9);
+  updatePlateMeshes(d);
+  updatePlateMeshes(d);
+  same(d, "two more refreshes", 1e-9);
+
+  Design back;
+  ASSERT_TRUE(ReadDesignText(WriteDesignText(created), back).ok());
+  back.DesignOpen = -1;
+  back.Prefs = created.Prefs;
+  sections(back);
+  const DevelopResult r = DevelopPanels(back);
+  ASSERT_TRUE(r.Ok);
+  EXPECT_FALSE(r.PlatesCreated);
+  same(back, "reopened", 1e-7);
 }
 
 TEST(Plates, FaultsTheCutGuardsAgainst) {

@@ -45,7 +45,10 @@ PanelExportWindow::PanelExportWindow(Program& program, const Names& names, bool 
 }
 
 void PanelExportWindow::showEvent(QShowEvent* e) {
-  if (!loaded_) {
+  // The default path names the open design's file: a box filled for another
+  // design (one opened or saved under another name since) is filled anew,
+  // while a path typed for this design stays.
+  if (!loaded_ || P.design.CurrentFileName != filledFor_) {
     loaded_ = true;
     Form_Load();
   }
@@ -63,6 +66,7 @@ void PanelExportWindow::closeEvent(QCloseEvent* e) {
 }
 
 void PanelExportWindow::Form_Load() {
+  filledFor_ = P.design.CurrentFileName;
   FileBox->setText(QString::fromStdString(
       DefaultExportPath(P.ProgramFolder(), P.design.CurrentFileName, names_.Suffix, names_.Fallback).string()));
 }

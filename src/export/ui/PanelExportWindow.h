@@ -4,7 +4,9 @@
 //
 // A window is made hidden by Program at its first use and builds its default
 // path at its first showing; afterwards it is only hidden and shown again, so
-// its path stays from one export to the next. The writers read the Panels
+// its path stays from one export to the next of the same design. Shown after
+// another design file was opened (or the design saved under another name),
+// it builds the default path anew for that file. The writers read the Panels
 // window's check boxes when "OK" is pressed (unticked when that window is
 // closed). A file that cannot be written gives "could not write" and the path
 // in a message box; the window then stays shown with its path, and nothing of
@@ -73,6 +75,7 @@ class PanelExportWindow : public QWidget {
   Names names_;
   bool closeButton_;
   bool loaded_ = false;
+  std::string filledFor_;  // the design file the default path was built for
 };
 
 }  // namespace plankora

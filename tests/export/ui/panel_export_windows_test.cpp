@@ -137,6 +137,39 @@ TEST_F(ExportWindows, ChangeCancelAndThePathKeptBetweenShowings) {
   EXPECT_EQ(p.offsets().Units(), OffsetUnits::Fractions);
 }
 
+// A window kept from one design names the next design's file when shown
+// after another design was opened, and then keeps a path typed for it.
+TEST_F(ExportWindows, ThePathFollowsTheOpenDesign) {
+  Panels();
+  Program& p = *program_;
+  struct Row {
+    PanelExportWindow* window;
+    QLineEdit* box;
+    const char* suffix;
+  };
+  const Row rows[] = {{&p.panelDXF(), p.panelDXF().txtFilenameDXFP, "_panels.dxf"},
+                      {&p.offsets(), p.offsets().txtFilenameOFFSETS, "_panels.csv"},
+                      {&p.exportPanelSVG(), p.exportPanelSVG().txtFilenameSVG, "_panels.svg"}};
+  for (const Row& r : rows) {
+    r.window->show();
+    EXPECT_EQ(r.box->text().toStdString(), Home((std::string("opened") + r.suffix).c_str()));
+    r.box->setText(QString::fromStdString(Path("typed_for_opened")));
+    r.window->hide();
+  }
+  const std::string other = Path("other.pko");
+  fs::copy_file(testing::Fixture("tandem.pko"), other);
+  ASSERT_TRUE(Open(other));
+  for (const Row& r : rows) {
+    r.window->show();
+    EXPECT_EQ(r.box->text().toStdString(), Home((std::string("other") + r.suffix).c_str())) << r.suffix;
+    r.box->setText(QString::fromStdString(Path("typed_for_other")));
+    r.window->hide();
+    r.window->show();
+    EXPECT_EQ(r.box->text().toStdString(), Path("typed_for_other")) << r.suffix;
+    r.window->hide();
+  }
+}
+
 TEST_F(ExportWindows, OkWritesWhatTheWritersGiveAndHides) {
   frmPrintPanels& w = Panels();
   Program& p = *program_;

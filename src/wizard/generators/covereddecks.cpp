@@ -10,7 +10,6 @@
 // floaters. Over a transom every chine runs on along the transom's outline
 // and top to the middle of the top.
 #include <algorithm>
-#include <functional>
 
 #include "wizard/generators/genkit.h"
 #include "wizard/generators/hullgenerators.h"
@@ -21,23 +20,13 @@ namespace {
 
 using gen::DeckLine;
 using gen::DesignBuilder;
+using gen::Guarded;
 using gen::HullFrame;
 using gen::Locks;
 using gen::InnerHullChine;
 using gen::KeelWithStem;
 using gen::PointedHull;
 using gen::TransomHull;
-
-GeneratorOutcome Guarded(const std::function<Design()>& build) {
-  GeneratorOutcome r;
-  try {
-    r.design = build();
-    r.Ok = true;
-  } catch (const gen::Refusal& e) {
-    r.Reason = e.what();
-  }
-  return r;
-}
 
 // A curve of four control vertices (a Bezier piece another line may follow).
 struct Piece {
@@ -209,6 +198,31 @@ void TransomHullLines(DesignBuilder& b, const HullFrame& h, int D, int firstChin
   }
 }
 
+// The hull panels under a transom deck: the sheer to hull chine 1 (the deck
+// edge's ends), then between neighbouring hull chines.
+void TransomHullPanels(DesignBuilder& b, int D, int n) {
+  const int K = (D - 1) * 7 + 13;
+  b.PanelOf(D + 1, D + 1, D + 2, 1, 13, 1);
+  for (int c = 1; c <= n - 1; ++c) {
+    const int v = K + 7 * c + 2;
+    b.PanelOf(D + 1 + c, D + 1 + c, D + 2 + c, v + 1, v + 7, 1);
+  }
+}
+
+// The transom's vertices, from the middle of its top: the stern ends of deck
+// lines first to last that end on it, the deck edge's corner, the inner hull
+// chines' stern ends and the keel's; then the finished design.
+Design FinishOnTransom(DesignBuilder& b, const HullFrame& h, int D, int first, int last) {
+  const int n = h.n, K = (D - 1) * 7 + 13;
+  std::vector<int> transom{7};
+  for (int p = first; p <= last; ++p) transom.push_back(7 * p + 20);
+  transom.push_back(13);
+  for (int c = 1; c <= n - 1; ++c) transom.push_back(K + 7 * c + 9);
+  transom.push_back(K + 9);
+  b.SternTransom(h.T[0], h.S[n], transom);
+  return b.Finish(D + 1, 1, 7, 0);
+}
+
 }  // namespace
 
 GeneratorOutcome DoCoveredDeckBothStandard(const WizardState& s) {
@@ -283,11 +297,7 @@ GeneratorOutcome DoCoveredDeckStandardTransomEdges(const WizardState& s) {
 
     b.PanelOf(1, 1, 2, 1, 7, 0);
     for (int p = 0; p <= D - 2; ++p) b.PanelOf(p + 2, p + 2, p + 3, bv(p) + 1, bv(p) + 7, 0);
-    b.PanelOf(D + 1, D + 1, D + 2, 1, 13, 1);
-    for (int c = 1; c <= n - 1; ++c) {
-      const int v = K + 7 * c + 2;
-      b.PanelOf(D + 1 + c, D + 1 + c, D + 2 + c, v + 1, v + 7, 1);
-    }
+    TransomHullPanels(b, D, n);
 
     for (int p = 0; p <= D - 2; ++p) {
       b.FloaterOf(bv(p) + 1, D + 1);
@@ -295,13 +305,7 @@ GeneratorOutcome DoCoveredDeckStandardTransomEdges(const WizardState& s) {
     }
     for (int c = 1; c <= n - 1; ++c) b.FloaterOf(K + 7 * c + 3, D + n + 1);
 
-    std::vector<int> transom{7};
-    for (int p = 0; p <= k - 1; ++p) transom.push_back(bv(p) + 7);
-    transom.push_back(13);
-    for (int c = 1; c <= n - 1; ++c) transom.push_back(K + 7 * c + 9);
-    transom.push_back(K + 9);
-    b.SternTransom(h.T[0], h.S[n], transom);
-    return b.Finish(D + 1, 1, 7, 0);
+    return FinishOnTransom(b, h, D, 0, k - 1);
   });
 }
 
@@ -364,11 +368,7 @@ GeneratorOutcome DoCoveredDeckStandardTransom(const WizardState& s) {
       b.PanelOf(k + 1, k + 1, k + 2, 7 * k + 14, end, 0);
     }
     b.PanelOf(d, d, d + 1, 1, F < d ? 7 * d + 6 : 7, 0);
-    b.PanelOf(d + 1, d + 1, d + 2, 1, 13, 1);
-    for (int c = 1; c <= n - 1; ++c) {
-      const int v = B + 7 * c + 2;
-      b.PanelOf(d + 1 + c, d + 1 + c, d + 2 + c, v + 1, v + 7, 1);
-    }
+    TransomHullPanels(b, d, n);
 
     for (int k = 0; k <= d - 2; ++k) {
       b.FloaterOf(7 * k + 14, 1);
@@ -376,13 +376,7 @@ GeneratorOutcome DoCoveredDeckStandardTransom(const WizardState& s) {
     }
     for (int c = 1; c <= n - 1; ++c) b.FloaterOf(B + 7 * c + 3, n + d + 1);
 
-    std::vector<int> transom{7};
-    for (int k = F - 1; k <= d - 2; ++k) transom.push_back(7 * k + 20);
-    transom.push_back(13);
-    for (int c = 1; c <= n - 1; ++c) transom.push_back(B + 7 * c + 9);
-    transom.push_back(B + 9);
-    b.SternTransom(h.T[0], h.S[n], transom);
-    return b.Finish(d + 1, 1, 7, 0);
+    return FinishOnTransom(b, h, d, F - 1, d - 2);
   });
 }
 

@@ -33,6 +33,17 @@ struct Piece {
   int a, b, c, d;
 };
 
+// The deck's fore pieces: the centreline's and the deck edge's.
+const Piece kCentreFore{1, 2, 3, 4}, kEdgeFore{1, 8, 9, 10};
+
+// A deck line's first three segments from `id`, its vertices following `v`:
+// the piece of its host up to its bow end (Kind 1), then its two halves.
+void HungLine(DesignBuilder& b, int id, int v, const Piece& host) {
+  b.Seg(id, host.a, host.b, host.c, host.d, 1, v + 1);
+  b.Seg(id + 1, v + 1, v + 2, v + 3, v + 4);
+  b.Seg(id + 2, v + 4, v + 5, v + 6, v + 7);
+}
+
 // A two-segment line of seven vertices from `first` with both ends its own.
 void OwnLine(DesignBuilder& b, int first, const DeckLine& l, Locks ends, Locks middle) {
   b.Anchor(first, l.Bow, ends, {first + 1});
@@ -67,19 +78,17 @@ Design CoveredDeckPointed(const WizardState& s, bool fromEdge) {
   b.Handle(V + 11, h.SternProfile[2], z, 7, 0, 0);
   for (int c = 1; c <= n - 1; ++c) InnerHullChine(b, H(c) + 1, h, c, 1);
 
-  const Piece centreFore{1, 2, 3, 4}, centreAft{4, 5, 6, 7}, edgeFore{1, 8, 9, 10}, edgeAft{10, 11, 12, 7};
-  const Piece hostFore = fromEdge ? edgeFore : centreFore, hostAft = fromEdge ? edgeAft : centreAft;
+  const Piece centreAft{4, 5, 6, 7}, edgeAft{10, 11, 12, 7};
+  const Piece hostFore = fromEdge ? kEdgeFore : kCentreFore, hostAft = fromEdge ? edgeAft : centreAft;
   const Piece stem{1, V + 1, V + 2, V + 3}, post{V + 9, V + 10, V + 11, 7};
   auto seg = [&b](int id, const Piece& p, int kind = 0, int bound = 0) { b.Seg(id, p.a, p.b, p.c, p.d, kind, bound); };
-  seg(1, centreFore);
+  seg(1, kCentreFore);
   seg(2, centreAft);
-  seg(3, edgeFore);
+  seg(3, kEdgeFore);
   seg(4, edgeAft);
   for (int p = 0; p <= D - 2; ++p) {
     const int a = 7 * p + 12;
-    seg(4 * p + 5, hostFore, 1, a + 1);
-    seg(4 * p + 6, {a + 1, a + 2, a + 3, a + 4});
-    seg(4 * p + 7, {a + 4, a + 5, a + 6, a + 7});
+    HungLine(b, 4 * p + 5, a, hostFore);
     seg(4 * p + 8, hostAft, 2, a + 7);
   }
   seg(4 * D + 1, stem);
@@ -265,9 +274,7 @@ GeneratorOutcome DoCoveredDeckStandardTransomEdges(const WizardState& s) {
     b.Seg(2, 4, 5, 6, 7);
     for (int p = 0; p <= D - 2; ++p) {
       const int v = bv(p);
-      b.Seg(g(p), 1, 8, 9, 10, 1, v + 1);
-      b.Seg(g(p) + 1, v + 1, v + 2, v + 3, v + 4);
-      b.Seg(g(p) + 2, v + 4, v + 5, v + 6, v + 7);
+      HungLine(b, g(p), v, kEdgeFore);
       if (p < k)
         b.Straight(g(p) + 3, v + 7, inward(p));
       else
@@ -336,9 +343,7 @@ GeneratorOutcome DoCoveredDeckStandardTransom(const WizardState& s) {
     b.Seg(2, 4, 5, 6, 7);
     for (int k = 0; k <= d - 2; ++k) {
       const int v = 7 * k + 13;
-      b.Seg(4 * k + 3, 1, 2, 3, 4, 1, v + 1);
-      b.Seg(4 * k + 4, v + 1, v + 2, v + 3, v + 4);
-      b.Seg(4 * k + 5, v + 4, v + 5, v + 6, v + 7);
+      HungLine(b, 4 * k + 3, v, kCentreFore);
       if (!onTransom[static_cast<size_t>(k)])
         b.Seg(4 * k + 6, 4, 5, 6, 7, 2, v + 7);
       else

@@ -145,7 +145,7 @@ TEST(PanelExportNumbers, OffsetValuesInTheThreeForms) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FormatOffsetValue(c.v, OffsetUnits::Decimals), c.decimals) << c.v;
-    if (std::string(c.fractions) != "1  0/1") EXPECT_EQ(FormatOffsetValue(c.v, OffsetUnits::Fractions), c.fractions) << c.v;
+    if (std::string(c.fractions) != "1  0/1") { EXPECT_EQ(FormatOffsetValue(c.v, OffsetUnits::Fractions), c.fractions) << c.v; }
     EXPECT_EQ(FormatOffsetValue(c.v, OffsetUnits::MetricDecimals), c.metric) << c.v;
   }
   EXPECT_EQ(FormatOffsetValue(1.01, OffsetUnits::Fractions), "1");

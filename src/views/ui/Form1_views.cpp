@@ -1,6 +1,5 @@
 // The main window's view drawers and its recompute timer's run.
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QTimer>
 
 #include "geometry/sections.h"
@@ -9,7 +8,6 @@
 #include "runtime/numbers.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/Program.h"
-#include "views/drawscreens.h"
 #include "views/ui/ViewDrawers.h"
 #include "views/ui/ViewWindowsCommon.h"
 #include "views/ui/frmBottomView.h"
@@ -21,14 +19,6 @@ namespace plankora {
 
 void Form1::drawRIGHTVIEWscreen() {
   views::drawRIGHTVIEWscreen(P.design, *P.rightView().RightView, CurrentViewSwitches(P));
-  if (P.design.DesignOpen == 0) return;
-  // The side pane's scroll bars follow the pane zoom as the combined drawer
-  // sets them; a Value that changes raises the bar's Change handler.
-  const std::optional<bool> shown = PaneScrollBarsVisible(PaneMode, ZoomFactor)[0];
-  for (QScrollBar* b : {RightViewVScroll, RightViewHScroll}) {
-    if (shown) b->setVisible(*shown);
-    if (!(ZoomFactor > 1.0)) b->setValue(0);
-  }
 }
 
 void Form1::drawTOPVIEWSCREEN() {

@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -334,38 +333,4 @@ TEST(PaneEditing, WithoutADesignOnlyThePointerIsRecorded) {
   f.RightView_MouseMove(1, 0, 3.14159, 10);
   EXPECT_EQ(s.Info().txtX->text(), QStringLiteral("3.14\""));
   EXPECT_EQ(d.IsDragMoved, 0);
-}
-
-TEST(SidePaneScrollBars, TheSideDrawerShowsThemAboveZoomOneByPaneMode) {
-  struct Case {
-    int mode;
-    double zoom;
-    int before;   // -1 leave the bars as built, else their visibility first
-    bool shown;
-  };
-  const Case cases[] = {
-      {0, 2.0, 0, true}, {1, 4.0, 0, true}, {2, 2.0, 1, false}, {3, 2.0, 1, false},
-      {7, 2.0, 1, true},   // another mode leaves them alone
-      {7, 2.0, 0, false},
-      {0, 1.0, 1, false},  // at 1 or below: hidden and back to 0
-      {1, 0.5, 1, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.mode << " " << c.zoom << " " << c.before);
-    Session s;
-    Form1& f = s.P.form1();
-    for (QScrollBar* b : {f.RightViewVScroll, f.RightViewHScroll}) {
-      b->setVisible(c.before == 1);
-      b->setValue(30);
-    }
-    f.PaneMode = c.mode;
-    f.ZoomFactor = c.zoom;
-    f.drawRIGHTVIEWscreen();
-    for (QScrollBar* b : {f.RightViewVScroll, f.RightViewHScroll}) {
-      EXPECT_EQ(!b->isHidden(), c.shown);
-      EXPECT_EQ(b->value(), c.zoom > 1.0 ? 30 : 0);
-    }
-    // The top and bottom panes' bars are not the side drawer's.
-    EXPECT_TRUE(f.TopViewVScroll->isHidden());
-  }
 }

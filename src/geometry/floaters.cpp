@@ -1,6 +1,8 @@
 #include "geometry/floaters.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "geometry/bezier.h"
 #include "geometry/chines.h"
@@ -77,11 +79,22 @@ void PositionFloater(Design& d, int k) {
 
   Vertex& v = d.Vertices[f.VertexId];
   const Point3D old = v.Position;
-  const double dx = place.X - old.X, dy = place.Y - old.Y, dz = place.Z - old.Z;
-  v.Position.X = place.X;
-  v.Position.Y = place.Y;
-  v.Position.Z = place.Z;
-  if (v.YakCurve != 0) v.Position.Y = YakCurveValue(d, place.X, place.Z, v.YakCurve, v.YakSide);
+  // The place is solved from the vertex's own X and evaluated back, which
+  // holds only to the last digits a design file keeps (15): a result that
+  // differs by no more keeps the stored value, so that opening and saving a
+  // design does not turn its last written digit back and forth.
+  auto settle = [](double stored, double found) {
+    return std::fabs(found - stored) <= 64 * std::numeric_limits<double>::epsilon() * std::fabs(stored) ? stored
+                                                                                                         : found;
+  };
+  v.Position.X = settle(old.X, place.X);
+  v.Position.Y = settle(old.Y, place.Y);
+  v.Position.Z = settle(old.Z, place.Z);
+  if (v.YakCurve != 0) v.Position.Y = YakCurveValue(d, v.Position.X, v.Position.Z, v.YakCurve, v.YakSide);
+  // The handles move as far as their vertex did. A vertex held on the
+  // imported kayak is not at its chine's height: moving its handles by the
+  // chine's displacement would shift them again at every open.
+  const double dx = v.Position.X - old.X, dy = v.Position.Y - old.Y, dz = v.Position.Z - old.Z;
 
   const int numChildren = std::min<int>(v.NumChildren, static_cast<int>(v.Children.size()) - 1);
   for (int i = 1; i <= numChildren; ++i) {

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QUrl>
@@ -65,6 +66,51 @@ void SetWindowRectTwips(QWidget* w, const TwipsRect& r) {
 void MoveWindowTwips(QWidget* w, int left, int top) {
   QRect area = ScreenArea();
   w->move(area.left() + TwipsToPixels(left), area.top() + TwipsToPixels(top));
+}
+
+namespace {
+
+// Hands the tool-bar window type to the native window each time the window
+// is shown: Qt creates that window on the first show and sets its type from
+// the flags alone.
+class ToolBarTypeKeeper : public QObject {
+ public:
+  explicit ToolBarTypeKeeper(QWidget* w) : QObject(w) {
+    setObjectName(kName);
+    w->installEventFilter(this);
+  }
+  static constexpr const char* kName = "ToolBarTypeKeeper";
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show && o == parent()) {
+      auto* w = static_cast<QWidget*>(o);
+      // Setting an attribute to the value it has is a no-op; off and on again
+      // writes the type to the native window.
+      w->setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, false);
+      w->setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, true);
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+Qt::WindowFlags FrameFlags(const WindowFrame& frame) {
+  Qt::WindowFlags f = frame.InTaskBar ? Qt::Window : Qt::Tool;
+  f |= Qt::CustomizeWindowHint;
+  if (frame.Caption) f |= Qt::WindowTitleHint;
+  if (frame.CloseBox) f |= Qt::WindowCloseButtonHint;
+  if (frame.MinButton) f |= Qt::WindowMinimizeButtonHint;
+  if (frame.MaxButton) f |= Qt::WindowMaximizeButtonHint;
+  return f;
+}
+
+void SetWindowFrame(QWidget* w, const WindowFrame& frame) {
+  w->setWindowFlags(FrameFlags(frame));
+  const bool toolBar = frame.Caption && !frame.MinButton && !frame.MaxButton && !frame.InTaskBar;
+  w->setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, toolBar);
+  QObject* keeper = w->findChild<QObject*>(QLatin1String(ToolBarTypeKeeper::kName), Qt::FindDirectChildrenOnly);
+  if (toolBar && !keeper) new ToolBarTypeKeeper(w);
+  if (!toolBar) delete keeper;
 }
 
 void ClearWideVectorState() {

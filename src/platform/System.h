@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 class QWidget;
 
@@ -17,6 +18,25 @@ void UseInterfaceFont();
 // use, which slows the scalar arithmetic that follows on some processors.
 // Called after painting and before the heavy computing; changes no result.
 void ClearWideVectorState();
+
+// What a top-level window's frame offers: its caption bar, its buttons, and
+// whether the window has a task-bar button.
+struct WindowFrame {
+  bool Caption = true;
+  bool CloseBox = false;
+  bool MinButton = false;
+  bool MaxButton = false;
+  bool InTaskBar = true;
+};
+
+// The window flags that ask a window manager for exactly that frame.
+Qt::WindowFlags FrameFlags(const WindowFrame& frame);
+
+// Gives a top-level window its frame. A captioned window without minimise
+// and maximise buttons and without a task-bar button is also marked as a
+// tool bar for X11: some window managers draw every button whatever the
+// flags say, and leave out minimise and maximise only for that window type.
+void SetWindowFrame(QWidget* w, const WindowFrame& frame);
 
 // Lets the events already waiting in the queue run once, then returns.
 void DoEvents();

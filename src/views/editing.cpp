@@ -140,13 +140,13 @@ void RefreshJointsOnChines(Design& d) { RefitJointsToChines(d); }
 
 // --- side view ---------------------------------------------------------------------
 
-SidePick SidePickAt(const Design& d, double x, double y, double handleSize) {
+SidePick SidePickAt(const Design& d, double x, double y, double handleSize, double rakeShare) {
   SidePick none;
   if (d.IsDragging) return none;
   const double reach = 2 * handleSize;
   const double L = d.LengthScale;
   if (L != 0) {
-    const double mx = x / L, my = y / L, modelReach = reach / L;
+    const double mx = x / L, my = y / L, modelReach = rakeShare * reach / L;
     auto nearHandle = [&](const Point3D& h) { return std::hypot(mx - h.X, my - h.Y) < modelReach; };
     if (d.HasBowTransom == 1 && nearHandle(d.BowTransomHandle)) return {SideItem::BowRakeHandle, 0};
     if (d.HasSternTransom == 1 && nearHandle(d.SternTransomHandle)) return {SideItem::SternRakeHandle, 0};
@@ -171,17 +171,19 @@ SidePick SidePickAt(const Design& d, double x, double y, double handleSize) {
   return none;
 }
 
-void SideGrab(Design& d, const SidePick& pick) {
+void SideGrab(Design& d, const SidePick& pick, const GrabSettings& settings) {
   switch (pick.Item) {
     case SideItem::None: return;
     case SideItem::BowRakeHandle:
       TakePointSnapshot(d, d.BowTransomHandle.X, d.BowTransomHandle.Y, d.BowTransomHandle.Flag);
       // The fit box as the drawers measure it, so that the view holds still.
-      try {
-        ComputeHullBox(d);
-        d.FitMin = d.HullMin;
-        d.FitMax = d.HullMax;
-      } catch (...) {
+      if (settings.RefitBox) {
+        try {
+          ComputeHullBox(d);
+          d.FitMin = d.HullMin;
+          d.FitMax = d.HullMax;
+        } catch (...) {
+        }
       }
       d.BowTransomHandle.Flag = -1;
       break;
@@ -380,16 +382,19 @@ int PlanPickAt(const Design& d, double x, double y, double handleSize, bool hull
   return -1;
 }
 
-void PlanGrab(Design& d, int v) {
+void PlanGrab(Design& d, int v, const GrabSettings& settings) {
   if (!VertexExists(d, v)) return;
   d.IsDragging = -1;
-  try {
-    ComputeHullBox(d);
-    d.FitMax = d.HullMax;
-    d.FitMin = d.HullMin;
-  } catch (...) {
+  if (settings.RefitBox) {
+    try {
+      ComputeHullBox(d);
+      d.FitMax = d.HullMax;
+      d.FitMin = d.HullMin;
+    } catch (...) {
+    }
   }
   d.DesignModified = -1;
+  if (settings.MarkBeforeSnapshot) V(d, v).Position.Flag = -1;
   TakeVertexSnapshot(d, v);
   V(d, v).Position.Flag = -1;
   d.SelectedVertex = v;
@@ -476,6 +481,52 @@ bool PutBackVertex(Design& d, int v) {
   return true;
 }
 
+SideHandlesRelease ReleaseSideHandles(Design& d, UndoRing& ring) {
+  SideHandlesRelease r;
+  const bool moved = d.IsDragMoved != 0;
+  const double startX = d.DragStartVertices.size() > 1 ? d.DragStartVertices[1].Position.X : 0;
+  const double startY = d.DragStartVertices.size() > 1 ? d.DragStartVertices[1].Position.Y : 0;
+  if (d.WaterlineHandle.Flag != 0) {
+    if (moved) {
+      PushUndoValue(ring, 18, d.WaterlineHandle.Y, startY);
+      r.Pushed = true;
+    }
+    r.Waterline = true;
+    d.WaterlineHandle.Flag = 0;
+  }
+  if (d.BowTransomHandle.Flag != 0) {
+    if (d.HasBowTransom == 1 && moved) {
+      PushUndoTransom(ring, 0, d.BowTransomHandle.X, startX);
+      r.Pushed = r.RakeMoved = true;
+    }
+    d.BowTransomHandle.Flag = 0;
+  }
+  if (d.SternTransomHandle.Flag != 0) {
+    if (d.HasSternTransom == 1 && moved) {
+      PushUndoTransom(ring, 1, d.SternTransomHandle.X, startX);
+      r.Pushed = r.RakeMoved = true;
+    }
+    d.SternTransomHandle.Flag = 0;
+  }
+  return r;
+}
+
+bool ReleaseSideBulkheads(Design& d, UndoRing& ring) {
+  bool pushed = false;
+  const bool moved = d.IsDragMoved != 0;
+  const double startX = d.DragStartVertices.size() > 1 ? d.DragStartVertices[1].Position.X : 0;
+  for (int i = 1; i <= d.NumBulkheads && i < static_cast<int>(d.BulkheadHandles.size()); ++i) {
+    Point2D& h = d.BulkheadHandles[static_cast<size_t>(i)];
+    if (h.Selected != 0 && moved) {
+      PushUndoBulkhead(ring, i, h.X, startX);
+      pushed = true;
+    }
+    h.Selected = 0;
+  }
+  ApplyPlacementLimits(d);
+  return pushed;
+}
+
 VertexRelease ReleaseVertexDrag(Design& d, UndoRing& ring) {
   VertexRelease r;
   const int v = d.DraggedVertex;
@@ -484,6 +535,8 @@ VertexRelease ReleaseVertexDrag(Design& d, UndoRing& ring) {
   r.Vertex = v;
   r.Selected = V(d, v).Position.Flag == -1;
   if (r.Selected) r.PutBack = PutBackVertex(d, v);
+  // The joints followed the refused shape during the drag.
+  if (r.PutBack) RefreshJointsOnChines(d);
   // The entry holds what the drag left in the model: a drag put back whole
   // leaves nothing to redo.
   if (d.IsDragMoved && !r.PutBack) r.Pushed = PushUndoVertex(ring, d, v);

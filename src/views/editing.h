@@ -37,14 +37,24 @@ struct SidePick {
 };
 
 // The item a side-view press at (x, y) inches grabs, with a reach of
-// 2 x handleSize (a distance equal to the reach misses). Nothing while an
-// item is grabbed.
-SidePick SidePickAt(const Design& d, double x, double y, double handleSize);
+// 2 x handleSize (a distance equal to the reach misses); the transom rake
+// handles reach rakeShare of it (the main window's panes: 0.65). Nothing
+// while an item is grabbed.
+SidePick SidePickAt(const Design& d, double x, double y, double handleSize, double rakeShare = 1.0);
+
+// What a grab does besides its snapshot and mark. The view windows keep
+// their fit box from the pick (the side view at a bow rake handle, the plan
+// views at every vertex) and mark a plan vertex after its snapshot; the main
+// window's panes refit nothing, and the bottom pane marks before.
+struct GrabSettings {
+  bool RefitBox = true;
+  bool MarkBeforeSnapshot = false;  // plan: the snapshot holds the vertex marked
+};
 
 // The grab of a picked item: its snapshot and mark, IsDragging and
 // DesignModified. A vertex is marked selected and becomes SelectedVertex and
 // DraggedVertex; a bulkhead SelectedBulkhead, a seat CurrentSeat.
-void SideGrab(Design& d, const SidePick& pick);
+void SideGrab(Design& d, const SidePick& pick, const GrabSettings& settings = {});
 
 struct DragStep {
   bool Moved = false;      // something moved: the view redraws
@@ -68,7 +78,7 @@ void ApplyPlacementLimits(Design& d);
 int PlanPickAt(const Design& d, double x, double y, double handleSize, bool hullPanels);
 
 // The grab of vertex v in plan (snapshot, fit box, mark, selection).
-void PlanGrab(Design& d, int v);
+void PlanGrab(Design& d, int v, const GrabSettings& settings = {});
 
 // One mouse move of a plan drag to (x, y) inches (y is the half-breadth):
 // the dragged vertex with its handles, then the floaters and the joints.
@@ -76,6 +86,21 @@ void PlanGrab(Design& d, int v);
 DragStep PlanDragStep(Design& d, double x, double y);
 
 // --- release -------------------------------------------------------------------
+
+struct SideHandlesRelease {
+  bool Pushed = false;     // an undo entry was pushed
+  bool Waterline = false;  // the water line handle was held: "Auto" is unticked
+  bool RakeMoved = false;  // a transom rake handle moved: its vertices follow
+};
+
+// Ends a side drag of the water line or a transom rake handle: one undo
+// entry when the mouse moved, and the handle's mark cleared.
+SideHandlesRelease ReleaseSideHandles(Design& d, UndoRing& ring);
+
+// Ends a side drag of a bulkhead (its undo entry when the mouse moved, every
+// bulkhead's mark cleared), then the placement limits of seats and
+// compartments. True when an entry was pushed.
+bool ReleaseSideBulkheads(Design& d, UndoRing& ring);
 
 struct VertexRelease {
   int Vertex = -1;       // the vertex that was dragged, -1 none
@@ -85,8 +110,9 @@ struct VertexRelease {
 };
 
 // Ends a vertex drag: the put-back when the vertex or a child left the hull's
-// length, then one undo entry with the final positions when the mouse moved
-// and the drag stands. DraggedVertex is -1 afterwards in every case.
+// length (the joints then follow the restored chines), then one undo entry
+// with the final positions when the mouse moved and the drag stands.
+// DraggedVertex is -1 afterwards in every case.
 VertexRelease ReleaseVertexDrag(Design& d, UndoRing& ring);
 
 // The put-back of vertex v: true when v (or a child, or a smooth opposite)

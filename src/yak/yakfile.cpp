@@ -129,7 +129,7 @@ void ReadBezier(PositionReader& in, Point3D* points, int count, int skipFirst, c
   for (int i = 2; i <= count; ++i) ReadPoint(in, points[i], 2, what);
 }
 
-void ReadLine(PositionReader& in, YakSpan& line, int skipFirst, double& deckTop) {
+void ReadLine(PositionReader& in, YakSpan& line, int skipFirst) {
   in.Skip(skipFirst);
   line.Kind = in.Integer("a deck line's link");
   in.Skip(1);
@@ -146,7 +146,6 @@ void ReadLine(PositionReader& in, YakSpan& line, int skipFirst, double& deckTop)
   line.End.X = in.Whole("a deck line's end");
   in.Skip(1);
   line.End.Y = in.Whole("a deck line's end");
-  deckTop = std::min({deckTop, line.Start.Y, line.End.Y});
 }
 
 // The values of the normalised text into `y`; throws a Refusal.
@@ -206,13 +205,12 @@ void ReadPositions(PositionReader& in, YakBlock& y) {
     ReadBezier(in, profile->data(), 4, 4, "a plan profile");
   }
 
-  double deckTop = 10000, maxHalfBreadth = -10000, hullBottom = -10000;
   in.Skip(2);
   y.NumYakSpans = in.Integer("the deck line count");
   if (y.NumYakSpans < 1 || y.NumYakSpans > 3) in.Fail("the count of deck lines must lie between 1 and 3");
-  ReadLine(in, y.YakSpans[1], 3, deckTop);
-  ReadLine(in, y.YakSpans[2], 2, deckTop);
-  ReadLine(in, y.YakSpans[3], 2, deckTop);
+  ReadLine(in, y.YakSpans[1], 3);
+  ReadLine(in, y.YakSpans[2], 2);
+  ReadLine(in, y.YakSpans[3], 2);
 
   y.YakDeckCurve2 = {};
   ReadPoint(in, y.YakDeckCurve2[1], 3, "the fore deck");
@@ -227,24 +225,29 @@ void ReadPositions(PositionReader& in, YakBlock& y) {
   y.YakDeckCurve[4].Tag2 = in.Integer("the aft deck's mark");
   in.Skip(1);
   y.YakDeckCurve[4].Tag3 = in.Integer("the aft deck's mark");
-  for (int i = 1; i <= 4; ++i)
-    deckTop = std::min({deckTop, y.YakDeckCurve2[static_cast<size_t>(i)].Y, y.YakDeckCurve[static_cast<size_t>(i)].Y});
 
   y.YakSheerCurve = {};  // the sheer in plan: half-breadths in Y
   ReadBezier(in, y.YakSheerCurve.data(), 10, 4, "the sheer in plan");
-  for (int i = 1; i <= 10; ++i) maxHalfBreadth = std::max(maxHalfBreadth, y.YakSheerCurve[static_cast<size_t>(i)].Y);
   y.YakHullCurve = {};
   ReadBezier(in, y.YakHullCurve.data(), 13, 4, "the hull line");
-  for (int i = 1; i <= 13; ++i) hullBottom = std::max(hullBottom, y.YakHullCurve[static_cast<size_t>(i)].Y);
   y.YakSheerZCurve = {};  // the sheer's heights
   ReadBezier(in, y.YakSheerZCurve.data(), 7, 4, "the sheer's height");
 
+  SetYakExtents(y);
+}
+
+}  // namespace
+
+void SetYakExtents(YakBlock& y) {
+  double deckTop = 10000, maxHalfBreadth = -10000, hullBottom = -10000;
+  for (size_t i = 1; i <= 3; ++i) deckTop = std::min({deckTop, y.YakSpans[i].Start.Y, y.YakSpans[i].End.Y});
+  for (size_t i = 1; i <= 4; ++i) deckTop = std::min({deckTop, y.YakDeckCurve2[i].Y, y.YakDeckCurve[i].Y});
+  for (size_t i = 1; i <= 10; ++i) maxHalfBreadth = std::max(maxHalfBreadth, y.YakSheerCurve[i].Y);
+  for (size_t i = 1; i <= 13; ++i) hullBottom = std::max(hullBottom, y.YakHullCurve[i].Y);
   y.YakDeckTop = deckTop;
   y.YakMaxHalfBreadth = maxHalfBreadth;
   y.YakHullBottom = hullBottom;
 }
-
-}  // namespace
 
 std::string NormaliseYakTags(std::string_view source) {
   const std::string text = ReplaceAll(source, "\n    ", "");

@@ -42,6 +42,14 @@ std::string NormaliseYakTags(std::string_view text);
 // "link" lines dropped.
 std::string StripYakTags(std::string_view pass1);
 
+// The three extents of a kayak (millimetres, heights growing downward):
+// YakDeckTop, the least height of the deck lines' ends and the deck curves'
+// points; YakHullBottom, the greatest height of the hull line's points;
+// YakMaxHalfBreadth, the greatest half-breadth of the plan sheer's points.
+// The reader sets them; a design file does not store them, so the wizard
+// sets them on its own copy of a kayak that came from one.
+void SetYakExtents(YakBlock& y);
+
 // Reads a kayak curve file's bytes into a copy of `previous`.
 YakFileResult ReadYakText(std::string_view bytes, const YakBlock& previous);
 

@@ -15,6 +15,7 @@
 #include <map>
 #include <sstream>
 
+#include "../decimal_comma_locale.h"
 #include "../plans/plans_hulls.h"
 #include "export/numbertext.h"
 #include "geometry/bulkheads.h"
@@ -144,7 +145,7 @@ TEST(PanelExportNumbers, OffsetValuesInTheThreeForms) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FormatOffsetValue(c.v, OffsetUnits::Decimals), c.decimals) << c.v;
-    if (std::string(c.fractions) != "1  0/1") EXPECT_EQ(FormatOffsetValue(c.v, OffsetUnits::Fractions), c.fractions) << c.v;
+    if (std::string(c.fractions) != "1  0/1") { EXPECT_EQ(FormatOffsetValue(c.v, OffsetUnits::Fractions), c.fractions) << c.v; }
     EXPECT_EQ(FormatOffsetValue(c.v, OffsetUnits::MetricDecimals), c.metric) << c.v;
   }
   EXPECT_EQ(FormatOffsetValue(1.01, OffsetUnits::Fractions), "1");
@@ -761,22 +762,15 @@ TEST_F(DevelopedDesign, SameBytesUnderADecimalCommaLocale) {
   std::vector<std::string> offsets;
   for (OffsetUnits u : {OffsetUnits::Decimals, OffsetUnits::Fractions, OffsetUnits::MetricDecimals})
     offsets.push_back(ExportOffsetsText(d, u));
-  const fs::path dir = TempDir() / "locale";
-  fs::create_directories(dir);
-  if (std::system(("localedef -i de_DE -f UTF-8 " + (dir / "de_DE.UTF-8").string() + " >/dev/null 2>&1").c_str()) != 0)
-    GTEST_SKIP() << "no decimal-comma locale can be made here";
-  ::setenv("LOCPATH", dir.c_str(), 1);
-  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
-  char probe[16];
-  std::snprintf(probe, sizeof probe, "%.1f", 0.5);
-  EXPECT_STREQ(probe, "0,5");
+  testing::DecimalCommaLocale comma(TempDir() / "locale");
+  if (!comma.Made()) GTEST_SKIP() << "no decimal-comma locale can be made here";
+  ASSERT_TRUE(comma.InForce());
   const std::string dxf2 = ExportPanelDXFText(d, all), lines2 = Export2DDXFText(d),
                     svg2 = ExportPanelSVGText(d, all, o);
   std::vector<std::string> offsets2;
   for (OffsetUnits u : {OffsetUnits::Decimals, OffsetUnits::Fractions, OffsetUnits::MetricDecimals})
     offsets2.push_back(ExportOffsetsText(d, u));
-  std::setlocale(LC_ALL, "C");
-  ::unsetenv("LOCPATH");
+  comma.Leave();
   EXPECT_EQ(dxf, dxf2);
   EXPECT_EQ(lines, lines2);
   EXPECT_EQ(svg, svg2);

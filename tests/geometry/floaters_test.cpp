@@ -165,7 +165,10 @@ TEST(Floaters, PositionFloaterMovesOnlyItsOwn) {
   ExpectNear(Minus(d.Vertices[h2].Position, h2Before), moved, 1e-15, "its handle moved along");
 }
 
-TEST(Floaters, KayakBoundVertexTakesTheOutlineHeightButHandlesTheChineMove) {
+// A vertex held on the imported kayak takes the kayak's height, and its
+// handles move with it: a second run (the next open of the saved design)
+// leaves everything where it was.
+TEST(Floaters, KayakBoundVertexTakesTheOutlineHeightAndItsHandlesFollowIt) {
   FloaterHull h = MakeFloaterHull();
   Design& d = h.d;
   FloaterSegmentIDs(d);
@@ -180,8 +183,12 @@ TEST(Floaters, KayakBoundVertexTakesTheOutlineHeightButHandlesTheChineMove) {
   EXPECT_NEAR(d.Vertices[h.vertex].Position.X, chinePoint.X, 1e-12);
   EXPECT_NEAR(d.Vertices[h.vertex].Position.Z, chinePoint.Z, 1e-12);
   EXPECT_EQ(d.Vertices[h.vertex].Position.Y, 0);
-  ExpectNear(Minus(d.Vertices[h.handle1].Position, hBefore), Minus(chinePoint, vBefore), 1e-12,
-             "handle moved by the chine point's displacement");
+  ExpectNear(Minus(d.Vertices[h.handle1].Position, hBefore), Minus(d.Vertices[h.vertex].Position, vBefore), 1e-12,
+             "handle moved by its vertex's displacement");
+  const Point3D vAfter = d.Vertices[h.vertex].Position, hAfter = d.Vertices[h.handle1].Position;
+  PositionFloaters(d);
+  ExpectNear(d.Vertices[h.vertex].Position, vAfter, 0, "vertex stable");
+  ExpectNear(d.Vertices[h.handle1].Position, hAfter, 0, "handle stable");
 }
 
 TEST(Floaters, NoFloatersChangeNothing) {

@@ -147,7 +147,7 @@ TEST(DesignFile, SeatsAreReadAsStored) {
     ASSERT_TRUE(ReadDesignText(WriteDesignText(d), out, AsStored()).ok());
     ASSERT_EQ(out.NumSeats, n);
     ASSERT_EQ(out.Seats.size(), static_cast<size_t>(n) + 1);
-    if (n) EXPECT_EQ(out.Seats[n].Position.X, 10.0 * n);
+    if (n) { EXPECT_EQ(out.Seats[n].Position.X, 10.0 * n); }
   }
   // A count the rest of the file cannot hold is still refused.
   std::string text = WriteDesignText(d);

@@ -124,5 +124,48 @@ TEST(YakTables, BlocksThatLeaveAHandleUndefinedAreRefused) {
   }
 }
 
+// Neighbouring sections that coincide leave a section's handle without a
+// direction. The curve-file variant splits the chord at d1 / (d1 + d2) and is
+// stuck only when a section coincides with both neighbours; the design-file
+// variant runs from the previous to the next row and is stuck when those two
+// coincide, whatever lies between them.
+TEST(YakTables, CoincidingNeighboursAreRefusedAsEachVariantMeetsThem) {
+  auto sameAsFirst = [](YakBlock y, std::vector<size_t> sections) {
+    for (size_t i : sections) y.SectionControls[i] = y.SectionControls[1];
+    return y;
+  };
+  struct Case {
+    const char* what;
+    YakBlock block;
+    YakTableVariant variant;
+    bool refused;
+  } cases[] = {
+      {"three at one place, curve file", sameAsFirst(Block({50, 50, 50}), {2, 3}), YakTableVariant::CurveFile, true},
+      {"three at one place, design file", sameAsFirst(Block({50, 50, 50}), {2, 3}), YakTableVariant::DesignFile,
+       true},
+      {"outer two at one place, curve file", sameAsFirst(Block({50, 60, 50}), {3}), YakTableVariant::CurveFile,
+       false},
+      {"outer two at one place, design file", sameAsFirst(Block({50, 60, 50}), {3}), YakTableVariant::DesignFile,
+       true},
+      {"two at one place, curve file", sameAsFirst(Block({50, 50, 70}), {2}), YakTableVariant::CurveFile, false},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.block.YakDeckHandleLength = 42;
+    std::string reason;
+    EXPECT_EQ(DeriveYakTables(c.block, &reason, c.variant), !c.refused);
+    if (c.refused) {
+      EXPECT_EQ(reason, "two sections of the imported kayak coincide");
+      EXPECT_EQ(c.block.YakDeckHandleLength, 42);
+      EXPECT_EQ(c.block.NumYakTableRows, 0);
+    } else {
+      EXPECT_EQ(c.block.NumYakTableRows, 13);
+      for (const SectionControl& r : c.block.YakTableRows)
+        for (const Point3D* p : {&r.Control1Point, &r.Control2Point, &r.Control3Point, &r.Control4Point})
+          EXPECT_TRUE(std::isfinite(p->X) && std::isfinite(p->Y) && std::isfinite(p->Z));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace plankora

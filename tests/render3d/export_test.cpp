@@ -12,6 +12,7 @@
 #include <regex>
 #include <sstream>
 
+#include "../decimal_comma_locale.h"
 #include "export/dxf3d.h"
 #include "export/stl.h"
 #include "hulls3d.h"
@@ -147,18 +148,11 @@ TEST_F(ExportTest, StlPassesAdmeshWithoutRepairAndHoldsTheHullsVolume) {
 
 TEST_F(ExportTest, FilesAreTheSameBytesUnderADecimalCommaLocale) {
   const std::string stl = WriteSTLText(d, m), faces = WriteModelDXFText(d, m), wire = WriteWireFrameDXFText(d);
-  const auto dir = TempFile("locale");
-  std::filesystem::create_directories(dir);
-  if (std::system(("localedef -i de_DE -f UTF-8 " + (dir / "de_DE.UTF-8").string() + " >/dev/null 2>&1").c_str()) != 0)
-    GTEST_SKIP() << "no decimal-comma locale can be made here";
-  ::setenv("LOCPATH", dir.c_str(), 1);
-  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
-  char probe[16];
-  std::snprintf(probe, sizeof probe, "%.1f", 0.5);
-  EXPECT_STREQ(probe, "0,5");  // the locale is in force
+  testing::DecimalCommaLocale comma(TempFile("locale"));
+  if (!comma.Made()) GTEST_SKIP() << "no decimal-comma locale can be made here";
+  ASSERT_TRUE(comma.InForce());
   const std::string stl2 = WriteSTLText(d, m), faces2 = WriteModelDXFText(d, m), wire2 = WriteWireFrameDXFText(d);
-  std::setlocale(LC_ALL, "C");
-  ::unsetenv("LOCPATH");
+  comma.Leave();
   EXPECT_EQ(stl, stl2);
   EXPECT_EQ(faces, faces2);
   EXPECT_EQ(wire, wire2);

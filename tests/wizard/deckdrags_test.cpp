@@ -232,9 +232,9 @@ TEST(DeckDragTable, OnlyTheAllowedCoordinatesMoveAndDependentsFollow) {
         const auto it = allowed.find(f.name);
         const std::string may = it == allowed.end() ? "" : it->second;
         const Point3D &a = s.*(f.p), &b = before.*(f.p);
-        if (may.find('X') == std::string::npos) EXPECT_EQ(a.X, b.X) << f.name << ".X";
-        if (may.find('Y') == std::string::npos) EXPECT_EQ(a.Y, b.Y) << f.name << ".Y";
-        if (may.find('Z') == std::string::npos) EXPECT_EQ(a.Z, b.Z) << f.name << ".Z";
+        if (may.find('X') == std::string::npos) { EXPECT_EQ(a.X, b.X) << f.name << ".X"; }
+        if (may.find('Y') == std::string::npos) { EXPECT_EQ(a.Y, b.Y) << f.name << ".Y"; }
+        if (may.find('Z') == std::string::npos) { EXPECT_EQ(a.Z, b.Z) << f.name << ".Z"; }
       }
       for (size_t i = 1; i <= 7; ++i) {
         EXPECT_EQ(s.RecessPoint[i].X, before.RecessPoint[i].X);

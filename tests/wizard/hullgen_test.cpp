@@ -536,7 +536,7 @@ TEST(OpenHullVariants, EndPointsAlongTheLength) {
     const OutwardMember& m = OutwardMembers().at(r.Name);
     const Design d = Built(m.Fn, OpenHull(r.n, m.SternProfile ? 0 : 1, 204, m.BowProfile ? 0 : 1));
     for (int i = 0; i <= r.n; ++i)
-      if (r.X[i] >= 0) EXPECT_NEAR(d.Vertices[7 * i + (r.Stern ? 7 : 1)].Position.X, r.X[i], 5e-7) << "chine " << i;
+      if (r.X[i] >= 0) { EXPECT_NEAR(d.Vertices[7 * i + (r.Stern ? 7 : 1)].Position.X, r.X[i], 5e-7) << "chine " << i; }
   }
 }
 

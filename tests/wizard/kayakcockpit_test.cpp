@@ -237,7 +237,7 @@ TEST(KayakCockpitTwins, OuterEdgeDiffersOnlyWhereTheLinesMeetTheSheer) {
       for (int f = 1; f <= c.NumFloaters; ++f) e2.Floaters[f] = c.Floaters[f];
       e2.PanelEnds = c.PanelEnds;
       EXPECT_EQ(WriteDesignText(e2, DesignFileForm::V131), WriteDesignText(c, DesignFileForm::V131));
-      if (d == 1) EXPECT_EQ(WriteDesignText(e, DesignFileForm::V131), WriteDesignText(c, DesignFileForm::V131));
+      if (d == 1) { EXPECT_EQ(WriteDesignText(e, DesignFileForm::V131), WriteDesignText(c, DesignFileForm::V131)); }
       EXPECT_EQ(WriteDesignText(Built(&DoBothStandardRecessedEdgesBUTTOCKS, s), DesignFileForm::V131),
                 WriteDesignText(e, DesignFileForm::V131));
     }

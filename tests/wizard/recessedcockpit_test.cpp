@@ -231,7 +231,7 @@ TEST(RecessedCockpitNumbering, TheScreensStaleCountIsNotTrusted) {
     const Design d = Built(m.Fn, s);
     const int B = (m.Transom ? 19 : 18) + 7 * 3 + 1;
     EXPECT_EQ(d.Vertices[1].Children[3], B + 1);
-    if (!m.Transom) EXPECT_EQ(d.Vertices[13].Children[3], B + 11);
+    if (!m.Transom) { EXPECT_EQ(d.Vertices[13].Children[3], B + 11); }
     EXPECT_EQ(d.Vertices[B + 1].Parent, 1);
     EXPECT_EQ(d.Cockpits[1].NumRimVertices, m.Plain ? 13 : 20);
   }
@@ -252,7 +252,7 @@ TEST(RecessedCockpitExamples, PointedEndsOneDeckPanel) {
       EXPECT_EQ(std::vector<P>(ends.begin(), ends.begin() + 3), (std::vector<P>{{4, 10}, {1, 13}, {1, 13}}));
       EXPECT_EQ(d.Cockpits[1].NumRimVertices, 16);
       // n = 1: the keel chine follows the sheer chine.
-      if (n == 1) EXPECT_EQ(testing::Chines(d), (Lists{{1, 2, 3, 4}, {1, 2, 3, 4}, {5, 6}, {7, 8, 9, 10}}));
+      if (n == 1) { EXPECT_EQ(testing::Chines(d), (Lists{{1, 2, 3, 4}, {1, 2, 3, 4}, {5, 6}, {7, 8, 9, 10}})); }
     }
 }
 
@@ -584,7 +584,7 @@ TEST(RecessedCockpitTwins, OuterEdgeDiffersOnlyWhereTheLinesMeetTheSheer) {
       for (int f = 1; f <= c.NumFloaters; ++f) e2.Floaters[f] = c.Floaters[f];
       e2.PanelEnds = c.PanelEnds;
       EXPECT_EQ(Text(k801, e2), Text(k701, c));
-      if (H == 1) EXPECT_EQ(Text(k801, e), Text(k701, c));
+      if (H == 1) { EXPECT_EQ(Text(k801, e), Text(k701, c)); }
     }
 }
 
@@ -664,14 +664,14 @@ TEST(RecessedCockpitFiles, ReadBackLoadPlaceTheCockpitAndFloat) {
         Design back;
         ASSERT_TRUE(ReadDesignText(text, back, asStored).ok());
         EXPECT_EQ(Text(m, back), text);
-        if (!m.Plain) EXPECT_EQ(back.RebuildPlates != 0, !m.Transom);
+        if (!m.Plain) { EXPECT_EQ(back.RebuildPlates != 0, !m.Transom); }
 
         ExpectFloatersOnTheirChines(ds);
         // The transom's vertices stand in its plane, all but the keel's end
         // (last), which stops 0.05 of the length ahead of it.
         for (size_t i = 0; i + 1 < ds.SternTransomVertices.size(); ++i)
           EXPECT_DOUBLE_EQ(ds.Vertices[ds.SternTransomVertices[i]].Position.X, 1.0) << ds.SternTransomVertices[i];
-        if (m.Transom) EXPECT_DOUBLE_EQ(ds.Vertices[ds.SternTransomVertices.back()].Position.X, 0.95);
+        if (m.Transom) { EXPECT_DOUBLE_EQ(ds.Vertices[ds.SternTransomVertices.back()].Position.X, 0.95); }
 
         Design loaded;
         ASSERT_TRUE(ReadDesignText(text, loaded).ok());

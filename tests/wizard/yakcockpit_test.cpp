@@ -135,9 +135,9 @@ TEST(ImportedKayakCockpit, WrittenThenReadBackWithTheKayakWhole) {
         // The ties: deck lines 1, hull chines 2, the fixed vertices none.
         const int K = 28 + 7 * (d - 1) + E;
         EXPECT_EQ(back.Vertices[1].YakCurve, 0) << what;
-        if (d > 1) EXPECT_EQ(back.Vertices[29].YakCurve, 1) << what;
+        if (d > 1) { EXPECT_EQ(back.Vertices[29].YakCurve, 1) << what; }
         EXPECT_EQ(back.Vertices[K + 1].YakCurve, 0) << what;
-        if (n > 1) EXPECT_EQ(back.Vertices[K + 12].YakCurve, 2) << what;
+        if (n > 1) { EXPECT_EQ(back.Vertices[K + 12].YakCurve, 2) << what; }
         EXPECT_EQ(back.Segments[2].YakCurve, 1) << what;
         EXPECT_EQ(back.Segments[5].YakCurve, 0) << what;
       }

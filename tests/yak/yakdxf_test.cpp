@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "geometry/vectors.h"
 #include "runtime/textfile.h"
 #include "yak/yakfile.h"
+#include "../decimal_comma_locale.h"
 #include "yak_fixtures.h"
 
 namespace plankora {
@@ -145,13 +148,14 @@ TEST(KayakDxf, EveryFaceFacesAwayFromTheHullsAxis) {
 TEST(KayakDxf, SameBytesUnderADecimalCommaLocale) {
   const YakBlock y = SmallKayak();
   const std::string before = KayakDxfText(y, 30, 1, 1).Text;
-  const char* old = std::setlocale(LC_ALL, nullptr);
-  std::string saved = old ? old : "C";
-  if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8"))
-    GTEST_SKIP() << "no decimal-comma locale";
+  testing::DecimalCommaLocale comma(std::filesystem::temp_directory_path() /
+                                    ("plankora-yakdxf-locale-" + std::to_string(::getpid())));
+  if (!comma.Made()) GTEST_SKIP() << "no decimal-comma locale can be made here";
+  ASSERT_TRUE(comma.InForce());
   const std::string after = KayakDxfText(y, 30, 1, 1).Text;
-  std::setlocale(LC_ALL, saved.c_str());
+  comma.Leave();
   EXPECT_EQ(before, after);
+  EXPECT_EQ(after.find(','), std::string::npos);
 }
 
 std::string RunCommand(const std::string& command) {

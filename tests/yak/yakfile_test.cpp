@@ -204,5 +204,54 @@ TEST(YakFileReader, ShortAndEmptyFilesAndCountsOutOfRange) {
   }
 }
 
+// Three copies of one section at one place: the middle one coincides with
+// both neighbours and its handles have no direction. The file is refused
+// with that reason and the kayak before it kept.
+TEST(YakFileReader, ASectionCoincidingWithBothNeighboursIsRefused) {
+  std::string text = yakfix::SmallYak();
+  const std::string open = "<section-control>", close = "</section-control>";
+  const size_t first = text.find(open);
+  const size_t firstEnd = text.find(close, first) + close.size();
+  const size_t lastEnd = text.rfind(close) + close.size();
+  ASSERT_NE(first, std::string::npos);
+  const std::string one = text.substr(first, firstEnd - first);
+  text.replace(first, lastEnd - first, one + "\n        " + one + "\n        " + one);
+  YakBlock previous;
+  previous.YakText1 = "the kayak before";
+  YakFileResult r = ReadYakText(text, previous);
+  EXPECT_FALSE(r.Ok);
+  EXPECT_NE(r.Reason.find("two sections of the imported kayak coincide"), std::string::npos) << r.Reason;
+  EXPECT_EQ(r.Kayak.YakText1, "the kayak before");
+}
+
+// The extents of a kayak whose block came without them (a design file keeps
+// none): the same as the reader found, and each from its own curves only.
+TEST(YakExtents, FromTheKayaksOwnCurves) {
+  const YakFileResult read = ReadYakText(yakfix::SmallYak(), YakBlock{});
+  ASSERT_TRUE(read.Ok) << read.Reason;
+  struct Case {
+    const char* what;
+    void (*change)(YakBlock&);
+    double deckTop, hullBottom, maxHalfBreadth;
+  } cases[] = {
+      {"as read", [](YakBlock&) {}, -150, 185, 290},
+      {"a third deck line's end", [](YakBlock& y) { y.YakSpans[3].End.Y = -400; }, -400, 185, 290},
+      {"the aft deck curve", [](YakBlock& y) { y.YakDeckCurve[2].Y = -500; }, -500, 185, 290},
+      {"the hull line", [](YakBlock& y) { y.YakHullCurve[7].Y = 900; }, -150, 900, 290},
+      {"the plan sheer's last point", [](YakBlock& y) { y.YakSheerCurve[10].Y = 1000; }, -150, 185, 1000},
+      {"the sheer's heights count for none", [](YakBlock& y) { y.YakSheerZCurve[1].Y = -9999; }, -150, 185, 290},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    YakBlock y = read.Kayak;
+    y.YakDeckTop = y.YakHullBottom = y.YakMaxHalfBreadth = 0;
+    c.change(y);
+    SetYakExtents(y);
+    EXPECT_EQ(y.YakDeckTop, c.deckTop);
+    EXPECT_EQ(y.YakHullBottom, c.hullBottom);
+    EXPECT_EQ(y.YakMaxHalfBreadth, c.maxHalfBreadth);
+  }
+}
+
 }  // namespace
 }  // namespace plankora

@@ -26,7 +26,8 @@ int Px(int twips) { return platform::TwipsToPixels(twips); }
 frmFriction::frmFriction(Program& program, QWidget* owner) : QWidget(owner, Qt::Window), P(program) {
   setObjectName("frmFriction");
   setWindowTitle(QStringLiteral("Plankora - Friction Calculations"));
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  // Fixed single border with the close box only.
+  platform::SetWindowFrame(this, {.Caption = true, .CloseBox = true});
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(Px(11160), Px(6990));
 

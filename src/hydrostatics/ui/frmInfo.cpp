@@ -259,7 +259,7 @@ void FullRow(QGridLayout* g, QWidget* w) { g->addWidget(w, g->rowCount(), 0, 1, 
 frmInfo::frmInfo(Program& program) : QWidget(nullptr), P(program) {
   setObjectName("frmInfo");
   // Fixed border, no caption, no control box, not in the task bar.
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint);
+  platform::SetWindowFrame(this, {.Caption = false, .InTaskBar = false});
   setWindowTitle(QStringLiteral("Data"));
 
   auto* v = new QVBoxLayout(this);

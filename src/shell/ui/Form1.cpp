@@ -31,8 +31,7 @@ Form1::Form1(Program& program) : QMainWindow(nullptr), P(program) {
   setObjectName("Form1");
   setWindowTitle(QStringLiteral(" Plankora"));
   // Fixed single border without minimise and maximise buttons; the close box stays.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
+  platform::SetWindowFrame(this, {.Caption = true, .CloseBox = true});
   BuildMenus();
 
   auto timer = [this](const char* name, int ms) {

@@ -7,6 +7,8 @@
 #include <QString>
 #include <array>
 
+#include "model/records.h"
+
 class QAction;
 class QLineEdit;
 class QMenu;
@@ -207,6 +209,26 @@ class Form1 : public QMainWindow {
   void SectionEdit_MouseMove(double x, double y);
   void picVolumeDistributionGraph_MouseDown();
   void Form1_MouseMove();
+  // The side, top and bottom panes' editing: the view windows' editing path
+  // under the panes' rules (views/ui/Form1_paneediting.cpp). Button and shift
+  // are not read: every button picks and drags.
+  void RightView_MouseDown(int button, int shift, double x, double y);
+  void RightView_MouseMove(int button, int shift, double x, double y);
+  void RightView_MouseUp(int button, int shift, double x, double y);
+  void TopView_MouseDown(int button, int shift, double x, double y);
+  void TopView_MouseMove(int button, int shift, double x, double y);
+  void TopView_MouseUp(int button, int shift, double x, double y);
+  void BottomView_MouseDown(int button, int shift, double x, double y);
+  void BottomView_MouseMove(int button, int shift, double x, double y);
+  void BottomView_MouseUp(int button, int shift, double x, double y);
+  void RightView_KeyDown(int keyCode, int shift);
+  void RightView_KeyUp(int keyCode, int shift);
+  void TopView_KeyDown(int keyCode, int shift);
+  void TopView_KeyUp(int keyCode, int shift);
+  void BottomView_KeyDown(int keyCode, int shift);
+  void BottomView_KeyUp(int keyCode, int shift);
+  // The side pane's vertex at its pick, then the probe of a floater's slide.
+  Point3D PanePickPoint;
 
   // --- values the load step sets ---------------------------------------------
   int PaneMode = 0;
@@ -227,6 +249,9 @@ class Form1 : public QMainWindow {
   void BuildPanes(QWidget* holder);
   void FitPaneScrollBars();
   void ZoomPanes(double factor, bool fitBars);
+  void PaneMouseDown(int view, double x, double y);
+  void PaneMouseMove(int view, double x, double y);
+  void PaneMouseUp(int view);
   void ToggleViewItem(QAction* item, QWidget& window, int viewId, bool needsDesign);
 
   Program& P;

@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include "platform/TextFetch.h"
+#include "platform/System.h"
 #include "shell/ui/Program.h"
 
 namespace plankora {
@@ -61,7 +62,7 @@ frmAbout::frmAbout(Program& program) : QWidget(nullptr), P(program) {
   setObjectName("frmAbout");
   setWindowTitle(QStringLiteral("About Plankora"));
   // No caption bar, not in the task bar.
-  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+  platform::SetWindowFrame(this, {.Caption = false, .InTaskBar = false});
   picture = new QLabel(this);
   picture->setObjectName("picture");
   picture->setGeometry(0, 0, kPictureWidth, kPictureHeight);

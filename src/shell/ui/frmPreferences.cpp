@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "platform/MessageBox.h"
+#include "platform/System.h"
 #include "platform/twips.h"
 #include "runtime/numbers.h"
 #include "shell/prefs.h"
@@ -57,7 +58,8 @@ std::optional<int> StationCount(const QLineEdit* box, int lo, int hi, const QStr
 frmPreferences::frmPreferences(Program& program) : QWidget(nullptr), P(program) {
   setObjectName("frmPreferences");
   setWindowTitle(QStringLiteral("Plankora"));
-  setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  // The usual close box, no task-bar button.
+  platform::SetWindowFrame(this, {.Caption = true, .CloseBox = true, .InTaskBar = false});
   resize(platform::TwipsToPixels(kWidthTwips), platform::TwipsToPixels(kHeightTwips));
 
   auto* grid = new QGridLayout;

@@ -89,6 +89,30 @@ void Form1::BuildPanes(QWidget* holder) {
   connect(SectionEdit, &PictureBox::MouseMove, this,
           [this](int, int, double x, double y) { SectionEdit_MouseMove(x, y); });
   connect(picVolumeDistributionGraph, &PictureBox::MouseDown, this, [this] { picVolumeDistributionGraph_MouseDown(); });
+  struct EditedPane {
+    PictureBox* pane;
+    void (Form1::*down)(int, int, double, double);
+    void (Form1::*move)(int, int, double, double);
+    void (Form1::*up)(int, int, double, double);
+    void (Form1::*keyDown)(int, int);
+    void (Form1::*keyUp)(int, int);
+  };
+  const EditedPane edited[] = {
+      {RightView, &Form1::RightView_MouseDown, &Form1::RightView_MouseMove, &Form1::RightView_MouseUp,
+       &Form1::RightView_KeyDown, &Form1::RightView_KeyUp},
+      {TopView, &Form1::TopView_MouseDown, &Form1::TopView_MouseMove, &Form1::TopView_MouseUp,
+       &Form1::TopView_KeyDown, &Form1::TopView_KeyUp},
+      {BottomView, &Form1::BottomView_MouseDown, &Form1::BottomView_MouseMove, &Form1::BottomView_MouseUp,
+       &Form1::BottomView_KeyDown, &Form1::BottomView_KeyUp},
+  };
+  for (const EditedPane& e : edited) {
+    connect(e.pane, &PictureBox::MouseDown, this, e.down);
+    connect(e.pane, &PictureBox::MouseMove, this, e.move);
+    connect(e.pane, &PictureBox::MouseUp, this, e.up);
+    connect(e.pane, &PictureBox::KeyDown, this, e.keyDown);
+    connect(e.pane, &PictureBox::KeyUp, this, e.keyUp);
+    e.pane->setMouseTracking(true);
+  }
   for (QWidget* w : {static_cast<QWidget*>(FrontView), static_cast<QWidget*>(SectionEdit)}) w->setMouseTracking(true);
   setMouseTracking(true);
   for (QScrollBar* b : {TopViewHScroll, TopViewVScroll}) {

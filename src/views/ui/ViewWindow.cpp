@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "platform/PictureBoxMapping.h"
+#include "platform/System.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/Program.h"
 #include "shell/ui/ViewLayouts.h"
@@ -23,8 +24,10 @@ namespace plankora {
 
 ViewWindow::ViewWindow(Program& program, int viewId, const QString& name, const QString& title,
                        const QString& pictureName)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), P(program), viewId_(viewId) {
+    : QWidget(nullptr), P(program), viewId_(viewId) {
   setObjectName(name);
+  // No control box and no task-bar button.
+  platform::SetWindowFrame(this, {.Caption = true, .InTaskBar = false});
   setWindowTitle(title);
   picture_ = new PictureBox(this);
   picture_->setObjectName(pictureName);

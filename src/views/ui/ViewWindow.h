@@ -17,6 +17,7 @@ class QMenu;
 namespace plankora {
 
 class Program;
+struct EditSettings;
 
 class ViewWindow : public QWidget {
   Q_OBJECT
@@ -66,6 +67,8 @@ class ViewWindow : public QWidget {
   virtual void SelectPress(int button, double x, double y);
   virtual void SelectMove(int button, double x, double y);
   virtual void SelectRelease(int button, double x, double y);
+  // This window's editing rules (views/ui/EditingHandlers.h).
+  EditSettings EditingSettings();
 
   void changeEvent(QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;

@@ -11,6 +11,7 @@
 #include "shell/ui/Form1.h"
 #include "shell/ui/Program.h"
 #include "views/editing.h"
+#include "views/ui/EditingHandlers.h"
 #include "views/ui/UndoRedo.h"
 #include "views/ui/ViewWindow.h"
 #include "views/ui/ViewWindowsCommon.h"
@@ -20,6 +21,16 @@ namespace plankora {
 namespace {
 
 QString General(double v) { return QString::fromStdString(FormatGeneral(v)); }
+
+void RedrawView(Program& p, int view) {
+  Form1& f = p.form1();
+  if (view == 1)
+    f.drawRIGHTVIEWscreen();
+  else if (view == 2)
+    f.drawTOPVIEWSCREEN();
+  else
+    f.drawBOTTOMVIEWSCREEN();
+}
 
 void DrawFourViews(Form1& f) {
   f.drawTOPVIEWSCREEN();
@@ -32,25 +43,51 @@ void DrawFourViews(Form1& f) {
 
 // --- press ----------------------------------------------------------------------
 
-void ViewWindow::SelectPress(int, double x, double y) {
+EditSettings PaneEditSettings(const Design& d, int view, double zoomFactor) {
+  EditSettings s;
+  s.View = view;
+  s.HandleSize = zoomFactor != 0 ? d.LengthScale / 204 / zoomFactor / 2 : 0;
+  s.RakeShare = 0.65;
+  s.Grab.RefitBox = false;
+  s.Grab.MarkBeforeSnapshot = view == 3;
+  s.Pane = true;
+  return s;
+}
+
+EditSettings ViewWindow::EditingSettings() {
+  EditSettings s;
+  s.View = viewId_;
+  s.HandleSize = State().HandleSize;
+  return s;
+}
+
+void ViewWindow::SelectPress(int, double x, double y) { EditPress(P, EditingSettings(), x, y); }
+void ViewWindow::SelectMove(int, double x, double y) { EditMove(P, EditingSettings(), x, y); }
+void ViewWindow::SelectRelease(int, double, double) { EditRelease(P, EditingSettings()); }
+void ViewWindow::Picture_KeyDown(int key, int) { EditKeyDown(P, EditingSettings(), key); }
+void ViewWindow::Picture_KeyUp(int key, int) { EditKeyUp(P, EditingSettings(), key); }
+
+void EditPress(Program& P, const EditSettings& s, double x, double y) {
   Design& d = P.design;
   d.IsDragMoved = 0;
   ClearEditSelection(d);
   ClearSelectionReadout(P);
   d.MouseX = x;
   d.MouseY = y;
-  d.MouseModelX = d.LengthScale != 0 ? x / d.LengthScale : 0;
-  d.MouseModelY = d.LengthScale != 0 ? y / d.LengthScale : 0;
-  d.LastClickedView = viewId_;
-  if (viewId_ != 1) {
-    const int v = PlanPickAt(d, x, y, State().HandleSize, viewId_ == 3);
+  if (!s.Pane) {
+    d.MouseModelX = d.LengthScale != 0 ? x / d.LengthScale : 0;
+    d.MouseModelY = d.LengthScale != 0 ? y / d.LengthScale : 0;
+  }
+  d.LastClickedView = s.View;
+  if (s.View != 1) {
+    const int v = PlanPickAt(d, x, y, s.HandleSize, s.View == 3);
     if (v == -1) return;
-    PlanGrab(d, v);
+    PlanGrab(d, v, s.Grab);
     ShowVertexReadout(P, v);
     return;
   }
-  const SidePick pick = SidePickAt(d, x, y, State().HandleSize);
-  SideGrab(d, pick);
+  const SidePick pick = SidePickAt(d, x, y, s.HandleSize, s.RakeShare);
+  SideGrab(d, pick, s.Grab);
   frmInfo& info = P.info();
   switch (pick.Item) {
     case SideItem::Bulkhead: ShowBulkheadReadout(P, pick.Index); break;
@@ -69,11 +106,11 @@ void ViewWindow::SelectPress(int, double x, double y) {
 
 // --- move -----------------------------------------------------------------------
 
-void ViewWindow::SelectMove(int, double x, double y) {
+void EditMove(Program& P, const EditSettings& s, double x, double y) {
   Design& d = P.design;
   Form1& f = P.form1();
   frmInfo& info = P.info();
-  if (viewId_ == 1) {
+  if (s.View == 1) {
     const DragStep r = SideDragStep(d, x, y);
     if (r.Waterline) info.txtWaterLevel->setText(General(d.WaterLevel * d.Prefs.LengthFactor));
     if (r.Bulkhead && SelectedBulkheadIndex(d) != -1)
@@ -84,52 +121,28 @@ void ViewWindow::SelectMove(int, double x, double y) {
   }
   const DragStep r = PlanDragStep(d, x, y);
   if (!r.Moved) return;
-  if (viewId_ == 2) {
-    f.makesections();
+  if (s.View == 2 || s.Pane) f.makesections();
+  if (s.View == 2)
     f.drawTOPVIEWSCREEN();
-  } else {
+  else
     f.drawBOTTOMVIEWSCREEN();
-  }
   f.drawRIGHTVIEWscreen();
   ShowVertexCoordinates(P, d.SelectedVertex);
 }
 
 // --- release --------------------------------------------------------------------
 
-void ViewWindow::SelectRelease(int, double, double) {
+void EditRelease(Program& P, const EditSettings& s) {
   Design& d = P.design;
   Form1& f = P.form1();
   frmInfo& info = P.info();
-  const bool moved = d.IsDragMoved != 0;
-  const double startX = d.DragStartVertices.size() > 1 ? d.DragStartVertices[1].Position.X : 0;
-  const double startY = d.DragStartVertices.size() > 1 ? d.DragStartVertices[1].Position.Y : 0;
   bool pushed = false;
-  if (viewId_ == 1) {
-    if (d.WaterlineHandle.Flag != 0) {
-      if (moved) {
-        PushUndoValue(P.Ring, 18, d.WaterlineHandle.Y, startY);
-        pushed = true;
-      }
-      info.chkAutoDetect->setChecked(false);
-      d.WaterlineHandle.Flag = 0;
-    }
-    bool rakeMoved = false;
-    if (d.BowTransomHandle.Flag != 0) {
-      if (d.HasBowTransom == 1 && moved) {
-        PushUndoTransom(P.Ring, 0, d.BowTransomHandle.X, startX);
-        pushed = rakeMoved = true;
-      }
-      d.BowTransomHandle.Flag = 0;
-    }
-    if (d.SternTransomHandle.Flag != 0) {
-      if (d.HasSternTransom == 1 && moved) {
-        PushUndoTransom(P.Ring, 1, d.SternTransomHandle.X, startX);
-        pushed = rakeMoved = true;
-      }
-      d.SternTransomHandle.Flag = 0;
-    }
+  if (s.View == 1) {
+    const SideHandlesRelease h = ReleaseSideHandles(d, P.Ring);
+    pushed = h.Pushed;
+    if (h.Waterline) info.chkAutoDetect->setChecked(false);
     // The transom's vertices follow its raked line at once, as after Undo.
-    if (rakeMoved) {
+    if (h.RakeMoved) {
       f.RepositionTransomVertices();
       f.PositionFloaters();
     }
@@ -138,67 +151,68 @@ void ViewWindow::SelectRelease(int, double, double) {
       f.GetCalculations();
       f.makesections();
     }
-    for (int i = 1; i <= d.NumBulkheads && i < static_cast<int>(d.BulkheadHandles.size()); ++i) {
-      Point2D& h = d.BulkheadHandles[static_cast<std::size_t>(i)];
-      if (h.Selected != 0 && moved) {
-        PushUndoBulkhead(P.Ring, i, h.X, startX);
-        pushed = true;
-      }
-      h.Selected = 0;
-    }
-    ApplyPlacementLimits(d);
+    if (ReleaseSideBulkheads(d, P.Ring)) pushed = true;
   }
   const VertexRelease r = ReleaseVertexDrag(d, P.Ring);
   pushed = pushed || r.Pushed;
   if (pushed) UndoPushed(P);
   if (r.Vertex == -1) return;
   if (r.Selected) info.chkAutoDetect->setChecked(false);
-  if (viewId_ == 1) f.PositionFloaters();
+  // The bottom pane places the floaters again after a put-back; the top pane
+  // leaves them where the last move put them.
+  if (s.View == 1 || (s.Pane && s.View == 3)) f.PositionFloaters();
   f.GetCalculations();
   f.makesections();
 }
 
 // --- arrow keys -----------------------------------------------------------------
 
-void ViewWindow::Picture_KeyDown(int key, int) {
+void EditKeyDown(Program& P, const EditSettings& s, int key) {
   Form1& f = P.form1();
-  if (key == 17) f.raise();
+  if (key == 17 && !s.Pane) f.raise();
   Design& d = P.design;
   if (d.DesignOpen == 0) return;
-  const NudgePress r = NudgeKeyDown(d, viewId_, key);
+  const NudgePress r = NudgeKeyDown(d, s.View, key);
   if (!r.Arrow) return;
   if (r.BulkheadRefresh) {
     ShowBulkheadReadout(P, d.SelectedBulkhead);
-    f.drawRIGHTVIEWscreen();
-    f.drawTOPVIEWSCREEN();
-    f.drawBOTTOMVIEWSCREEN();
+    if (!s.Pane) {
+      f.drawRIGHTVIEWscreen();
+      f.drawTOPVIEWSCREEN();
+      f.drawBOTTOMVIEWSCREEN();
+    }
   }
   if (!r.VertexPart) return;
   f.Timer1->stop();
   if (!r.VertexRefresh) return;
   ShowVertexCoordinates(P, d.SelectedVertex);
   f.PositionFloaters();
-  if (viewId_ == 1) {
+  if (s.Pane) {
+    f.makesections();
+  } else if (s.View == 1) {
     f.GetCalculations();
     f.makesections();
     DrawFourViews(f);
     f.StartTimer1();
   } else {
     f.makesections();
-    Redraw();
+    RedrawView(P, s.View);
   }
 }
 
-void ViewWindow::Picture_KeyUp(int key, int) {
+void EditKeyUp(Program& P, const EditSettings& s, int key) {
   Design& d = P.design;
   if (d.DesignOpen == 0) return;
   Form1& f = P.form1();
   const int undoHead = P.Ring.UndoHead, undoCurrent = P.Ring.UndoCurrent;
-  const NudgeRelease r = NudgeKeyUp(d, P.Ring, viewId_, key);
+  const NudgeRelease r = NudgeKeyUp(d, P.Ring, s.View, key);
   if (P.Ring.UndoHead != undoHead || P.Ring.UndoCurrent != undoCurrent) UndoPushed(P);
-  if (r.Vertex) {
-    if (viewId_ != 3) Redraw();
-    if (viewId_ == 1) {
+  if (r.Vertex && s.Pane) {
+    ShowVertexCoordinates(P, d.SelectedVertex);
+    f.Timer3->start();
+  } else if (r.Vertex) {
+    if (s.View != 3) RedrawView(P, s.View);
+    if (s.View == 1) {
       f.drawTOPVIEWSCREEN();
       f.drawBOTTOMVIEWSCREEN();
       f.drawSECTIONscreens();
@@ -209,7 +223,7 @@ void ViewWindow::Picture_KeyUp(int key, int) {
   }
   if (r.Bulkhead) {
     f.makesections();
-    DrawFourViews(f);
+    if (!s.Pane) DrawFourViews(f);
     P.info().txtSelectedVertexX->setText(
         SelectionReadout(d, d.Bulkheads[static_cast<std::size_t>(d.SelectedBulkhead)].X));
   }

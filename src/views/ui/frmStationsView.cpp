@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "platform/PictureBox.h"
+#include "platform/System.h"
 #include "platform/twips.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/Program.h"
@@ -16,8 +17,10 @@
 namespace plankora {
 
 frmStationsView::frmStationsView(Program& program)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), P(program) {
+    : QWidget(nullptr), P(program) {
   setObjectName("frmStationsView");
+  // No control box and no task-bar button.
+  platform::SetWindowFrame(this, {.Caption = true, .InTaskBar = false});
   setWindowTitle("Stations");
   FrontView = new PictureBox(this);
   FrontView->setObjectName("FrontView");

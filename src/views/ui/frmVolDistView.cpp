@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "platform/PictureBox.h"
+#include "platform/System.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/Program.h"
 #include "shell/ui/ViewLayouts.h"
@@ -13,7 +14,9 @@
 namespace plankora {
 
 frmVolDistView::frmVolDistView(Program& program)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), P(program) {
+    : QWidget(nullptr), P(program) {
+  // No control box and no task-bar button.
+  platform::SetWindowFrame(this, {.Caption = true, .InTaskBar = false});
   setObjectName("frmVolDistView");
   setWindowTitle("Volume Distribution");
   TmrVolDistViewRedraw = new QTimer(this);

@@ -10,7 +10,6 @@
 // floaters. Over a transom every chine runs on along the transom's outline
 // and top to the middle of the top.
 #include <algorithm>
-#include <functional>
 
 #include "wizard/generators/genkit.h"
 #include "wizard/generators/hullgenerators.h"
@@ -21,6 +20,7 @@ namespace {
 
 using gen::DeckLine;
 using gen::DesignBuilder;
+using gen::Guarded;
 using gen::HullFrame;
 using gen::Locks;
 using gen::InnerHullChine;
@@ -28,21 +28,21 @@ using gen::KeelWithStem;
 using gen::PointedHull;
 using gen::TransomHull;
 
-GeneratorOutcome Guarded(const std::function<Design()>& build) {
-  GeneratorOutcome r;
-  try {
-    r.design = build();
-    r.Ok = true;
-  } catch (const gen::Refusal& e) {
-    r.Reason = e.what();
-  }
-  return r;
-}
-
 // A curve of four control vertices (a Bezier piece another line may follow).
 struct Piece {
   int a, b, c, d;
 };
+
+// The deck's fore pieces: the centreline's and the deck edge's.
+const Piece kCentreFore{1, 2, 3, 4}, kEdgeFore{1, 8, 9, 10};
+
+// A deck line's first three segments from `id`, its vertices following `v`:
+// the piece of its host up to its bow end (Kind 1), then its two halves.
+void HungLine(DesignBuilder& b, int id, int v, const Piece& host) {
+  b.Seg(id, host.a, host.b, host.c, host.d, 1, v + 1);
+  b.Seg(id + 1, v + 1, v + 2, v + 3, v + 4);
+  b.Seg(id + 2, v + 4, v + 5, v + 6, v + 7);
+}
 
 // A two-segment line of seven vertices from `first` with both ends its own.
 void OwnLine(DesignBuilder& b, int first, const DeckLine& l, Locks ends, Locks middle) {
@@ -78,19 +78,17 @@ Design CoveredDeckPointed(const WizardState& s, bool fromEdge) {
   b.Handle(V + 11, h.SternProfile[2], z, 7, 0, 0);
   for (int c = 1; c <= n - 1; ++c) InnerHullChine(b, H(c) + 1, h, c, 1);
 
-  const Piece centreFore{1, 2, 3, 4}, centreAft{4, 5, 6, 7}, edgeFore{1, 8, 9, 10}, edgeAft{10, 11, 12, 7};
-  const Piece hostFore = fromEdge ? edgeFore : centreFore, hostAft = fromEdge ? edgeAft : centreAft;
+  const Piece centreAft{4, 5, 6, 7}, edgeAft{10, 11, 12, 7};
+  const Piece hostFore = fromEdge ? kEdgeFore : kCentreFore, hostAft = fromEdge ? edgeAft : centreAft;
   const Piece stem{1, V + 1, V + 2, V + 3}, post{V + 9, V + 10, V + 11, 7};
   auto seg = [&b](int id, const Piece& p, int kind = 0, int bound = 0) { b.Seg(id, p.a, p.b, p.c, p.d, kind, bound); };
-  seg(1, centreFore);
+  seg(1, kCentreFore);
   seg(2, centreAft);
-  seg(3, edgeFore);
+  seg(3, kEdgeFore);
   seg(4, edgeAft);
   for (int p = 0; p <= D - 2; ++p) {
     const int a = 7 * p + 12;
-    seg(4 * p + 5, hostFore, 1, a + 1);
-    seg(4 * p + 6, {a + 1, a + 2, a + 3, a + 4});
-    seg(4 * p + 7, {a + 4, a + 5, a + 6, a + 7});
+    HungLine(b, 4 * p + 5, a, hostFore);
     seg(4 * p + 8, hostAft, 2, a + 7);
   }
   seg(4 * D + 1, stem);
@@ -209,6 +207,31 @@ void TransomHullLines(DesignBuilder& b, const HullFrame& h, int D, int firstChin
   }
 }
 
+// The hull panels under a transom deck: the sheer to hull chine 1 (the deck
+// edge's ends), then between neighbouring hull chines.
+void TransomHullPanels(DesignBuilder& b, int D, int n) {
+  const int K = (D - 1) * 7 + 13;
+  b.PanelOf(D + 1, D + 1, D + 2, 1, 13, 1);
+  for (int c = 1; c <= n - 1; ++c) {
+    const int v = K + 7 * c + 2;
+    b.PanelOf(D + 1 + c, D + 1 + c, D + 2 + c, v + 1, v + 7, 1);
+  }
+}
+
+// The transom's vertices, from the middle of its top: the stern ends of deck
+// lines first to last that end on it, the deck edge's corner, the inner hull
+// chines' stern ends and the keel's; then the finished design.
+Design FinishOnTransom(DesignBuilder& b, const HullFrame& h, int D, int first, int last) {
+  const int n = h.n, K = (D - 1) * 7 + 13;
+  std::vector<int> transom{7};
+  for (int p = first; p <= last; ++p) transom.push_back(7 * p + 20);
+  transom.push_back(13);
+  for (int c = 1; c <= n - 1; ++c) transom.push_back(K + 7 * c + 9);
+  transom.push_back(K + 9);
+  b.SternTransom(h.T[0], h.S[n], transom);
+  return b.Finish(D + 1, 1, 7, 0);
+}
+
 }  // namespace
 
 GeneratorOutcome DoCoveredDeckBothStandard(const WizardState& s) {
@@ -251,9 +274,7 @@ GeneratorOutcome DoCoveredDeckStandardTransomEdges(const WizardState& s) {
     b.Seg(2, 4, 5, 6, 7);
     for (int p = 0; p <= D - 2; ++p) {
       const int v = bv(p);
-      b.Seg(g(p), 1, 8, 9, 10, 1, v + 1);
-      b.Seg(g(p) + 1, v + 1, v + 2, v + 3, v + 4);
-      b.Seg(g(p) + 2, v + 4, v + 5, v + 6, v + 7);
+      HungLine(b, g(p), v, kEdgeFore);
       if (p < k)
         b.Straight(g(p) + 3, v + 7, inward(p));
       else
@@ -283,11 +304,7 @@ GeneratorOutcome DoCoveredDeckStandardTransomEdges(const WizardState& s) {
 
     b.PanelOf(1, 1, 2, 1, 7, 0);
     for (int p = 0; p <= D - 2; ++p) b.PanelOf(p + 2, p + 2, p + 3, bv(p) + 1, bv(p) + 7, 0);
-    b.PanelOf(D + 1, D + 1, D + 2, 1, 13, 1);
-    for (int c = 1; c <= n - 1; ++c) {
-      const int v = K + 7 * c + 2;
-      b.PanelOf(D + 1 + c, D + 1 + c, D + 2 + c, v + 1, v + 7, 1);
-    }
+    TransomHullPanels(b, D, n);
 
     for (int p = 0; p <= D - 2; ++p) {
       b.FloaterOf(bv(p) + 1, D + 1);
@@ -295,13 +312,7 @@ GeneratorOutcome DoCoveredDeckStandardTransomEdges(const WizardState& s) {
     }
     for (int c = 1; c <= n - 1; ++c) b.FloaterOf(K + 7 * c + 3, D + n + 1);
 
-    std::vector<int> transom{7};
-    for (int p = 0; p <= k - 1; ++p) transom.push_back(bv(p) + 7);
-    transom.push_back(13);
-    for (int c = 1; c <= n - 1; ++c) transom.push_back(K + 7 * c + 9);
-    transom.push_back(K + 9);
-    b.SternTransom(h.T[0], h.S[n], transom);
-    return b.Finish(D + 1, 1, 7, 0);
+    return FinishOnTransom(b, h, D, 0, k - 1);
   });
 }
 
@@ -332,9 +343,7 @@ GeneratorOutcome DoCoveredDeckStandardTransom(const WizardState& s) {
     b.Seg(2, 4, 5, 6, 7);
     for (int k = 0; k <= d - 2; ++k) {
       const int v = 7 * k + 13;
-      b.Seg(4 * k + 3, 1, 2, 3, 4, 1, v + 1);
-      b.Seg(4 * k + 4, v + 1, v + 2, v + 3, v + 4);
-      b.Seg(4 * k + 5, v + 4, v + 5, v + 6, v + 7);
+      HungLine(b, 4 * k + 3, v, kCentreFore);
       if (!onTransom[static_cast<size_t>(k)])
         b.Seg(4 * k + 6, 4, 5, 6, 7, 2, v + 7);
       else
@@ -364,11 +373,7 @@ GeneratorOutcome DoCoveredDeckStandardTransom(const WizardState& s) {
       b.PanelOf(k + 1, k + 1, k + 2, 7 * k + 14, end, 0);
     }
     b.PanelOf(d, d, d + 1, 1, F < d ? 7 * d + 6 : 7, 0);
-    b.PanelOf(d + 1, d + 1, d + 2, 1, 13, 1);
-    for (int c = 1; c <= n - 1; ++c) {
-      const int v = B + 7 * c + 2;
-      b.PanelOf(d + 1 + c, d + 1 + c, d + 2 + c, v + 1, v + 7, 1);
-    }
+    TransomHullPanels(b, d, n);
 
     for (int k = 0; k <= d - 2; ++k) {
       b.FloaterOf(7 * k + 14, 1);
@@ -376,13 +381,7 @@ GeneratorOutcome DoCoveredDeckStandardTransom(const WizardState& s) {
     }
     for (int c = 1; c <= n - 1; ++c) b.FloaterOf(B + 7 * c + 3, n + d + 1);
 
-    std::vector<int> transom{7};
-    for (int k = F - 1; k <= d - 2; ++k) transom.push_back(7 * k + 20);
-    transom.push_back(13);
-    for (int c = 1; c <= n - 1; ++c) transom.push_back(B + 7 * c + 9);
-    transom.push_back(B + 9);
-    b.SternTransom(h.T[0], h.S[n], transom);
-    return b.Finish(d + 1, 1, 7, 0);
+    return FinishOnTransom(b, h, d, F - 1, d - 2);
   });
 }
 

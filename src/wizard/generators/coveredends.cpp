@@ -28,19 +28,9 @@ namespace plankora {
 namespace {
 
 using gen::DesignBuilder;
+using gen::Guarded;
 using gen::HullFrame;
 using gen::Locks;
-
-GeneratorOutcome Guarded(const std::function<Design()>& build) {
-  GeneratorOutcome r;
-  try {
-    r.design = build();
-    r.Ok = true;
-  } catch (const gen::Refusal& e) {
-    r.Reason = e.what();
-  }
-  return r;
-}
 
 bool Finite(const Point3D& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
 
@@ -122,6 +112,18 @@ std::vector<int> Join(std::vector<int> a, const std::vector<int>& b) {
   return a;
 }
 
+// The fixed deck's first six segments: the fore centreline, the opening's
+// fore edge, the sheer's halves beside the opening (hung from its fore and
+// aft corners), the aft edge and the aft centreline.
+void OpeningSegments(DesignBuilder& b, const Piece& sheerAft) {
+  Put(b, 1, kForeCentre);
+  Put(b, 2, kForeEdge);
+  Put(b, 3, kSheerFore, 2, 7);
+  Put(b, 4, sheerAft, 1, 8);
+  Put(b, 5, kAftEdge);
+  Put(b, 6, kAftCentre);
+}
+
 // --- pointed ends: codes 2 and 3 -------------------------------------------------------
 
 Design CoveredEndsPointed(const WizardState& s, bool fromEdge) {
@@ -141,12 +143,7 @@ Design CoveredEndsPointed(const WizardState& s, bool fromEdge) {
 
   const Piece sheerAft{17, 18, 19, 14};
   const Piece hostFore = fromEdge ? kSheerFore : kForeCentre, hostAft = fromEdge ? sheerAft : kAftCentre;
-  Put(b, 1, kForeCentre);
-  Put(b, 2, kForeEdge);
-  Put(b, 3, kSheerFore, 2, 7);
-  Put(b, 4, sheerAft, 1, 8);
-  Put(b, 5, kAftEdge);
-  Put(b, 6, kAftCentre);
+  OpeningSegments(b, sheerAft);
   Put(b, 7, kSheerFore);
   Put(b, 8, sheerAft);
   for (int k = 0; k <= d - 2; ++k) {
@@ -283,6 +280,30 @@ void DeckLineSegments(DesignBuilder& b, int g, int q, const Piece& host) {
   Put(b, g + 4, {v + 4, v + 5, v + 6, v + 7});
 }
 
+// The floaters both transom members share: the aft parts' inner ends and
+// the fore parts' on the centreline, the opening's corners on the sheer.
+void OpeningFloaters(DesignBuilder& b, int d) {
+  for (int q = 0; q <= d - 2; ++q) {
+    b.FloaterOf(24 + 8 * q, 1);
+    b.FloaterOf(25 + 8 * q, 1);
+  }
+  b.FloaterOf(7, 2 * d + 1);
+  b.FloaterOf(8, 2 * d + 1);
+}
+
+// The transom's vertices, from the middle of its top: the stern ends of deck
+// lines first to last that end on it, the sheer's corner, the inner hull
+// chines' stern ends and the keel's; then the finished design.
+Design FinishOnTransom(DesignBuilder& b, const HullFrame& h, const TransomNumbers& N, int first, int last) {
+  std::vector<int> transom{14};
+  for (int q = first; q <= last; ++q) transom.push_back(28 + 8 * q);
+  transom.push_back(20);
+  for (int c = 1; c <= N.n - 1; ++c) transom.push_back(N.e(c));
+  transom.push_back(N.K + 9);
+  b.SternTransom(h.T[0], h.S[N.n], transom);
+  return b.Finish(2 * N.d + 1, 1, 14, 0);
+}
+
 // The hull panels: the sheer to hull chine 1, then between hull chines.
 void TransomPanelsHull(DesignBuilder& b, const TransomNumbers& N) {
   b.PanelOf(2 * N.d + 1, 2 * N.d + 1, 2 * N.d + 2, 1, 20, 1);
@@ -321,12 +342,7 @@ Design CoveredEndsTransomCentre(const WizardState& s) {
   TransomVertices(b, s, h, N, [&h](int c) { return h.T[c].Z / h.L <= 0 ? 1 : 0; });
 
   const Piece sheerAft{17, 18, 19, 20};
-  Put(b, 1, kForeCentre);
-  Put(b, 2, kForeEdge);
-  Put(b, 3, kSheerFore, 2, 7);
-  Put(b, 4, sheerAft, 1, 8);
-  Put(b, 5, kAftEdge);
-  Put(b, 6, kAftCentre);
+  OpeningSegments(b, sheerAft);
   for (int q = 0; q <= d - 2; ++q) {
     const int g = 7 + 6 * q, end = 28 + 8 * q;
     DeckLineSegments(b, g, q, kForeCentre);
@@ -387,25 +403,14 @@ Design CoveredEndsTransomCentre(const WizardState& s) {
   }
   TransomPanelsHull(b, N);
 
-  for (int q = 0; q <= d - 2; ++q) {
-    b.FloaterOf(24 + 8 * q, 1);
-    b.FloaterOf(25 + 8 * q, 1);
-  }
-  b.FloaterOf(7, 2 * d + 1);
-  b.FloaterOf(8, 2 * d + 1);
+  OpeningFloaters(b, d);
   for (int q = 0; q <= d - 2; ++q) {
     b.FloaterOf(21 + 8 * q, 1);
     if (!onTop(q)) b.FloaterOf(28 + 8 * q, 1);
   }
   for (int c = 1; c <= n - 1; ++c) b.FloaterOf(N.f(c), n + 2 * d + 1);
 
-  std::vector<int> transom{14};
-  for (int q = F - 1; q <= d - 2; ++q) transom.push_back(28 + 8 * q);
-  transom.push_back(20);
-  for (int c = 1; c <= n - 1; ++c) transom.push_back(N.e(c));
-  transom.push_back(K + 9);
-  b.SternTransom(h.T[0], h.S[n], transom);
-  return b.Finish(2 * d + 1, 1, 14, 0);
+  return FinishOnTransom(b, h, N, F - 1, d - 2);
 }
 
 // Code 12: which deck lines end on the sheer, classified once by the rule
@@ -449,12 +454,7 @@ Design CoveredEndsTransomEdge(const WizardState& s) {
   // transom edges from the top down.
   std::vector<int> chain;
   const Piece sheerAft{17, 18, 19, 20};
-  Put(b, 1, kForeCentre);
-  Put(b, 2, kForeEdge);
-  Put(b, 3, kSheerFore, 2, 7);
-  Put(b, 4, sheerAft, 1, 8);
-  Put(b, 5, kAftEdge);
-  Put(b, 6, kAftCentre);
+  OpeningSegments(b, sheerAft);
   for (int q = 0; q <= d - 2; ++q) {
     const int g = s_(q), end = 28 + 8 * q;
     DeckLineSegments(b, g, q, kSheerFore);
@@ -525,12 +525,7 @@ Design CoveredEndsTransomEdge(const WizardState& s) {
   }
   TransomPanelsHull(b, N);
 
-  for (int q = 0; q <= d - 2; ++q) {
-    b.FloaterOf(24 + 8 * q, 1);
-    b.FloaterOf(25 + 8 * q, 1);
-  }
-  b.FloaterOf(7, 2 * d + 1);
-  b.FloaterOf(8, 2 * d + 1);
+  OpeningFloaters(b, d);
   for (int q = 0; q <= d - 2; ++q) {
     b.FloaterOf(21 + 8 * q, 2 * d + 1);
     // A line on the sheer floats on it, also one whose stern end lies
@@ -539,13 +534,7 @@ Design CoveredEndsTransomEdge(const WizardState& s) {
   }
   for (int c = 1; c <= n - 1; ++c) b.FloaterOf(N.f(c), n + 2 * d + 1);
 
-  std::vector<int> transom{14};
-  for (int q = 0; q <= t - 1; ++q) transom.push_back(28 + 8 * q);
-  transom.push_back(20);
-  for (int c = 1; c <= n - 1; ++c) transom.push_back(N.e(c));
-  transom.push_back(K + 9);
-  b.SternTransom(h.T[0], h.S[n], transom);
-  return b.Finish(2 * d + 1, 1, 14, 0);
+  return FinishOnTransom(b, h, N, 0, t - 1);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 // chines, which the `fromEdge` switch names.
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "wizard/generators/genkit.h"
 #include "wizard/generators/hullgenerators.h"
@@ -22,19 +21,9 @@ namespace plankora {
 namespace {
 
 using gen::DesignBuilder;
+using gen::Guarded;
 using gen::HullFrame;
 using gen::Locks;
-
-GeneratorOutcome Guarded(const std::function<Design()>& build) {
-  GeneratorOutcome r;
-  try {
-    r.design = build();
-    r.Ok = true;
-  } catch (const gen::Refusal& e) {
-    r.Reason = e.what();
-  }
-  return r;
-}
 
 bool Finite(const Point3D& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
 

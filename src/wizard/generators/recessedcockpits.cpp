@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "wizard/generators/genkit.h"
 
@@ -41,19 +40,9 @@ int PositionInArray(const std::vector<std::int16_t>& list, std::int16_t value) {
 namespace {
 
 using gen::DesignBuilder;
+using gen::Guarded;
 using gen::HullFrame;
 using gen::Locks;
-
-GeneratorOutcome Guarded(const std::function<Design()>& build) {
-  GeneratorOutcome r;
-  try {
-    r.design = build();
-    r.Ok = true;
-  } catch (const gen::Refusal& e) {
-    r.Reason = e.what();
-  }
-  return r;
-}
 
 bool Finite(const Point3D& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
 

@@ -74,15 +74,21 @@ void frmWizard::BuildYakTools() {
 
 void frmWizard::TakeOpenDesignsKayak() {
   kayak_ = P.design.Yak;
-  if (kayak_.IsYakBased == 0 || kayak_.YakStationCount != 0 || kayak_.NumSectionControls < 1 ||
-      kayak_.YakTableRows.empty())
-    return;
-  const YakPreviewResult r = ComputeYakPreview(kayak_, Opening, P.design.YakMessage);
-  if (r.OpeningSet) Opening = r.Opening;
-  PlanOutline = r.Outlines.Plan;
-  PlanOutlineMirror = r.Outlines.PlanMirror;
-  StoreYakPreview(kayak_, r);
+  if (kayak_.IsYakBased == 0 || kayak_.NumSectionControls < 1 || kayak_.YakTableRows.empty()) return;
+  // A design file keeps no extents: the front view and the deck page take
+  // them from the kayak's own curves, as a kayak file's import finds them.
+  SetYakExtents(kayak_);
   WizardKayakExtents& e = State().Kayak;
+  e.YakTopY = kayak_.YakDeckTop;
+  e.YakBottomY = kayak_.YakHullBottom;
+  e.YakMaxHalfBreadth = kayak_.YakMaxHalfBreadth;
+  if (kayak_.YakStationCount == 0) {
+    const YakPreviewResult r = ComputeYakPreview(kayak_, Opening, P.design.YakMessage);
+    if (r.OpeningSet) Opening = r.Opening;
+    PlanOutline = r.Outlines.Plan;
+    PlanOutlineMirror = r.Outlines.PlanMirror;
+    StoreYakPreview(kayak_, r);
+  }
   e.YakMaxBeamPosition = kayak_.YakMaxBeamPosition;
   e.YakMaxHalfBeam = kayak_.YakMaxBeam;
 }

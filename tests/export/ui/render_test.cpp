@@ -228,8 +228,8 @@ TEST_F(RenderTest, TilesEqualTheWholeSheetDrawnAtOnce) {
       black += a;
       if (t == a) continue;
       ++differ;
-      if (t) EXPECT_TRUE(near(wholeBlack, x, y)) << x << "," << y;
-      if (a) EXPECT_TRUE(near(tileBlack, x, y)) << x << "," << y;
+      if (t) { EXPECT_TRUE(near(wholeBlack, x, y)) << x << "," << y; }
+      if (a) { EXPECT_TRUE(near(tileBlack, x, y)) << x << "," << y; }
     }
   EXPECT_GT(black, 500u);
   EXPECT_LE(differ, black / 200);

@@ -180,7 +180,7 @@ TEST_F(DataWindow, SetButtonsAndTheirUndoReplay) {
     // The "Measured From" distances are not saved with the design.
     const bool stored = r.id != kFieldStartMeasuredFrom && r.id != kFieldEndMeasuredFrom;
     EXPECT_EQ(d.DesignModified != 0, stored) << r.id;
-    if (r.id != kFieldKayakWidth && r.id != kFieldKayakHeight) EXPECT_EQ(box->text(), r.shown) << r.id;
+    if (r.id != kFieldKayakWidth && r.id != kFieldKayakHeight) { EXPECT_EQ(box->text(), r.shown) << r.id; }
 
     w.ReplayValue(r.id, pushed[0].before);
     EXPECT_EQ(pushed.size(), 1u) << "a replay pushes no entry (" << r.id << ")";

@@ -97,7 +97,7 @@ TEST_F(NewDialog, RefusalChangesNothing) {
     platform::Script::Reset();
     n.Command1->click();
     ASSERT_EQ(platform::Script::Messages().size(), 1u) << r.what;
-    if (r.message) EXPECT_EQ(platform::Script::Messages()[0].Text, r.message) << r.what;
+    if (r.message) { EXPECT_EQ(platform::Script::Messages()[0].Text, r.message) << r.what; }
     EXPECT_FALSE(platform::Script::Messages()[0].Text.isEmpty()) << r.what;
     const Design& d = p.design;
     EXPECT_EQ(d.NumVertices, before.NumVertices) << r.what;

@@ -397,7 +397,7 @@ TEST(CombinedDrawer, PanelsInTheShownPanesAndTheBeamOverAllOfThem) {
       EXPECT_EQ(side.PixelColor(336, 120), sideBefore);
     }
     // The top pane's ramp starts from 255: the lower panel is 55 there.
-    if (c.top) EXPECT_EQ(s.At(*s.F.TopView, 100, 5), RGB(0, 55, 55));
+    if (c.top) { EXPECT_EQ(s.At(*s.F.TopView, 100, 5), RGB(0, 55, 55)); }
   }
 }
 

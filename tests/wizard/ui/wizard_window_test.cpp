@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStackedWidget>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -375,9 +376,10 @@ TEST_F(Wizard, DeckPageShowsTheRecessedCockpitAndDrags) {
   EXPECT_EQ(s.CrownTop2.Y, y0);
 }
 
-// A "1.5" design's kayak carries no half-breadth of its own: the deck page of
-// its kayak cockpit (code 907) still spans the boat's height and draws the
-// imported sheer inside the views.
+// A "1.5" design's kayak carries no half-breadth of its own: the wizard takes
+// it from the kayak's plan sheer, and the deck page of its kayak cockpit
+// (code 907) spans the boat's height and draws the imported sheer inside the
+// views.
 TEST_F(Wizard, ImportedKayakFromADesignFileHasADeckPage) {
   Program& p = Start();
   std::string error;
@@ -394,7 +396,10 @@ TEST_F(Wizard, ImportedKayakFromADesignFileHasADeckPage) {
   w.Command4_Click();
   ASSERT_EQ(w.CurrentPage(), 4);
   WizardState& s = p.Wizard;
-  EXPECT_EQ(s.Kayak.YakMaxHalfBreadth, 0);
+  double widest = -10000;
+  for (size_t k = 1; k <= 10; ++k) widest = std::max(widest, p.design.Yak.YakSheerCurve[k].Y);
+  EXPECT_EQ(s.Kayak.YakMaxHalfBreadth, widest);
+  EXPECT_GT(widest, 0);
   PictureBox* top = w.picWizardTopView;
   const QPoint edge = top->ToPixel(s.PlanMaxBeam.X, s.PlanMaxBeam.Z);
   const QPoint axis = top->ToPixel(s.PlanMaxBeam.X, 0);

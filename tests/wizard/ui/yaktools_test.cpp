@@ -4,7 +4,11 @@
 // open design's own kayak is never touched.
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QAction>
 #include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,6 +20,7 @@
 #include "wizard/ui/frmWizard.h"
 #include "wizard/ui/yakdrawing.h"
 #include "wizard/wizardstate.h"
+#include "yak/yaksections.h"
 
 namespace plankora::testing {
 namespace {
@@ -149,6 +154,115 @@ TEST_F(YakTools, KayakDxfRefusedBeforeAPreviewAndWrittenAfter) {
   std::string first;
   std::getline(f, first);
   EXPECT_EQ(first, "999\r");
+}
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The first line where two files differ, with its number; empty when equal.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+  std::istringstream x(a), y(b);
+  std::string p, q;
+  for (int line = 1;; ++line) {
+    const bool more = static_cast<bool>(std::getline(x, p)), other = static_cast<bool>(std::getline(y, q));
+    if (!more && !other) return {};
+    if (more != other || p != q) return "line " + std::to_string(line) + ": '" + p + "' against '" + q + "'";
+  }
+}
+
+// As a new user: a "1.5" design of a small fair kayak is open; the wizard
+// (Ctrl+W) builds a kayak cockpit on the centreline with both ends Standard;
+// File > Open reads the written design, whose hull lies on the imported
+// sections and whose deck lines are the deck page's; File > Save and a
+// second open and save leave the bytes as they were.
+TEST_F(YakTools, CockpitKayakOnTheOpenDesignsKayakOpensAndSavesUnchanged) {
+  Program& p = StartWith("yak/small-kayak-1.5.pko");
+  frmWizard& w = Open(p);
+  // The extents come from the design's own kayak.
+  EXPECT_EQ(p.Wizard.Kayak.YakTopY, -150);
+  EXPECT_EQ(p.Wizard.Kayak.YakBottomY, 185);
+  EXPECT_EQ(p.Wizard.Kayak.YakMaxHalfBreadth, 290);
+  w.Command6_Click();
+  ASSERT_EQ(w.CurrentPage(), 2);
+  w.optOneCockpit->click();
+  w.optCenterline->click();
+  ASSERT_EQ(p.Wizard.DeckStyleCode, 907);
+  w.Command3_Click();
+  {
+    // The front view frames the beam section, scaled by the kayak's extents.
+    const WizardState& s = p.Wizard;
+    for (const Point3D* h : {&s.hp1, &s.hp2, &s.hp3, &s.hp4, &s.hp5, &s.hp6, &s.hp7}) {
+      EXPECT_GE(h->Z, s.FrontViewX1);
+      EXPECT_LE(h->Z, s.FrontViewX2);
+      EXPECT_GE(h->Y, std::min(s.FrontViewY1, s.FrontViewY2));
+      EXPECT_LE(h->Y, std::max(s.FrontViewY1, s.FrontViewY2));
+    }
+    // The section fills a good part of the frame, not a corner of it.
+    EXPECT_GT(s.hp1.Z, (s.FrontViewX2 - s.FrontViewX1) / 3);
+  }
+  w.Command4_Click();
+  ASSERT_EQ(w.CurrentPage(), 4);
+  const WizardState deckPage = p.Wizard;
+  w.Command8_Click();
+  ASSERT_TRUE(platform::Script::Messages().empty()) << platform::Script::Messages().back().Text.toStdString();
+  EXPECT_FALSE(w.isVisible());
+  const std::string path = (p.ProgramFolder() / "Design 1.pko").string();
+  const std::string written = ReadBytes(path);
+  ASSERT_EQ(written.substr(0, 5), "1.5\r\n");
+
+  ASSERT_TRUE(ProgramTest::Open(path));
+  const Design& d = p.design;
+  ASSERT_NE(d.Yak.IsYakBased, 0);
+  const int n = deckPage.HullPanelCount, D = *deckPage.DeckPanelCount;
+  const int E = (d.Cockpits[1].NumRimVertices - 9) / 4;
+  ASSERT_EQ(d.NumPanels, n + D + E);
+  // The hull chines' middle anchors lie on the imported sections.
+  int onSections = 0;
+  for (int v = 1; v <= d.NumVertices; ++v) {
+    const Vertex& x = d.Vertices[static_cast<size_t>(v)];
+    if (x.YakCurve != 2 || x.Kind != 0 || x.NumChildren != 2) continue;
+    EXPECT_NEAR(x.Position.Y, YakCurveValue(d, x.Position.X, x.Position.Z, 2, 0), 1e-6) << "vertex " << v;
+    ++onSections;
+  }
+  EXPECT_EQ(onSections, 2 * (n - 1));
+  // The keel is the imported hull line.
+  const double S = d.Yak.YakHullCurve[13].X / 25.4;
+  const int K = 28 + 7 * (D - 1) + E;
+  for (int k = 2; k <= 12; ++k) {
+    const Point3D& v = d.Vertices[static_cast<size_t>(K + k - 1)].Position;
+    EXPECT_NEAR(v.X * S, d.Yak.YakHullCurve[k].X / 25.4, 1e-9) << "keel point " << k;
+    EXPECT_NEAR(v.Y * S, -d.Yak.YakHullCurve[k].Y / 25.4, 1e-9) << "keel point " << k;
+  }
+  // The deck lines are those of the deck page: ends, middles, handles.
+  for (int i = 0; i <= D - 2; ++i) {
+    const int b = 28 + 7 * i + std::min(i, E);
+    const auto& P = deckPage.DeckPanelPoints;
+    const size_t e = static_cast<size_t>(i);
+    const Point3D* page[] = {&P[1][e], &P[2][e], &P[7][e], &P[5][e]};
+    for (int k = 0; k < 4; ++k) {
+      const Point3D& v = d.Vertices[static_cast<size_t>(b + 1 + k)].Position;
+      EXPECT_NEAR(v.X * S, page[k]->X, 1e-9) << "deck line " << i << " point " << k;
+      EXPECT_NEAR(v.Z * S, page[k]->Z, 1e-9) << "deck line " << i << " point " << k;
+    }
+  }
+  EXPECT_TRUE(std::isfinite(d.Hydro.Displacement));
+  EXPECT_GT(d.Hydro.Displacement, 0);
+
+  // The open put the tied deck-line ends on the imported deck; from then on
+  // a save and an open change nothing.
+  p.form1().Save->trigger();
+  const std::string saved = ReadBytes(path);
+  ASSERT_TRUE(ProgramTest::Open(path));
+  p.form1().Save->trigger();
+  EXPECT_EQ(FirstDifference(ReadBytes(path), saved), "");
+  ASSERT_TRUE(ProgramTest::Open(path));
+  p.form1().Save->trigger();
+  EXPECT_EQ(FirstDifference(ReadBytes(path), saved), "");
+  EXPECT_TRUE(platform::Script::Messages().empty());
 }
 
 TEST(YakDrawing, BezierChordsAndPlanes) {

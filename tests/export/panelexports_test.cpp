@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -713,7 +714,8 @@ TEST_F(DevelopedDesign, SvgPathsAreTheDxfVerticesInMillimetres) {
       std::string data = l.substr(l.find('"') + 1);
       for (size_t at = 0; (at = data.find_first_of("ML", at)) != std::string::npos; ++at) {
         const size_t comma = data.find(',', at);
-        fromSvg.back().push_back(Pos(std::stod(data.substr(at + 1, comma - at - 1)), std::stod(data.substr(comma + 1))));
+        // strtod reads up to the comma and the next letter without copying the rest of the path.
+        fromSvg.back().push_back(Pos(std::strtod(data.c_str() + at + 1, nullptr), std::strtod(data.c_str() + comma + 1, nullptr)));
       }
     }
     ASSERT_EQ(fromSvg.size(), fromDxf.size());

@@ -128,26 +128,6 @@ double KeelHeight(const Design& d, double pos, Half half) {
   return BezierAtX(c[b], c[b + 1], c[b + 2], c[b + 3], pos).Y;
 }
 
-Point3D& Track(SectionControl& s, int k) {
-  switch (k) {
-    case 1: return s.Control1Point;
-    case 2: return s.Control2Point;
-    case 3: return s.Control3Point;
-    default: return s.Control4Point;
-  }
-}
-const Point3D& Track(const SectionControl& s, int k) {
-  return Track(const_cast<SectionControl&>(s), k);
-}
-Point2D& Pair(SectionControl& s, int k) {
-  switch (k) {
-    case 1: return s.Control1;
-    case 2: return s.Control2;
-    case 3: return s.Control3;
-    default: return s.Control4;
-  }
-}
-
 // The shape pairs of the tracks lo..hi at pos from the table rows.
 void ShapeValues(const Design& d, double pos, Half half, int lo, int hi, SectionControl& r) {
   const YakBlock& y = d.Yak;

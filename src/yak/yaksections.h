@@ -30,4 +30,24 @@ SectionControl YakHullSection(const Design& d, double position);
 // 0 when side is not 0, and 0 without an imported kayak or a length.
 double YakCurveValue(const Design& d, double x, double z, int curve, int side);
 
+// The K-th track (1 to 4) of a table row or section control.
+inline Point3D& Track(SectionControl& s, int k) {
+  switch (k) {
+    case 1: return s.Control1Point;
+    case 2: return s.Control2Point;
+    case 3: return s.Control3Point;
+    default: return s.Control4Point;
+  }
+}
+inline const Point3D& Track(const SectionControl& s, int k) { return Track(const_cast<SectionControl&>(s), k); }
+// The K-th breadth/height pair (1 to 4) of a section control.
+inline Point2D& Pair(SectionControl& s, int k) {
+  switch (k) {
+    case 1: return s.Control1;
+    case 2: return s.Control2;
+    case 3: return s.Control3;
+    default: return s.Control4;
+  }
+}
+
 }  // namespace plankora

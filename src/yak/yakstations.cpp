@@ -5,6 +5,7 @@
 #include "geometry/bezier.h"
 #include "geometry/vectors.h"
 #include "runtime/numbers.h"
+#include "yak/yaksections.h"
 
 namespace plankora {
 
@@ -27,33 +28,6 @@ Point3D Lerp(const Point3D& a, const Point3D& b, double t) {
 
 void Say(const std::function<void(const std::string&)>& message, const char* text) {
   if (message) message(text);
-}
-
-Point3D& Track(SectionControl& s, int k) {
-  switch (k) {
-    case 1: return s.Control1Point;
-    case 2: return s.Control2Point;
-    case 3: return s.Control3Point;
-    default: return s.Control4Point;
-  }
-}
-
-const Point3D& Track(const SectionControl& s, int k) {
-  switch (k) {
-    case 1: return s.Control1Point;
-    case 2: return s.Control2Point;
-    case 3: return s.Control3Point;
-    default: return s.Control4Point;
-  }
-}
-
-Point2D& Pair(SectionControl& s, int k) {
-  switch (k) {
-    case 1: return s.Control1;
-    case 2: return s.Control2;
-    case 3: return s.Control3;
-    default: return s.Control4;
-  }
 }
 
 // A line's end handle continuing the line from `from` through `end`, scaled

@@ -494,6 +494,49 @@ DeckLine DeckLineOf(const WizardState& s, int p) {
           Xyz(s.DeckPanelPoints[3][i])};
 }
 
+void DeckLineVertices(DesignBuilder& b, const WizardState& s, int k, int v, bool cut, Locks bowEnd, Locks sternEnd) {
+  const Locks none{};
+  const DeckLine l = DeckLineOf(s, k);
+  b.Anchor(v, l.Bow, bowEnd, {v + 1});
+  b.Handle(v + 1, l.BowHandle, none, v, 0, 0);
+  if (cut) {
+    b.Handle(v + 2, l.ForeHandle, none, v + 3, 0, 0);
+    b.Anchor(v + 3, l.Mid, none, {v + 2});
+    b.Anchor(v + 4, s.DeckPanelPoints[6][static_cast<size_t>(k)], none, {v + 5});
+    b.Handle(v + 5, l.AftHandle, none, v + 4, 0, 0);
+    b.Handle(v + 6, l.SternHandle, none, v + 7, 0, 0);
+    b.Anchor(v + 7, l.Stern, sternEnd, {v + 6});
+  } else {
+    b.Handle(v + 2, l.ForeHandle, none, v + 3, 1, v + 4);
+    b.Anchor(v + 3, l.Mid, none, {v + 2, v + 4});
+    b.Handle(v + 4, l.AftHandle, none, v + 3, 1, v + 2);
+    b.Handle(v + 5, l.SternHandle, none, v + 6, 0, 0);
+    b.Anchor(v + 6, l.Stern, sternEnd, {v + 5});
+  }
+}
+
+void CockpitCentrelineAndSheer(DesignBuilder& b, const WizardState& s, int bowLineChild, int sternLineChild) {
+  const Locks none{}, z{0, 0, 1}, ends{1, 0, 1};
+  b.Anchor(1, s.PlanBowEnd, ends, {2, 14, bowLineChild});
+  b.Handle(2, s.CrownBowHandleA, z, 1, 0, 0);
+  b.Handle(3, s.CrownBowHandleB, z, 4, 0, 0);
+  b.Anchor(4, s.CrownTop, ends, {3, 5});
+  b.Handle(5, s.OpeningHandle3, none, 4, 0, 0);
+  b.Handle(6, s.OpeningHandle1, z, 7, 1, 8);
+  b.Anchor(7, s.OpeningSide, z, {6, 8});
+  b.Handle(8, s.OpeningHandle2, z, 7, 1, 6);
+  b.Handle(9, s.OpeningHandle4, none, 10, 0, 0);
+  b.Anchor(10, s.CrownTop2, ends, {9, 11});
+  b.Handle(11, s.CrownSternHandleB, z, 10, 0, 0);
+  b.Handle(12, s.CrownSternHandleA, z, 13, 0, 0);
+  b.Anchor(13, s.PlanSternEnd, ends, {12, 18, sternLineChild});
+  b.Handle(14, s.PlanBowHandleA, none, 1, 0, 0);
+  b.Handle(15, s.PlanBowHandleB, none, 16, 1, 17);
+  b.Anchor(16, s.PlanMaxBeam, none, {15, 17});
+  b.Handle(17, s.PlanSternHandleB, none, 16, 1, 15);
+  b.Handle(18, s.PlanSternHandleA, none, 13, 0, 0);
+}
+
 // An inner hull chine c: its seven vertices from `first` (bow end on the
 // stem, LockZ; stern end with the given Z lock).
 void InnerHullChine(DesignBuilder& b, int first, const HullFrame& h, int c, int sternLockZ) {

@@ -225,5 +225,11 @@ struct DeckLine {
   Point3D Bow, BowHandle, ForeHandle, Mid, AftHandle, SternHandle, Stern;
 };
 DeckLine DeckLineOf(const WizardState& s, int p);
+// Deck line k's vertices from v: eight when it is cut at the cockpit rim (its
+// aft half starting at the rim point), seven when it runs whole.
+void DeckLineVertices(DesignBuilder& b, const WizardState& s, int k, int v, bool cut, Locks bowEnd, Locks sternEnd);
+// Vertices 1 to 18 of a cockpit deck: the centreline with the cockpit rim, then
+// the sheer; the bow and stern ends also name the first deck line's end vertices.
+void CockpitCentrelineAndSheer(DesignBuilder& b, const WizardState& s, int bowLineChild, int sternLineChild);
 
 }  // namespace plankora::gen

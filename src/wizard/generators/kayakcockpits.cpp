@@ -84,50 +84,13 @@ Design KayakCockpit(const WizardState& s, bool fromEdge) {
 
   const HullFrame h = gen::PointedHull(s);
   const int n = h.n;
-  const Locks none{}, z{0, 0, 1}, ends{1, 0, 1}, lineEnd{0, 1, 1};
+  const Locks z{0, 0, 1}, lineEnd{0, 1, 1};
 
   DesignBuilder b(s, h.L);
-  // Deck centreline with the cockpit rim.
-  b.Anchor(1, s.PlanBowEnd, ends, {2, 14, B + 1});
-  b.Handle(2, s.CrownBowHandleA, z, 1, 0, 0);
-  b.Handle(3, s.CrownBowHandleB, z, 4, 0, 0);
-  b.Anchor(4, s.CrownTop, ends, {3, 5});
-  b.Handle(5, s.OpeningHandle3, none, 4, 0, 0);
-  b.Handle(6, s.OpeningHandle1, z, 7, 1, 8);
-  b.Anchor(7, s.OpeningSide, z, {6, 8});
-  b.Handle(8, s.OpeningHandle2, z, 7, 1, 6);
-  b.Handle(9, s.OpeningHandle4, none, 10, 0, 0);
-  b.Anchor(10, s.CrownTop2, ends, {9, 11});
-  b.Handle(11, s.CrownSternHandleB, z, 10, 0, 0);
-  b.Handle(12, s.CrownSternHandleA, z, 13, 0, 0);
-  b.Anchor(13, s.PlanSternEnd, ends, {12, 18, B + 11});
-  // The sheer.
-  b.Handle(14, s.PlanBowHandleA, none, 1, 0, 0);
-  b.Handle(15, s.PlanBowHandleB, none, 16, 1, 17);
-  b.Anchor(16, s.PlanMaxBeam, none, {15, 17});
-  b.Handle(17, s.PlanSternHandleB, none, 16, 1, 15);
-  b.Handle(18, s.PlanSternHandleA, none, 13, 0, 0);
+  // Deck centreline with the cockpit rim, then the sheer.
+  gen::CockpitCentrelineAndSheer(b, s, B + 1, B + 11);
   // Deck lines.
-  for (int k = 0; k <= d - 2; ++k) {
-    const gen::DeckLine l = gen::DeckLineOf(s, k);
-    const int v = bk(k);
-    b.Anchor(v, l.Bow, lineEnd, {v + 1});
-    b.Handle(v + 1, l.BowHandle, none, v, 0, 0);
-    if (isRim(k)) {
-      b.Handle(v + 2, l.ForeHandle, none, v + 3, 0, 0);
-      b.Anchor(v + 3, l.Mid, none, {v + 2});
-      b.Anchor(v + 4, s.DeckPanelPoints[6][static_cast<size_t>(k)], none, {v + 5});
-      b.Handle(v + 5, l.AftHandle, none, v + 4, 0, 0);
-      b.Handle(v + 6, l.SternHandle, none, v + 7, 0, 0);
-      b.Anchor(v + 7, l.Stern, lineEnd, {v + 6});
-    } else {
-      b.Handle(v + 2, l.ForeHandle, none, v + 3, 1, v + 4);
-      b.Anchor(v + 3, l.Mid, none, {v + 2, v + 4});
-      b.Handle(v + 4, l.AftHandle, none, v + 3, 1, v + 2);
-      b.Handle(v + 5, l.SternHandle, none, v + 6, 0, 0);
-      b.Anchor(v + 6, l.Stern, lineEnd, {v + 5});
-    }
-  }
+  for (int k = 0; k <= d - 2; ++k) gen::DeckLineVertices(b, s, k, bk(k), isRim(k), lineEnd, lineEnd);
   // Keel line and inner hull chines.
   gen::KeelWithStem(b, B + 1, h, 1);
   b.Anchor(B + 9, h.SternProfile[4], z, {B + 8, B + 10});

@@ -175,24 +175,7 @@ Design RecessedCockpit(const WizardState& s, const Style& st) {
   std::vector<int> transomVertices = {13};
   const Locks aftEnd = st.Transom ? none : foreEnd;
   for (int k = 0; k <= H - 2; ++k) {
-    const gen::DeckLine l = gen::DeckLineOf(s, k);
-    const int v = bk(k);
-    b.Anchor(v, l.Bow, foreEnd, {v + 1});
-    b.Handle(v + 1, l.BowHandle, none, v, 0, 0);
-    if (cut(k)) {
-      b.Handle(v + 2, l.ForeHandle, none, v + 3, 0, 0);
-      b.Anchor(v + 3, l.Mid, none, {v + 2});
-      b.Anchor(v + 4, s.DeckPanelPoints[6][static_cast<size_t>(k)], none, {v + 5});
-      b.Handle(v + 5, l.AftHandle, none, v + 4, 0, 0);
-      b.Handle(v + 6, l.SternHandle, none, v + 7, 0, 0);
-      b.Anchor(v + 7, l.Stern, aftEnd, {v + 6});
-    } else {
-      b.Handle(v + 2, l.ForeHandle, none, v + 3, 1, v + 4);
-      b.Anchor(v + 3, l.Mid, none, {v + 2, v + 4});
-      b.Handle(v + 4, l.AftHandle, none, v + 3, 1, v + 2);
-      b.Handle(v + 5, l.SternHandle, none, v + 6, 0, 0);
-      b.Anchor(v + 6, l.Stern, aftEnd, {v + 5});
-    }
+    gen::DeckLineVertices(b, s, k, bk(k), cut(k), foreEnd, aftEnd);
     if (st.Transom && onTransom(k)) transomVertices.push_back(ak(k));
   }
   transomVertices.push_back(19);

@@ -154,28 +154,11 @@ Design ImportedKayakCockpit(const WizardState& s, const Design& design) {
 
   const double S = y.YakHullCurve[13].X / 25.4;  // the wizard's positions are divided by it
   if (!(S > 0)) throw Refusal("The imported kayak's hull line has no length.");
-  const Locks none{}, z{0, 0, 1}, ends{1, 0, 1}, lineEnd{0, 1, 1}, plan{0, 1, 0}, fixed{1, 1, 1};
+  const Locks none{}, z{0, 0, 1}, lineEnd{0, 1, 1}, plan{0, 1, 0}, fixed{1, 1, 1};
   DesignBuilder b(s, S);
 
   // The cockpit line and the sheer in profile, as the deck-line screen left them.
-  b.Anchor(1, s.PlanBowEnd, ends, {2, 14, K + 1});
-  b.Handle(2, s.CrownBowHandleA, z, 1, 0, 0);
-  b.Handle(3, s.CrownBowHandleB, z, 4, 0, 0);
-  b.Anchor(4, s.CrownTop, ends, {3, 5});
-  b.Handle(5, s.OpeningHandle3, none, 4, 0, 0);
-  b.Handle(6, s.OpeningHandle1, z, 7, 1, 8);
-  b.Anchor(7, s.OpeningSide, z, {6, 8});
-  b.Handle(8, s.OpeningHandle2, z, 7, 1, 6);
-  b.Handle(9, s.OpeningHandle4, none, 10, 0, 0);
-  b.Anchor(10, s.CrownTop2, ends, {9, 11});
-  b.Handle(11, s.CrownSternHandleB, z, 10, 0, 0);
-  b.Handle(12, s.CrownSternHandleA, z, 13, 0, 0);
-  b.Anchor(13, s.PlanSternEnd, ends, {12, 18, K + 11});
-  b.Handle(14, s.PlanBowHandleA, none, 1, 0, 0);
-  b.Handle(15, s.PlanBowHandleB, none, 16, 1, 17);
-  b.Anchor(16, s.PlanMaxBeam, none, {15, 17});
-  b.Handle(17, s.PlanSternHandleB, none, 16, 1, 15);
-  b.Handle(18, s.PlanSternHandleA, none, 13, 0, 0);
+  gen::CockpitCentrelineAndSheer(b, s, K + 1, K + 11);
   // The sheer in plan (placed exactly below).
   b.Anchor(19, {}, fixed, {20});
   b.Handle(20, {}, plan, 19, 0, 0);

@@ -21,7 +21,10 @@
 #include "shell/ui/Program.h"
 #include "views/colour.h"
 #include "hydrostatics/ui/frmInfo.h"
+#include "views/ui/frmRightView.h"
 #include "views/ui/frmStationsView.h"
+#include "views/ui/ViewDrawers.h"
+#include "views/ui/ViewWindowsCommon.h"
 
 using namespace plankora;
 
@@ -215,6 +218,88 @@ TEST(CombinedDrawer, ScrollBarsByModeAndZoom) {
       EXPECT_EQ(!bars[i]->isHidden(), c.shown[i / 2]) << bars[i]->objectName().toStdString();
       EXPECT_EQ(bars[i]->value(), c.value);
     }
+  }
+}
+
+// The side view window's drawer keeps the side pane's two bars: shown in the
+// modes that show that pane while zoomed in, hidden in the others, left
+// alone outside modes 0 to 3; at a zoom of 1 or less hidden and back at 0.
+// The other panes' bars are not its business. It never lets pending events
+// run in the middle of the redraw; a value it moves arms Timer2.
+TEST(SideViewDrawer, SidePaneScrollBarsByModeAndZoom) {
+  struct Case {
+    int mode;
+    double zoom;
+    bool before, shown;
+    int value;
+  };
+  const Case cases[] = {
+      {0, 2, false, true, 50}, {1, 4, false, true, 50},  {2, 2, true, false, 50},
+      {3, 2, true, false, 50}, {7, 2, true, true, 50},   {7, 2, false, false, 50},
+      {0, 1, true, false, 0},  {1, 0.75, true, false, 0}, {7, 0.5, true, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " zoom " << c.zoom << " before " << c.before);
+    bool pendingRan = false;
+    Session s;
+    Form1& f = s.F;
+    const auto bars = s.Bars();
+    for (QScrollBar* b : bars) b->setVisible(c.before);
+    f.PaneMode = c.mode;
+    f.ZoomFactor = c.zoom;
+    f.Timer2->stop();
+    QMetaObject::invokeMethod(&f, [&pendingRan] { pendingRan = true; }, Qt::QueuedConnection);
+    f.drawRIGHTVIEWscreen();
+    EXPECT_FALSE(pendingRan);
+    EXPECT_EQ(f.Timer2->isActive(), c.value == 0);
+    for (int i = 0; i < 6; ++i) {
+      SCOPED_TRACE(bars[i]->objectName().toStdString());
+      EXPECT_EQ(!bars[i]->isHidden(), i < 2 ? c.shown : c.before);
+      EXPECT_EQ(bars[i]->value(), i < 2 ? c.value : 50);
+    }
+    // Drawn again with the bars already at 0: nothing moves, nothing armed.
+    f.Timer2->stop();
+    f.drawRIGHTVIEWscreen();
+    EXPECT_FALSE(f.Timer2->isActive());
+    QCoreApplication::processEvents();
+  }
+  // Without a design the bars are left as they are.
+  Session s;
+  Form1& f = s.F;
+  s.P.design.DesignOpen = 0;
+  f.RightViewVScroll->setVisible(true);
+  f.ZoomFactor = 1;
+  f.drawRIGHTVIEWscreen();
+  EXPECT_FALSE(f.RightViewVScroll->isHidden());
+  EXPECT_EQ(f.RightViewVScroll->value(), 50);
+}
+
+// At a zoom of 1 the side view window looks exactly as its drawer draws it
+// on its own; a zoom changes nothing but the fitting handles.
+TEST(SideViewDrawer, ZoomTouchesOnlyTheFittingHandles) {
+  Session s;
+  Form1& f = s.F;
+  Design& d = s.P.design;
+  makesections(d);
+  d.LastClickedView = 1;
+  d.HasBowCompartment = 1;
+  d.BowCompartment.Position = {40, 12, 0};
+  d.BowCompartment.Length = 10;
+  PictureBox& pic = *s.P.rightView().RightView;
+  pic.resize(800, 300);
+  auto draw = [&](int compartments, double zoom) {
+    d.CompartmentsEnabled = compartments;
+    f.ZoomFactor = zoom;
+    f.drawRIGHTVIEWscreen();
+    return pic.Image().copy();
+  };
+  for (int compartments : {0, 1}) {
+    SCOPED_TRACE(compartments);
+    d.CompartmentsEnabled = compartments;
+    ASSERT_TRUE(views::drawRIGHTVIEWscreen(d, pic, CurrentViewSwitches(s.P)));
+    const QImage own = pic.Image().copy();
+    EXPECT_EQ(draw(compartments, 1), own);
+    EXPECT_EQ(draw(compartments, 2) == own, compartments == 0);
   }
 }
 

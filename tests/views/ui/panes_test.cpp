@@ -606,6 +606,68 @@ TEST(CombinedDrawer, CentreLinesInTheShownPanesAndTheGraphPane) {
   EXPECT_FALSE(s.F.RightView->IsUserScale());
 }
 
+// In the side pane, once it was clicked last: the bow transom's top and rake
+// handle as green discs of 0.65 marker units (the stern one is absent), then
+// the compartments' handles of 0.75 / zoom inches over everything, only
+// while compartments are in use and only when the mode shows the side pane.
+TEST(CombinedDrawer, TransomsAndCompartmentsInTheSidePane) {
+  struct Case {
+    int mode;
+    double zoom;
+    int compartments;
+    bool drawn, reached;  // the side pane drawn; marks reaching 0.45 / 0.55 inch
+  };
+  const Case cases[] = {
+      {0, 1, 1, true, true}, {1, 2, 1, true, false}, {1, 1, 0, true, true}, {2, 1, 1, false, false}};
+  const int green = RGB(0, 128, 0), handle = RGB(255, 255, 200);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " zoom " << c.zoom << " compartments "
+                                    << c.compartments);
+    Drawing s;
+    Design& d = s.d;
+    PictureBox& side = *s.F.RightView;
+    side.resize(1600, 400);
+    for (QScrollBar* b : s.Bars()) b->setValue(0);  // a zoomed window starts at the left and top
+    s.F.PaneMode = c.mode;
+    s.F.ZoomFactor = c.zoom;
+    d.LastClickedView = 1;
+    d.HasBowTransom = 1;
+    d.BowTransomTop = {0.4, 0.07, 0};
+    d.BowTransomHandle = {0.45, 0.06, 0};
+    d.BowTransomVertices = {d.EndVertices[1]};  // the plan panes' outline: the bow vertex alone
+    d.NumBowTransomVertices = 1;
+    d.HasSternTransom = 0;
+    d.SternTransomTop = d.SternTransomHandle = {0.3, 0.075, 0};
+    d.CompartmentsEnabled = c.compartments;
+    d.HasBowCompartment = d.HasSternCompartment = 1;
+    d.BowCompartment = {};
+    d.BowCompartment.Position = {30, 14, 0};
+    d.BowCompartment.Length = 10;
+    d.BowCompartment.Outline = {{30, 0}};  // the top pane's outline: one point
+    d.SternCompartment = d.BowCompartment;
+    d.SternCompartment.Position.X = 55;
+    const int before = side.PixelColor(800, 200);
+    s.F.drawscreens();
+    if (!c.drawn) {
+      EXPECT_EQ(side.PixelColor(800, 200), before);
+      continue;
+    }
+    ASSERT_LT(side.ScaleLeft(), 25);
+    ASSERT_GT(side.ScaleLeft() + side.ScaleWidth(), 95);
+    ASSERT_GT(side.ScaleTop(), 16);
+    ASSERT_LT(side.ScaleTop() + side.ScaleHeight(), 11);
+    // Off the dotted line that joins the top point to its handle.
+    const double t = 0.45 / std::sqrt(2.0), f = 0.55 / std::sqrt(2.0);
+    EXPECT_EQ(s.At(side, 80 - t, 14 + t) == green, c.reached);
+    EXPECT_EQ(s.At(side, 90 + t, 12 - t) == green, c.reached);
+    EXPECT_NE(s.At(side, 80 - 2, 14 + 2), green);
+    EXPECT_NE(s.At(side, 60 - t, 15 + t), green);
+    const bool fittings = c.compartments == 1 && c.reached;
+    EXPECT_EQ(s.At(side, 30 - f, 14 + f) == handle, fittings);
+    EXPECT_EQ(s.At(side, 55 - f, 14 + f) == handle, fittings);
+  }
+}
+
 TEST(ReadoutPanes, CursorReadOutPressesRecordedAndClearedOverTheMainWindow) {
   struct Case {
     double lf;

@@ -405,60 +405,122 @@ std::string Export2DDXFText(const Design& d) {
 
 std::string SvgNumber(double v) { return NumberText(RoundDecimals(v, 6)); }
 
+namespace {
+
+// What the SVG draws, in the file's millimetres: the lowest and highest x and
+// y reached by a path's stroke or a circle.
+struct SvgExtent {
+  double MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
+  bool Any = false;
+  void TakeIn(double x, double y, double reach) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    if (!Any) {
+      MinX = MaxX = x;
+      MinY = MaxY = y;
+      Any = true;
+    }
+    MinX = std::min(MinX, x - reach);
+    MaxX = std::max(MaxX, x + reach);
+    MinY = std::min(MinY, y - reach);
+    MaxY = std::max(MaxY, y + reach);
+  }
+};
+
+// A number of the root element's size and view box: as a coordinate, without
+// the sign blank.
+std::string SvgSizeNumber(double v) {
+  std::string t = SvgNumber(v);
+  if (!t.empty() && t[0] == ' ') t.erase(0, 1);
+  return t;
+}
+
+}  // namespace
+
 std::string ExportPanelSVGText(const Design& d, const SheetChecks& boxes, const SvgOptions& options) {
   const double radius = options.StitchMarkRadius(), scale = options.ScaleFactor();
   const Point2D o = SetExportOrigin(d);
-  FileText out;
-  out.Reserve(PlateTextEstimate(d) / 2);
-  auto x = [&](double X) { return SvgNumber((X - o.X) * 25.4 * scale); };
-  auto y = [&](double Y) { return SvgNumber((Y - o.Y) * 25.4 * scale); };
-  const std::string r = NumberText(radius);
-  auto circle = [&](double X, double Y) {
-    out.Line("<circle cx=\"" + x(X) + "\" cy=\"" + y(Y) + "\" r=\"" + r + "\"/>");
-  };
-  auto path = [&](const std::vector<Point2D>& pts) {
-    std::string data;
-    for (size_t k = 0; k < pts.size(); ++k) data += (k == 0 ? "M" : "L") + x(pts[k].X) + "," + y(pts[k].Y) + " ";
-    out.Line("<path   d=\"" + data + "Z\"/>");
-  };
-  out.Line("<svg  xmlns=\"http://www.w3.org/2000/svg\">");
+  auto mmX = [&](double X) { return (X - o.X) * 25.4 * scale; };
+  auto mmY = [&](double Y) { return (Y - o.Y) * 25.4 * scale; };
   const double sml = d.Prefs.StitchMarkLength;
   auto exported = [&](int i, bool mirrored) {
     const Plate& p = mirrored ? d.MirrorPlates[i] : d.Plates[i];
     return mirrored ? IsPlateExported(d, p, boxes.MirrorDeckPlates, boxes.MirrorHullPlates)
                     : IsPlateExported(d, p, boxes.DeckPlates, boxes.HullPlates);
   };
-  for (bool mirrored : {false, true})
-    for (int i = 1; i <= d.NumPlates; ++i)
-      if (exported(i, mirrored))
-        for (const Point2D& m : PlateStitchMarks(mirrored ? d.MirrorPlates[i] : d.Plates[i], mirrored, sml))
-          circle(m.X, m.Y);
-  for (bool mirrored : {false, true})
-    for (int i = 1; i <= d.NumPlates; ++i) {
-      if (!exported(i, mirrored)) continue;
-      const Plate& p = mirrored ? d.MirrorPlates[i] : d.Plates[i];
-      std::vector<Point2D> ring = PlateOutlineRing(p);
-      if (p.NumTopPoints > 0) ring.pop_back();  // the path's "Z" closes it
-      if (ring.empty()) continue;
-      // A mirrored plate's path names its first point twice.
-      if (mirrored) ring.insert(ring.begin(), ring.front());
-      path(ring);
+  // Every circle and path in file order, in sheet inches.
+  auto walk = [&](auto&& circle, auto&& path) {
+    for (bool mirrored : {false, true})
+      for (int i = 1; i <= d.NumPlates; ++i)
+        if (exported(i, mirrored))
+          for (const Point2D& m : PlateStitchMarks(mirrored ? d.MirrorPlates[i] : d.Plates[i], mirrored, sml))
+            circle(m.X, m.Y);
+    for (bool mirrored : {false, true})
+      for (int i = 1; i <= d.NumPlates; ++i) {
+        if (!exported(i, mirrored)) continue;
+        const Plate& p = mirrored ? d.MirrorPlates[i] : d.Plates[i];
+        std::vector<Point2D> ring = PlateOutlineRing(p);
+        if (p.NumTopPoints > 0) ring.pop_back();  // the path's "Z" closes it
+        if (ring.empty()) continue;
+        // A mirrored plate's path names its first point twice.
+        if (mirrored) ring.insert(ring.begin(), ring.front());
+        path(ring);
+      }
+    if (boxes.Bulkheads) {
+      const double L = d.LengthScale, W = d.WaterLevel;
+      for (int b = 1; b <= d.NumBulkheads; ++b) {
+        const Point2D s = d.BulkheadSheetPositions[b];
+        if (!IsInTileArea(d, s.X, s.Y)) continue;
+        const std::vector<Point3D>& P = d.Bulkheads[b].Points;
+        auto h = [&](int j) { return L * P[j].Y + s.Y - W; };
+        std::vector<Point2D> pts{P2(s.X, h(1))};
+        for (int j = 1; j <= d.NumPanels + 1; ++j) pts.push_back(P2(s.X + L * P[j].Z, h(j)));
+        for (int j = d.NumPanels; j >= 1; --j) pts.push_back(P2(s.X - L * P[j].Z, h(j)));
+        path(pts);
+        circle(s.X, s.Y);
+        circle(s.X, h(d.NumDeckPanels + 1));
+      }
     }
-  if (boxes.Bulkheads) {
-    const double L = d.LengthScale, W = d.WaterLevel;
-    for (int b = 1; b <= d.NumBulkheads; ++b) {
-      const Point2D s = d.BulkheadSheetPositions[b];
-      if (!IsInTileArea(d, s.X, s.Y)) continue;
-      const std::vector<Point3D>& P = d.Bulkheads[b].Points;
-      auto h = [&](int j) { return L * P[j].Y + s.Y - W; };
-      std::vector<Point2D> pts{P2(s.X, h(1))};
-      for (int j = 1; j <= d.NumPanels + 1; ++j) pts.push_back(P2(s.X + L * P[j].Z, h(j)));
-      for (int j = d.NumPanels; j >= 1; --j) pts.push_back(P2(s.X - L * P[j].Z, h(j)));
-      path(pts);
-      circle(s.X, s.Y);
-      circle(s.X, h(d.NumDeckPanels + 1));
-    }
+  };
+  // Outlines are drawn, not filled, in a line of a quarter millimetre.
+  constexpr double kStroke = 0.25;
+  SvgExtent extent;
+  walk([&](double X, double Y) { extent.TakeIn(mmX(X), mmY(Y), radius); },
+       [&](const std::vector<Point2D>& pts) {
+         for (const Point2D& q : pts) extent.TakeIn(mmX(q.X), mmY(q.Y), kStroke / 2);
+       });
+
+  FileText out;
+  out.Reserve(PlateTextEstimate(d) / 2);
+  // The root element gives the page in millimetres and a view box of the
+  // same size, so one unit of the file is one millimetre in every tool
+  // (without them a tool reads the numbers as pixels, at about a quarter of
+  // the size). The sheet's tiled area is the page, so that the file's origin
+  // stays the page's corner; what is drawn beyond it widens the page. A file
+  // that draws nothing gets no size, which would only hide the page.
+  std::string opening = "<svg  xmlns=\"http://www.w3.org/2000/svg\"";
+  if (extent.Any) {
+    extent.TakeIn(0, 0, 0);
+    extent.TakeIn(mmX(std::max(d.TileAreaCorner1.X, d.TileAreaCorner2.X)),
+                  mmY(std::max(d.TileAreaCorner1.Y, d.TileAreaCorner2.Y)), 0);
+    // Rounded as the coordinates are, so every number written lies inside.
+    const double lo[2] = {RoundDecimals(extent.MinX, 6), RoundDecimals(extent.MinY, 6)};
+    const double hi[2] = {RoundDecimals(extent.MaxX, 6), RoundDecimals(extent.MaxY, 6)};
+    const std::string w = SvgSizeNumber(hi[0] - lo[0]), h = SvgSizeNumber(hi[1] - lo[1]);
+    opening += " width=\"" + w + "mm\" height=\"" + h + "mm\" viewBox=\"" + SvgSizeNumber(lo[0]) + " " +
+               SvgSizeNumber(lo[1]) + " " + w + " " + h + "\"";
   }
+  out.Line(opening + ">");
+  const std::string r = NumberText(radius);
+  walk(
+      [&](double X, double Y) {
+        out.Line("<circle cx=\"" + SvgNumber(mmX(X)) + "\" cy=\"" + SvgNumber(mmY(Y)) + "\" r=\"" + r + "\"/>");
+      },
+      [&](const std::vector<Point2D>& pts) {
+        std::string data;
+        for (size_t k = 0; k < pts.size(); ++k)
+          data += (k == 0 ? "M" : "L") + SvgNumber(mmX(pts[k].X)) + "," + SvgNumber(mmY(pts[k].Y)) + " ";
+        out.Line("<path   d=\"" + data + "Z\" fill=\"none\" stroke=\"black\" stroke-width=\".25\"/>");
+      });
   out.Line("</svg>");
   return out.Take();
 }

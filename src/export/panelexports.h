@@ -79,7 +79,10 @@ struct SvgOptions {
 // value that rounds to zero is " 0"), then as NumberText.
 std::string SvgNumber(double v);
 // The panels SVG: the stitch marks as circles, one closed path per plate,
-// mirrored plate and bulkhead, and the bulkheads' two centre-line marks.
+// mirrored plate and bulkhead (drawn, not filled), and the bulkheads' two
+// centre-line marks. One unit is one millimetre: the root element's width
+// and height are in mm and its view box spans the tiled area and everything
+// drawn, in the same units; a file that draws nothing has neither.
 std::string ExportPanelSVGText(const Design& d, const SheetChecks& boxes, const SvgOptions& options);
 
 // The default path of an export: the program folder, then the design file's

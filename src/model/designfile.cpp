@@ -940,6 +940,38 @@ DesignReadResult ReadTemplate(const std::filesystem::path& path, Design& out, bo
   return ReadTemplateLines(*lines, out, twoCockpits);
 }
 
+namespace {
+
+// The per-panel joint lists fit the joints when each panel's list names only
+// joints of that panel, each once, as blanks and numbers (" 3 1"), and its
+// count says how many. A development or Add Joint leaves them so.
+bool JointListsFitJoints(const Design& d, size_t panels) {
+  if (d.PanelJointCounts.size() < panels || d.PanelJointLists.size() < panels) return false;
+  const int joints = std::min<int>(d.NumJoints, static_cast<int>(d.PuzzleJoints.size()) - 1);
+  std::vector<bool> listed(static_cast<size_t>(std::max(joints, 0)) + 1, false);
+  for (size_t p = 1; p < panels; ++p) {
+    const std::string& list = d.PanelJointLists[p];
+    int items = 0;
+    for (size_t at = 0; at < list.size();) {
+      if (list[at] != ' ') return false;
+      const size_t end = std::min(list.find(' ', at + 1), list.size());
+      const std::string item = list.substr(at + 1, end - at - 1);
+      if (item.empty() || item.size() > 5 || item.find_first_not_of("0123456789") != std::string::npos) return false;
+      const int j = std::stoi(item);
+      if (j < 1 || j > joints || listed[static_cast<size_t>(j)] ||
+          d.PuzzleJoints[static_cast<size_t>(j)].Panel != static_cast<int>(p))
+        return false;
+      listed[static_cast<size_t>(j)] = true;
+      ++items;
+      at = end;
+    }
+    if (d.PanelJointCounts[p] != items) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void SetLoadedDesignDefaults(Design& d) {
   for (int v = 1; v <= d.NumVertices && static_cast<size_t>(v) < d.Vertices.size(); ++v) {
     d.Vertices[static_cast<size_t>(v)].Position.Flag = 0;
@@ -949,8 +981,16 @@ void SetLoadedDesignDefaults(Design& d) {
   d.DraggedVertex = -1;
   d.SelectedBulkhead = -1;
   const size_t panels = static_cast<size_t>(std::max(d.NumPanels, 0)) + 1;
-  d.PanelJointCounts.assign(panels, 0);
-  d.PanelJointLists.assign(panels, std::string());
+  // Lists that fit the joints are kept, so that a design opened and saved
+  // again without an edit is the same file; any others are emptied, and the
+  // next development builds them again either way.
+  if (JointListsFitJoints(d, panels)) {
+    d.PanelJointCounts.resize(panels);
+    d.PanelJointLists.resize(panels);
+  } else {
+    d.PanelJointCounts.assign(panels, 0);
+    d.PanelJointLists.assign(panels, std::string());
+  }
   auto place = [](Point2D& p, double x, double y) {
     p.X = x;
     p.Y = y;

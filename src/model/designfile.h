@@ -90,8 +90,10 @@ DesignReadResult ReadTemplateLines(const std::vector<std::string>& lines, Design
 DesignReadResult ReadTemplate(const std::filesystem::path& path, Design& out, bool twoCockpits);
 
 // What every load sets that no design file stores: no selection marks, the
-// per-panel joint lists empty, the default places of the panels, the hull
-// views, the water line and the bulkheads on the plans sheet.
+// default places of the panels, the hull views, the water line and the
+// bulkheads on the plans sheet. The per-panel joint lists are kept when they
+// fit the joints (each names only its panel's joints, once each, and its
+// count agrees) and emptied otherwise.
 void SetLoadedDesignDefaults(Design& d);
 
 // Puts every puzzle joint's end points on its panel's top and bottom chines

@@ -1,5 +1,6 @@
 #include "plans/joints.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -155,10 +156,48 @@ int AddJoint(Design& d, int topX, int bottomX) {
   return d.NumJoints;
 }
 
+namespace {
+
+// Takes joint `removed` out of the per-panel lists and moves every later
+// number down one, as the joints themselves move. Anything in a list that is
+// not a joint number stays as it is.
+void DropFromJointLists(Design& d, int removed) {
+  const int panels = std::min<int>({d.NumPanels, static_cast<int>(d.PanelJointLists.size()) - 1,
+                                    static_cast<int>(d.PanelJointCounts.size()) - 1});
+  for (int p = 1; p <= panels; ++p) {
+    const std::string& list = d.PanelJointLists[static_cast<size_t>(p)];
+    std::string kept;
+    int dropped = 0;
+    size_t at = 0;
+    while (at < list.size()) {
+      const size_t blank = list.find(' ', at);
+      const std::string item = list.substr(at, blank == std::string::npos ? std::string::npos : blank - at);
+      at = blank == std::string::npos ? list.size() : blank + 1;
+      if (blank != std::string::npos && item.empty() && kept.empty()) continue;  // the leading blank
+      const bool number = !item.empty() && item.size() < 6 &&
+                          item.find_first_not_of("0123456789") == std::string::npos;
+      const int n = number ? std::stoi(item) : 0;
+      if (number && n == removed) {
+        ++dropped;
+        continue;
+      }
+      kept += " " + (number && n > removed ? std::to_string(n - 1) : item);
+    }
+    d.PanelJointLists[static_cast<size_t>(p)] = kept;
+    int& count = d.PanelJointCounts[static_cast<size_t>(p)];
+    count = std::max(0, count - dropped);
+  }
+}
+
+}  // namespace
+
 bool RemoveSelectedJoint(Design& d) {
   if (!JointInRange(d, d.SelectedJoint)) return false;
   d.RebuildPlates = -1;
   d.DesignModified = -1;
+  // The lists name joints by number; left as they were, a cut before the
+  // next development would look for joints that moved or are gone.
+  DropFromJointLists(d, d.SelectedJoint);
   d.PuzzleJoints.erase(d.PuzzleJoints.begin() + d.SelectedJoint);
   d.NumJoints -= 1;
   d.PuzzleJoints.resize(static_cast<size_t>(d.NumJoints) + 1);

@@ -53,8 +53,10 @@ bool MoveSelectedJoint(Design& d, int topX, int bottomX);
 // the count would leave 16 bits.
 int AddJoint(Design& d, int topX, int bottomX);
 // Removes SelectedJoint; later joints move down one number with their whole
-// record. The joint numbered one lower (0 after joint 1) becomes selected and
-// its panel the chosen panel. False when no joint is selected.
+// record, and the per-panel lists follow (the joint leaves its panel's list,
+// later numbers move down one). The joint numbered one lower (0 after joint
+// 1) becomes selected and its panel the chosen panel. False when no joint is
+// selected.
 bool RemoveSelectedJoint(Design& d);
 
 // --- the editor's opening ---------------------------------------------------------

@@ -452,6 +452,16 @@ TEST(OutlineDxf, EveryPanelAsLines) {
 
 // --- the panels SVG --------------------------------------------------------------------
 
+// The root element of a file whose page is the worked examples' tiled area,
+// 88 by 48 inches.
+const std::string kSheetSvg =
+    "<svg  xmlns=\"http://www.w3.org/2000/svg\" width=\"2235.2mm\" height=\"1219.2mm\" viewBox=\"0 0 2235.2 1219.2\">";
+
+// A path line: its data as the file gives it, drawn and not filled.
+std::string SvgPath(const std::string& data) {
+  return "<path   d=\"" + data + "\" fill=\"none\" stroke=\"black\" stroke-width=\".25\"/>";
+}
+
 TEST(PanelsSvg, WorkedExampleAndScale) {
   Design d = Sheet();
   d.NumPlates = 1;
@@ -474,13 +484,14 @@ TEST(PanelsSvg, WorkedExampleAndScale) {
   const Point2D m = PlateStitchMarks(p, false, 0.25)[0];
   const std::string circle = "<circle cx=\"" + SvgNumber((m.X - 10) * 25.4) + "\" cy=\"" +
                              SvgNumber((m.Y - 8) * 25.4) + "\" r=\" .125\"/>";
-  const std::string path = "<path   d=\"M 25.4, 12.7 L 50.8, 21.59 L 76.2, 12.7 L 76.2, 38.1 L 25.4, 38.1 Z\"/>";
-  EXPECT_EQ(ExportPanelSVGText(d, hull, o),
-            Crlf({"<svg  xmlns=\"http://www.w3.org/2000/svg\">", circle, path, "</svg>"}));
-  // 1:2 halves every coordinate and keeps the radius.
+  const std::string path = SvgPath("M 25.4, 12.7 L 50.8, 21.59 L 76.2, 12.7 L 76.2, 38.1 L 25.4, 38.1 Z");
+  EXPECT_EQ(ExportPanelSVGText(d, hull, o), Crlf({kSheetSvg, circle, path, "</svg>"}));
+  // 1:2 halves every coordinate and the page, and keeps the radius.
   o.Scale = 2;
   const std::string half = ExportPanelSVGText(d, hull, o);
-  EXPECT_NE(half.find("<path   d=\"M 12.7, 6.35 L 25.4, 10.795 L 38.1, 6.35 L 38.1, 19.05 L 12.7, 19.05 Z\"/>"),
+  EXPECT_TRUE(half.starts_with(
+      "<svg  xmlns=\"http://www.w3.org/2000/svg\" width=\"1117.6mm\" height=\"609.6mm\" viewBox=\"0 0 1117.6 609.6\">\r\n"));
+  EXPECT_NE(half.find(SvgPath("M 12.7, 6.35 L 25.4, 10.795 L 38.1, 6.35 L 38.1, 19.05 L 12.7, 19.05 Z")),
             std::string::npos);
   EXPECT_NE(half.find("r=\" .125\"/>"), std::string::npos);
   // The mirrored plate inside: its path names its first point twice.
@@ -490,11 +501,16 @@ TEST(PanelsSvg, WorkedExampleAndScale) {
   const std::string both = ExportPanelSVGText(d, hull, o);
   EXPECT_NE(both.find("<path   d=\"M 25.4, 12.7 L 25.4, 12.7 L 50.8, 21.59 "), std::string::npos);
   EXPECT_NE(both.find("r=\" 1\"/>"), std::string::npos);
-  // A part left of the area: negative numbers follow the letter or the comma.
+  // A part left of and below the area: negative numbers follow the letter or
+  // the comma, and the page grows to take in its line.
   d.Plates[1].Position = Pos(10.5, 8.4);
   d.Plates[1].TopLine[0] = Pt(-1, -0.5);
-  EXPECT_NE(ExportPanelSVGText(d, hull, o).find("<path   d=\"M-12.7,-2.54 L"), std::string::npos);
-  // Nothing selected: the opening and the closing line.
+  const std::string out = ExportPanelSVGText(d, hull, o);
+  EXPECT_NE(out.find("<path   d=\"M-12.7,-2.54 L"), std::string::npos);
+  EXPECT_TRUE(out.starts_with("<svg  xmlns=\"http://www.w3.org/2000/svg\" width=\"2248.025mm\" "
+                              "height=\"1221.865mm\" viewBox=\"-12.825 -2.665 2248.025 1221.865\">\r\n"))
+      << out.substr(0, 200);
+  // Nothing selected: the opening and the closing line, without a size.
   EXPECT_EQ(ExportPanelSVGText(d, SheetChecks{}, o),
             Crlf({"<svg  xmlns=\"http://www.w3.org/2000/svg\">", "</svg>"}));
 }
@@ -507,10 +523,103 @@ TEST(PanelsSvg, BulkheadPathAndItsMarks) {
   b.Bulkheads = true;
   const std::vector<std::string> lines = SplitLines(ExportPanelSVGText(d, b, SvgOptions{}));
   ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], kSheetSvg);
   // 2 x 2 + 2 points: the centre at chine 1's height, out along +, back along -.
-  EXPECT_EQ(lines[1], "<path   d=\"M 381, 1016 L 635, 1016 L 609.6, 787.4 L 381, 711.2 L 152.4, 787.4 L 127, 1016 Z\"/>");
+  EXPECT_EQ(lines[1], SvgPath("M 381, 1016 L 635, 1016 L 609.6, 787.4 L 381, 711.2 L 152.4, 787.4 L 127, 1016 Z"));
   EXPECT_EQ(lines[2], "<circle cx=\" 381\" cy=\" 812.8\" r=\" .125\"/>");
   EXPECT_EQ(lines[3], "<circle cx=\" 381\" cy=\" 787.4\" r=\" .125\"/>");
+}
+
+// What rsvg-convert draws of a file: its size in pixels and, per pixel, how
+// much ink (0 for none, 255 for full) lies on it.
+struct Rendered {
+  int Width = 0, Height = 0;
+  std::vector<int> Ink;
+  int At(int x, int y) const { return x < 0 || y < 0 || x >= Width || y >= Height ? -1 : Ink[y * Width + x]; }
+};
+
+// Renders the SVG at `dpi`; false (with the reason) when a tool is missing.
+bool Render(const fs::path& svg, double dpi, Rendered& out, std::string& why) {
+  if (RunCommand("command -v rsvg-convert").empty()) {
+    why = "rsvg-convert is not installed";
+    return false;
+  }
+  const fs::path png = svg.parent_path() / (svg.stem().string() + ".png");
+  const std::string d = std::to_string(dpi);
+  const std::string said = RunCommand("rsvg-convert -d " + d + " -p " + d + " -o " + png.string() + " " + svg.string());
+  if (!said.empty()) {
+    why = "rsvg-convert: " + said;
+    return false;
+  }
+  // Ink: the alpha of the pixel over a transparent page.
+  const std::string dump = RunCommand(Python() +
+                                      " -c \"import sys; from PIL import Image; i=Image.open(sys.argv[1]).convert('RGBA');"
+                                      " print(i.size[0], i.size[1]); print(' '.join(str(p[3]) for p in i.getdata()))\" " +
+                                      png.string());
+  std::istringstream in(dump);
+  if (!(in >> out.Width >> out.Height)) {
+    why = "Pillow could not read the picture: " + dump.substr(0, 200);
+    return false;
+  }
+  out.Ink.resize(static_cast<size_t>(out.Width) * out.Height);
+  for (int& v : out.Ink) in >> v;
+  return static_cast<bool>(in);
+}
+
+// The worked example's rectangle plate and a bulkhead in one tiled area of
+// 4 by 2 inches (101.6 by 50.8 mm): a viewer or a cutter reading the file
+// must see it at its size in millimetres, the outlines where their numbers
+// say and not filled.
+TEST(PanelsSvg, ToolsDrawItAtItsSizeInMillimetres) {
+  Design d = BulkheadSheet();
+  d.TileAreaCorner1 = Pos(10, 8);
+  d.TileAreaCorner2 = Pos(14, 10);
+  d.NumBulkheads = 0;
+  d.NumPlates = 1;
+  d.Plates = {Plate{}, Rect(2, 11, 8.5)};
+  d.MirrorPlates = {Plate{}, Rect(2, 99, 8.5)};
+  SheetChecks hull;
+  hull.HullPlates = true;
+  const fs::path dir = TempDir();
+  struct Case {
+    int Scale;
+    double Dpi;
+  } cases[] = {{1, 96}, {1, 254}, {2, 254}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("1:" + std::to_string(c.Scale) + " at " + std::to_string(c.Dpi) + " dpi");
+    SvgOptions o;
+    o.Scale = c.Scale;
+    const fs::path svg = dir / ("small-" + std::to_string(c.Scale) + ".svg");
+    ASSERT_EQ(WriteExportFile(svg, ExportPanelSVGText(d, hull, o)), "");
+    if (!RunCommand("command -v xmllint").empty()) EXPECT_EQ(RunCommand("xmllint --noout " + svg.string()), "");
+    Rendered r;
+    std::string why;
+    if (!Render(svg, c.Dpi, r, why)) GTEST_SKIP() << why;
+    const double perMm = c.Dpi / 25.4;
+    const double mm = 1.0 / c.Scale;  // a sheet millimetre in the file
+    // The page: the tiled area's 101.6 by 50.8 mm.
+    EXPECT_NEAR(r.Width, 101.6 * mm * perMm, 1.0);
+    EXPECT_NEAR(r.Height, 50.8 * mm * perMm, 1.0);
+    // The plate's corners in millimetres from the area's corner: x 25.4 to
+    // 76.2, y 12.7 to 38.1 (y grows down the picture as on the sheet).
+    auto px = [&](double v) { return static_cast<int>(v * mm * perMm); };
+    const double x0 = 25.4, x1 = 76.2, y0 = 12.7, y1 = 38.1, xm = (x0 + x1) / 2, ym = (y0 + y1) / 2;
+    struct Spot {
+      const char* Where;
+      double X, Y;
+      bool Inked;
+    } spots[] = {{"top edge", xm, y0, true},        {"bottom edge", xm, y1, true}, {"start edge", x0, ym, true},
+                 {"end edge", x1, ym, true},        {"inside", xm, ym, false},     {"left of it", x0 / 2, ym, false},
+                 {"below it", xm, (y1 + 50.8) / 2, false}};
+    for (const Spot& s : spots) {
+      // The darkest pixel of the 3 x 3 around the spot: the line may fall
+      // between two pixel rows.
+      int ink = 0;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) ink = std::max(ink, r.At(px(s.X) + dx, px(s.Y) + dy));
+      EXPECT_EQ(ink > 50, s.Inked) << s.Where << ": ink " << ink;
+    }
+  }
 }
 
 // --- the offsets table -------------------------------------------------------------------
@@ -711,7 +820,8 @@ TEST_F(DevelopedDesign, SvgPathsAreTheDxfVerticesInMillimetres) {
     for (const std::string& l : svg) {
       if (l.rfind("<path", 0) != 0 || fromSvg.size() == fromDxf.size()) continue;
       fromSvg.emplace_back();
-      std::string data = l.substr(l.find('"') + 1);
+      const size_t open = l.find('"') + 1;
+      std::string data = l.substr(open, l.find('"', open) - open);
       for (size_t at = 0; (at = data.find_first_of("ML", at)) != std::string::npos; ++at) {
         const size_t comma = data.find(',', at);
         // strtod reads up to the comma and the next letter without copying the rest of the path.
@@ -735,15 +845,47 @@ TEST_F(DevelopedDesign, SvgPathsAreTheDxfVerticesInMillimetres) {
 
 TEST_F(DevelopedDesign, SvgRendersAndCsvParses) {
   const fs::path dir = TempDir();
-  const fs::path svg = dir / "panels.svg", png = dir / "panels.png", csv = dir / "panels.csv";
-  ASSERT_EQ(WriteExportFile(svg, ExportPanelSVGText(d, AllBoxes(), SvgOptions{})), "");
+  const fs::path svg = dir / "panels.svg", csv = dir / "panels.csv";
+  const std::string text = ExportPanelSVGText(d, AllBoxes(), SvgOptions{});
+  ASSERT_EQ(WriteExportFile(svg, text), "");
+  // The view box holds every number the file draws, and the page is its size in mm.
+  const std::vector<std::string> lines = SplitLines(text);
+  double box[4] = {0, 0, 0, 0}, size[2] = {0, 0};
+  ASSERT_EQ(std::sscanf(lines[0].c_str(), "<svg  xmlns=\"http://www.w3.org/2000/svg\" width=\"%lfmm\" height=\"%lfmm\" "
+                        "viewBox=\"%lf %lf %lf %lf\">", &size[0], &size[1], &box[0], &box[1], &box[2], &box[3]), 6)
+      << lines[0];
+  EXPECT_EQ(size[0], box[2]);
+  EXPECT_EQ(size[1], box[3]);
+  int inside = 0, outside = 0;
+  for (size_t k = 1; k + 1 < lines.size(); ++k) {
+    const std::string& l = lines[k];
+    std::vector<double> xy;
+    if (l.rfind("<circle", 0) == 0) {
+      double cx, cy;
+      ASSERT_EQ(std::sscanf(l.c_str(), "<circle cx=\"%lf\" cy=\"%lf\"", &cx, &cy), 2) << l;
+      xy = {cx, cy};
+    } else {
+      const size_t open = l.find('"') + 1, close = l.find('"', open);
+      for (size_t at = open; (at = l.find_first_of("ML", at)) < close; ++at) {
+        char* end = nullptr;
+        xy.push_back(std::strtod(l.c_str() + at + 1, &end));
+        xy.push_back(std::strtod(end + 1, nullptr));
+      }
+    }
+    for (size_t j = 0; j + 1 < xy.size(); j += 2) {
+      const bool in = xy[j] >= box[0] && xy[j] <= box[0] + box[2] && xy[j + 1] >= box[1] && xy[j + 1] <= box[1] + box[3];
+      (in ? inside : outside) += 1;
+    }
+  }
+  EXPECT_GT(inside, 1000);
+  EXPECT_EQ(outside, 0);
   if (RunCommand("command -v xmllint").empty()) GTEST_SKIP() << "xmllint is not installed";
   EXPECT_EQ(RunCommand("xmllint --noout " + svg.string()), "");
-  if (RunCommand("command -v rsvg-convert").empty()) GTEST_SKIP() << "rsvg-convert is not installed";
-  // No size or view box: a width makes the drawing land in a picture.
-  const std::string rendered = RunCommand("rsvg-convert -w 800 -o " + png.string() + " " + svg.string());
-  EXPECT_EQ(rendered, "");
-  EXPECT_GT(fs::exists(png) ? fs::file_size(png) : 0u, 100u);
+  Rendered r;
+  std::string why;
+  if (!Render(svg, 1, r, why)) GTEST_SKIP() << why;  // one pixel an inch: the area is large
+  EXPECT_NEAR(r.Width, box[2] / 25.4, 1.0);
+  EXPECT_NEAR(r.Height, box[3] / 25.4, 1.0);
   for (OffsetUnits u : {OffsetUnits::Decimals, OffsetUnits::Fractions, OffsetUnits::MetricDecimals}) {
     ASSERT_EQ(WriteExportFile(csv, ExportOffsetsText(d, u)), "");
     const std::string rows = RunCommand(Python() +

@@ -253,6 +253,66 @@ TEST(JointPlacement, ArrowKeyNudgesOfAChineVertexCarryTheJointsAlong) {
   EXPECT_EQ(J.Repositioned, -1);
 }
 
+// --- joints in the design file -------------------------------------------------------
+
+// The whole file, byte for byte.
+std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// Read as File > Open reads: load defaults, joints' ends on their chines.
+DesignReadOptions AsOpened() {
+  DesignReadOptions o;
+  o.ChinePointAtX = [](const Design& d, const Chine& c, double x) { return IntersectChineAtX(d, c, x); };
+  return o;
+}
+
+// joints.pko: the 4-panel template with joints 1 and 3 on panel 2 and joint 2
+// on panel 3 (one split, one flipped), developed and saved with its plates.
+// Opened and saved again without an edit it is the same file, so its
+// per-panel joint lists stay as the development left them.
+TEST(JointFiles, AReopenedDesignWithJointsSavesTheSameBytes) {
+  const std::string file = Slurp(kFixtures / "joints.pko");
+  Design d;
+  ASSERT_TRUE(ReadDesignText(file, d, AsOpened()).ok());
+  ASSERT_EQ(d.NumJoints, 3);
+  EXPECT_EQ(d.PanelJointLists, (std::vector<std::string>{"", "", " 1 3", " 2", ""}));
+  EXPECT_EQ(d.PanelJointCounts, (std::vector<int>{0, 0, 2, 1, 0}));
+  EXPECT_EQ(WriteDesignText(d, DesignFileForm::V141), file);
+}
+
+// Lists that do not fit the file's joints are not kept: the next development
+// builds them again, and until then every panel's list is empty.
+TEST(JointFiles, ListsThatDoNotFitTheJointsAreEmptiedAtLoad) {
+  const std::string file = Slurp(kFixtures / "joints.pko");
+  const std::string stored = "\r\n 2 \r\n 1 3\r\n 1 \r\n 2\r\n";
+  const size_t at = file.find(stored);
+  ASSERT_NE(at, std::string::npos);
+  struct Case {
+    const char* what;
+    const char* lists;  // the count and list lines of panels 2 and 3
+  } cases[] = {
+      {"a joint that is not there", "\r\n 2 \r\n 1 4\r\n 1 \r\n 2\r\n"},
+      {"a joint of another panel", "\r\n 2 \r\n 1 2\r\n 1 \r\n 3\r\n"},
+      {"a joint twice", "\r\n 2 \r\n 1 1\r\n 1 \r\n 2\r\n"},
+      {"a count that disagrees", "\r\n 1 \r\n 1 3\r\n 1 \r\n 2\r\n"},
+      {"no blanks between the numbers", "\r\n 2 \r\n1,3\r\n 1 \r\n 2\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string text = file;
+    text.replace(at, stored.size(), c.lists);
+    Design d;
+    ASSERT_TRUE(ReadDesignText(text, d, AsOpened()).ok());
+    EXPECT_EQ(d.NumJoints, 3);
+    EXPECT_EQ(d.PanelJointLists, (std::vector<std::string>(5)));
+    EXPECT_EQ(d.PanelJointCounts, (std::vector<int>(5)));
+  }
+}
+
 // --- the editor's opening ---------------------------------------------------------
 
 // Panel 1 developed with a top line along Y = 0 and a bottom line along Y = 10.

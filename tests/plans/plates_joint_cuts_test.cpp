@@ -393,5 +393,56 @@ TEST(PlateJointCuts, ShapedJointOnATemplateGivesSanePlatesThatSaveAndReopen) {
   std::filesystem::remove_all(dir);
 }
 
+// Three joints on a template's hull (two on panel 2, one on panel 3),
+// developed. After any one is removed, the plates cut before the next
+// development (as the joint editor does while the Panels window is open) are
+// the ones that development gives: every remaining joint cuts its panel and
+// none is reported as crossing.
+TEST(PlateJointCuts, AfterARemovalTheNextCutFindsEveryRemainingJoint) {
+  struct At {
+    int Panel, Top, Bottom;
+  };
+  const At joints[] = {{2, 60, 62}, {3, 90, 90}, {2, 120, 118}};
+  for (int removed = 1; removed <= 3; ++removed) {
+    SCOPED_TRACE("joint " + std::to_string(removed) + " removed");
+    Design d;
+    ASSERT_TRUE(BuildTemplate(Templates()[0], d));
+    d.DesignOpen = -1;
+    d.CurveStep = 0.1;
+    for (const At& a : joints) {
+      d.SelectedJointPanel = a.Panel;
+      ASSERT_GT(AddJoint(d, a.Top, a.Bottom), 0);
+    }
+    HighQuality(d);
+    DevelopResult r = DevelopPanels(d);
+    ASSERT_TRUE(r.Ok) << r.Reason;
+    ASSERT_EQ(d.PanelJointLists[2], " 1 3");
+    ASSERT_EQ(d.PanelJointLists[3], " 2");
+    PrepareJointsForEditor(d);
+    d.SelectedJoint = removed;
+    ASSERT_TRUE(RemoveSelectedJoint(d));
+    Design developed = d;
+    const PlateBuild cut = updatePlateMeshes(d);
+    EXPECT_EQ(cut.Message, "");
+    r = DevelopPanels(developed);
+    ASSERT_TRUE(r.Ok) << r.Reason;
+    EXPECT_EQ(d.PanelJointLists, developed.PanelJointLists);
+    EXPECT_EQ(d.PanelJointCounts, developed.PanelJointCounts);
+    ASSERT_EQ(d.NumPlates, d.NumPanels + 2);
+    ASSERT_EQ(developed.NumPlates, d.NumPlates);
+    int cuts = 0;
+    for (int i = 1; i <= d.NumPlates; ++i) {
+      const Plate &a = d.Plates[i], &b = developed.Plates[i];
+      EXPECT_EQ(a.PanelNo, b.PanelNo) << i;
+      EXPECT_EQ(a.StartJoint, b.StartJoint) << i;
+      EXPECT_EQ(a.EndJoint, b.EndJoint) << i;
+      EXPECT_EQ(a.NumStartCutPoints, b.NumStartCutPoints) << i;
+      EXPECT_EQ(a.NumEndCutPoints, b.NumEndCutPoints) << i;
+      cuts += (a.StartJoint != -1) + (a.EndJoint != -2);
+    }
+    EXPECT_EQ(cuts, 4) << "each of the two joints left cuts two plates";
+  }
+}
+
 }  // namespace
 }  // namespace plankora

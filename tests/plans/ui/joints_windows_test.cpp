@@ -48,6 +48,12 @@ class JointWindows : public ProgramTest {
   }
 };
 
+// The whole file, byte for byte.
+std::string ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 QStringList MessagesShown() {
   QStringList out;
   for (const auto& m : Script::Messages()) out << m.Text;
@@ -428,6 +434,24 @@ TEST_F(JointWindows, AJointAddedWhileThePanelsWindowIsOpenIsNotLaidOutFromUnsetI
   EXPECT_EQ(d.SelectedJoint, 3);  // drawn blank, no failure
   e.Picture1_MouseDown(1, 0, 0, 0);
   EXPECT_EQ(e.S.DragCode, 0);
+}
+
+// A design with joints opened with File > Open and saved with File > Save,
+// with no edit between, is the same file; the Panels window then finds the
+// same joint lists and keeps the stored plates.
+TEST_F(JointWindows, AnOpenedDesignWithJointsSavesUnchanged) {
+  Program& p = StartWith("joints.pko");
+  Design& d = p.design;
+  ASSERT_EQ(d.NumJoints, 3);
+  const std::vector<std::string> lists = d.PanelJointLists;
+  EXPECT_EQ(lists[2], " 1 3");
+  ASSERT_TRUE(SaveDesign(p));
+  EXPECT_EQ(ReadFileBytes(Path("opened.pko")), ReadFileBytes(Fixture("joints.pko")));
+  const int plates = d.NumPlates;
+  p.form1().PreviewPanels_Click();
+  ASSERT_TRUE(PanelsWindowOpen(p));
+  EXPECT_EQ(d.PanelJointLists, lists);
+  EXPECT_EQ(d.NumPlates, plates);
 }
 
 }  // namespace

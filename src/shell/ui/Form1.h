@@ -248,6 +248,7 @@ class Form1 : public QMainWindow {
   void SyncViewOptions();
   void BuildPanes(QWidget* holder);
   void FitPaneScrollBars();
+  void SetSidePaneScrollBars();
   void ZoomPanes(double factor, bool fitBars);
   void PaneMouseDown(int view, double x, double y);
   void PaneMouseMove(int view, double x, double y);

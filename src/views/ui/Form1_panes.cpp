@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <optional>
 #include <QAction>
 #include <QLabel>
 #include <QMouseEvent>
 
 #include "platform/PictureBox.h"
+#include "views/drawscreens.h"
 #include "platform/System.h"
 #include "platform/twips.h"
 #include "shell/ui/Form1.h"
@@ -230,6 +233,25 @@ void Form1::FitPaneScrollBars() {
     V->setGeometry(pane->x() + pane->width() - V->width(), pane->y(), V->width(), pane->height());
     B->setGeometry(pane->x(), pane->y() + pane->height() - B->height(), bWidth, B->height());
   }
+}
+
+// The side pane's bars as the side view's drawer leaves them: shown in the
+// modes that show the side pane while the panes are zoomed in, otherwise
+// hidden and back at 0. The values are set with the bars' signals blocked:
+// their Change handler lets pending events run, and doing that in the middle
+// of a redraw lets window events reorder the views under it. A value that
+// does change still arms Timer2, as the handler would.
+void Form1::SetSidePaneScrollBars() {
+  const std::optional<bool> shown = PaneScrollBarsVisible(PaneMode, ZoomFactor)[0];
+  bool changed = false;
+  for (QScrollBar* b : {RightViewVScroll, RightViewHScroll}) {
+    if (shown) b->setVisible(*shown);
+    if (ZoomFactor > 1.0 || b->value() == 0) continue;
+    const QSignalBlocker quiet(b);
+    b->setValue(0);
+    changed = true;
+  }
+  if (changed) StartTimer2();
 }
 
 void Form1::ShowAllViews() {

@@ -17,8 +17,13 @@
 
 namespace plankora {
 
+// The side view window's drawer also keeps the side pane's scroll bars in
+// step with the pane zoom, and shrinks its fitting handles by that zoom.
 void Form1::drawRIGHTVIEWscreen() {
-  views::drawRIGHTVIEWscreen(P.design, *P.rightView().RightView, CurrentViewSwitches(P));
+  ViewSwitches sw = CurrentViewSwitches(P);
+  sw.ZoomFactor = ZoomFactor;
+  views::drawRIGHTVIEWscreen(P.design, *P.rightView().RightView, sw);
+  if (HasDesign()) SetSidePaneScrollBars();
 }
 
 void Form1::drawTOPVIEWSCREEN() {

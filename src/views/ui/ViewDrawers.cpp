@@ -308,7 +308,7 @@ bool drawRIGHTVIEWscreen(Design& d, PictureBox& pic, const ViewSwitches& sw) {
       pic.Circle(d.WaterlineHandle.X, d.WaterlineHandle.Y, 2 * h);
     }
 
-    if (d.CompartmentsEnabled == 1) DrawFittings(d, pic, 1.0);
+    if (d.CompartmentsEnabled == 1) DrawFittings(d, pic, sw.ZoomFactor);
 
     if (sw.LCBVisible) VerticalLine(pic, s, d.Hydro.LCBPosition, RGB(225, 0, 0), true);
     if (sw.LCFVisible) VerticalLine(pic, s, d.Hydro.WaterlineStart + d.Hydro.LCF, RGB(0, 0, 225), true);

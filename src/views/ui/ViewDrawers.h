@@ -31,6 +31,8 @@ struct ViewSwitches {
   bool ExitHalfAngle = false;
   bool ShowDimensions = true;   // "Show Station Dimensions"
   bool IsDragging = false;      // a drag is under way in a view window
+  double ZoomFactor = 1.0;      // the main window's pane zoom; the side view's
+                                // fitting handles shrink by it (never 0)
 };
 
 namespace views {

@@ -280,16 +280,20 @@ TEST(SideView, WaterlineAndBulkheadHandlesFollowThePannedWindow) {
 
 // The bow compartment's handle keeps its radius of 0.75 inch; the stern
 // compartment's and the seats' are 0.75 at 204 inches and scale with the
-// length.
+// length. All three are divided by the main window's pane zoom.
 TEST(SideView, FittingHandleRadii) {
   struct Case {
-    double length;
+    double length, zoom;
     bool bowReaches, sternReaches;  // 0.55 inch from the centre
   };
-  const Case cases[] = {{204, true, true}, {102, true, false}};
+  const Case cases[] = {
+      {204, 1, true, true},  {102, 1, true, false},   // 0.75 and 0.375
+      {204, 2, false, false},                         // 0.375 each
+      {102, 0.5, true, true},                         // 1.5 and 0.75
+  };
   const int handle = RGB(255, 255, 200);
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.length);
+    SCOPED_TRACE(testing::Message() << "length " << c.length << " zoom " << c.zoom);
     Design d = Hull();
     d.LengthScale = c.length;
     d.Hydro.HullTop = 0.08 * c.length;
@@ -302,7 +306,9 @@ TEST(SideView, FittingHandleRadii) {
     d.Seats[1].Position = {0.5 * c.length, 15, 0};
     for (Fitting* f : {&d.BowCompartment, &d.SternCompartment, &d.Seats[1]}) f->Length = 10;
     Picture p(1600, 600);
-    ASSERT_TRUE(views::drawRIGHTVIEWscreen(d, p.pic, Plain()));
+    ViewSwitches sw = Plain();
+    sw.ZoomFactor = c.zoom;
+    ASSERT_TRUE(views::drawRIGHTVIEWscreen(d, p.pic, sw));
     const double o = 0.55 / std::sqrt(2.0);  // up and to the left, off the handle's lines
     EXPECT_EQ(p.At(d.BowCompartment.Position.X - o, 15 + o) == handle, c.bowReaches);
     EXPECT_EQ(p.At(d.SternCompartment.Position.X - o, 15 + o) == handle, c.sternReaches);

@@ -21,7 +21,10 @@
 #include "shell/ui/Program.h"
 #include "views/colour.h"
 #include "hydrostatics/ui/frmInfo.h"
+#include "views/ui/frmRightView.h"
 #include "views/ui/frmStationsView.h"
+#include "views/ui/ViewDrawers.h"
+#include "views/ui/ViewWindowsCommon.h"
 
 using namespace plankora;
 
@@ -215,6 +218,88 @@ TEST(CombinedDrawer, ScrollBarsByModeAndZoom) {
       EXPECT_EQ(!bars[i]->isHidden(), c.shown[i / 2]) << bars[i]->objectName().toStdString();
       EXPECT_EQ(bars[i]->value(), c.value);
     }
+  }
+}
+
+// The side view window's drawer keeps the side pane's two bars: shown in the
+// modes that show that pane while zoomed in, hidden in the others, left
+// alone outside modes 0 to 3; at a zoom of 1 or less hidden and back at 0.
+// The other panes' bars are not its business. It never lets pending events
+// run in the middle of the redraw; a value it moves arms Timer2.
+TEST(SideViewDrawer, SidePaneScrollBarsByModeAndZoom) {
+  struct Case {
+    int mode;
+    double zoom;
+    bool before, shown;
+    int value;
+  };
+  const Case cases[] = {
+      {0, 2, false, true, 50}, {1, 4, false, true, 50},  {2, 2, true, false, 50},
+      {3, 2, true, false, 50}, {7, 2, true, true, 50},   {7, 2, false, false, 50},
+      {0, 1, true, false, 0},  {1, 0.75, true, false, 0}, {7, 0.5, true, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " zoom " << c.zoom << " before " << c.before);
+    bool pendingRan = false;
+    Session s;
+    Form1& f = s.F;
+    const auto bars = s.Bars();
+    for (QScrollBar* b : bars) b->setVisible(c.before);
+    f.PaneMode = c.mode;
+    f.ZoomFactor = c.zoom;
+    f.Timer2->stop();
+    QMetaObject::invokeMethod(&f, [&pendingRan] { pendingRan = true; }, Qt::QueuedConnection);
+    f.drawRIGHTVIEWscreen();
+    EXPECT_FALSE(pendingRan);
+    EXPECT_EQ(f.Timer2->isActive(), c.value == 0);
+    for (int i = 0; i < 6; ++i) {
+      SCOPED_TRACE(bars[i]->objectName().toStdString());
+      EXPECT_EQ(!bars[i]->isHidden(), i < 2 ? c.shown : c.before);
+      EXPECT_EQ(bars[i]->value(), i < 2 ? c.value : 50);
+    }
+    // Drawn again with the bars already at 0: nothing moves, nothing armed.
+    f.Timer2->stop();
+    f.drawRIGHTVIEWscreen();
+    EXPECT_FALSE(f.Timer2->isActive());
+    QCoreApplication::processEvents();
+  }
+  // Without a design the bars are left as they are.
+  Session s;
+  Form1& f = s.F;
+  s.P.design.DesignOpen = 0;
+  f.RightViewVScroll->setVisible(true);
+  f.ZoomFactor = 1;
+  f.drawRIGHTVIEWscreen();
+  EXPECT_FALSE(f.RightViewVScroll->isHidden());
+  EXPECT_EQ(f.RightViewVScroll->value(), 50);
+}
+
+// At a zoom of 1 the side view window looks exactly as its drawer draws it
+// on its own; a zoom changes nothing but the fitting handles.
+TEST(SideViewDrawer, ZoomTouchesOnlyTheFittingHandles) {
+  Session s;
+  Form1& f = s.F;
+  Design& d = s.P.design;
+  makesections(d);
+  d.LastClickedView = 1;
+  d.HasBowCompartment = 1;
+  d.BowCompartment.Position = {40, 12, 0};
+  d.BowCompartment.Length = 10;
+  PictureBox& pic = *s.P.rightView().RightView;
+  pic.resize(800, 300);
+  auto draw = [&](int compartments, double zoom) {
+    d.CompartmentsEnabled = compartments;
+    f.ZoomFactor = zoom;
+    f.drawRIGHTVIEWscreen();
+    return pic.Image().copy();
+  };
+  for (int compartments : {0, 1}) {
+    SCOPED_TRACE(compartments);
+    d.CompartmentsEnabled = compartments;
+    ASSERT_TRUE(views::drawRIGHTVIEWscreen(d, pic, CurrentViewSwitches(s.P)));
+    const QImage own = pic.Image().copy();
+    EXPECT_EQ(draw(compartments, 1), own);
+    EXPECT_EQ(draw(compartments, 2) == own, compartments == 0);
   }
 }
 
@@ -519,6 +604,68 @@ TEST(CombinedDrawer, CentreLinesInTheShownPanesAndTheGraphPane) {
   EXPECT_EQ(bottom.DrawStyle, PictureBox::DrawSolid);
   // The side pane is not shown in mode 3 and keeps its pixel scale.
   EXPECT_FALSE(s.F.RightView->IsUserScale());
+}
+
+// In the side pane, once it was clicked last: the bow transom's top and rake
+// handle as green discs of 0.65 marker units (the stern one is absent), then
+// the compartments' handles of 0.75 / zoom inches over everything, only
+// while compartments are in use and only when the mode shows the side pane.
+TEST(CombinedDrawer, TransomsAndCompartmentsInTheSidePane) {
+  struct Case {
+    int mode;
+    double zoom;
+    int compartments;
+    bool drawn, reached;  // the side pane drawn; marks reaching 0.45 / 0.55 inch
+  };
+  const Case cases[] = {
+      {0, 1, 1, true, true}, {1, 2, 1, true, false}, {1, 1, 0, true, true}, {2, 1, 1, false, false}};
+  const int green = RGB(0, 128, 0), handle = RGB(255, 255, 200);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " zoom " << c.zoom << " compartments "
+                                    << c.compartments);
+    Drawing s;
+    Design& d = s.d;
+    PictureBox& side = *s.F.RightView;
+    side.resize(1600, 400);
+    for (QScrollBar* b : s.Bars()) b->setValue(0);  // a zoomed window starts at the left and top
+    s.F.PaneMode = c.mode;
+    s.F.ZoomFactor = c.zoom;
+    d.LastClickedView = 1;
+    d.HasBowTransom = 1;
+    d.BowTransomTop = {0.4, 0.07, 0};
+    d.BowTransomHandle = {0.45, 0.06, 0};
+    d.BowTransomVertices = {d.EndVertices[1]};  // the plan panes' outline: the bow vertex alone
+    d.NumBowTransomVertices = 1;
+    d.HasSternTransom = 0;
+    d.SternTransomTop = d.SternTransomHandle = {0.3, 0.075, 0};
+    d.CompartmentsEnabled = c.compartments;
+    d.HasBowCompartment = d.HasSternCompartment = 1;
+    d.BowCompartment = {};
+    d.BowCompartment.Position = {30, 14, 0};
+    d.BowCompartment.Length = 10;
+    d.BowCompartment.Outline = {{30, 0}};  // the top pane's outline: one point
+    d.SternCompartment = d.BowCompartment;
+    d.SternCompartment.Position.X = 55;
+    const int before = side.PixelColor(800, 200);
+    s.F.drawscreens();
+    if (!c.drawn) {
+      EXPECT_EQ(side.PixelColor(800, 200), before);
+      continue;
+    }
+    ASSERT_LT(side.ScaleLeft(), 25);
+    ASSERT_GT(side.ScaleLeft() + side.ScaleWidth(), 95);
+    ASSERT_GT(side.ScaleTop(), 16);
+    ASSERT_LT(side.ScaleTop() + side.ScaleHeight(), 11);
+    // Off the dotted line that joins the top point to its handle.
+    const double t = 0.45 / std::sqrt(2.0), f = 0.55 / std::sqrt(2.0);
+    EXPECT_EQ(s.At(side, 80 - t, 14 + t) == green, c.reached);
+    EXPECT_EQ(s.At(side, 90 + t, 12 - t) == green, c.reached);
+    EXPECT_NE(s.At(side, 80 - 2, 14 + 2), green);
+    EXPECT_NE(s.At(side, 60 - t, 15 + t), green);
+    const bool fittings = c.compartments == 1 && c.reached;
+    EXPECT_EQ(s.At(side, 30 - f, 14 + f) == handle, fittings);
+    EXPECT_EQ(s.At(side, 55 - f, 14 + f) == handle, fittings);
+  }
 }
 
 TEST(ReadoutPanes, CursorReadOutPressesRecordedAndClearedOverTheMainWindow) {

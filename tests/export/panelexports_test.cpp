@@ -591,7 +591,9 @@ TEST(PanelsSvg, ToolsDrawItAtItsSizeInMillimetres) {
     o.Scale = c.Scale;
     const fs::path svg = dir / ("small-" + std::to_string(c.Scale) + ".svg");
     ASSERT_EQ(WriteExportFile(svg, ExportPanelSVGText(d, hull, o)), "");
-    if (!RunCommand("command -v xmllint").empty()) EXPECT_EQ(RunCommand("xmllint --noout " + svg.string()), "");
+    if (!RunCommand("command -v xmllint").empty()) {
+      EXPECT_EQ(RunCommand("xmllint --noout " + svg.string()), "");
+    }
     Rendered r;
     std::string why;
     if (!Render(svg, c.Dpi, r, why)) GTEST_SKIP() << why;

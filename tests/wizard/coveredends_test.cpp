@@ -16,40 +16,32 @@
 
 #include "geometry/bezier.h"
 #include "geometry/sections.h"
-#include "hydrostatics/calculations.h"
 #include "model/designfile.h"
 #include "plans/development.h"
-#include "runtime/textfile.h"
-#include "wizard/generators.h"
 #include "wizard/generators/hullgenerators.h"
-#include "wizard/wizardload.h"
+#include "hullgen_files.h"
 #include "hullgen_fixture.h"
 #include "hullgen_walk.h"
 
 namespace plankora {
 namespace {
 
+using testing::Built;
 using testing::Counts;
 using testing::ExpectRows;
+using testing::Generate;
 using testing::Seg;
 using P = std::pair<int, int>;
 using Lists = std::vector<std::vector<int>>;
-using Generate = GeneratorOutcome (*)(const WizardState&);
 
 bool Transom(int code) { return code == 11 || code == 12; }
 
 // Covered ends of style `code` with n hull and d deck panels, laid out by the
 // deck page's own steps at its defaults.
 WizardState EndsState(int code, int n, int d) {
-  testing::WizardAnswers a;
-  a.n = n;
-  a.stern = Transom(code) ? 1 : 0;
-  a.deck = DeckOption::CoveredEnds;
-  a.origin = code == 3 || code == 12 ? DeckOrigin::Edge : DeckOrigin::Centerline;
-  WizardState s = testing::WizardFor(a);
-  EXPECT_EQ(s.DeckStyleCode, code);
-  testing::LayCoveredDeck(s, code, d);
-  return s;
+  return testing::DeckPageFor(code, DeckOption::CoveredEnds,
+                              code == 3 || code == 12 ? DeckOrigin::Edge : DeckOrigin::Centerline,
+                              Transom(code) ? 1 : 0, n, d);
 }
 
 // Code 11: the outer `top` deck lines end on the transom top (half-breadth
@@ -95,12 +87,6 @@ int OnTransomTop(const WizardState& s, int code) {
     t += code == 11 ? z != 0 : code == 12 ? z < s.PlanSternEnd.Z : 0;
   }
   return t;
-}
-
-Design Built(Generate g, const WizardState& s) {
-  GeneratorOutcome r = g(s);
-  EXPECT_TRUE(r.Ok) << r.Reason;
-  return std::move(r.design);
 }
 
 struct Member {
@@ -492,27 +478,7 @@ TEST(CoveredEndsTwins, OuterEdgeDiffersOnlyWhereTheLinesMeetTheSheer) {
       const WizardState s = EndsState(2, n, d);
       const Design c = Built(&DoBothStandardEndsCenter, s);
       const Design e = Built(&DoBothStandardEndsEdges, s);
-      int segDiff = 0, floatDiff = 0;
-      for (int k = 1; k <= c.NumSegments; ++k) segDiff += testing::SegOf(c, k) != testing::SegOf(e, k);
-      for (int f = 1; f <= c.NumFloaters; ++f) {
-        EXPECT_EQ(c.Floaters[f].VertexId, e.Floaters[f].VertexId);
-        floatDiff += c.Floaters[f].ChineIndex != e.Floaters[f].ChineIndex;
-      }
-      EXPECT_EQ(segDiff, 2 * (d - 1));
-      EXPECT_EQ(floatDiff, 2 * (d - 1));
-      EXPECT_EQ(testing::Chines(c), testing::Chines(e));
-      for (int p = 2 * d + 1; p <= c.NumPanels; ++p) {
-        EXPECT_EQ(c.PanelEnds[1][p], e.PanelEnds[1][p]);
-        EXPECT_EQ(c.PanelEnds[2][p], e.PanelEnds[2][p]);
-      }
-      Design e2 = e;
-      for (int k = 1; k <= c.NumSegments; ++k) e2.Segments[k] = c.Segments[k];
-      for (int f = 1; f <= c.NumFloaters; ++f) e2.Floaters[f] = c.Floaters[f];
-      e2.PanelEnds = c.PanelEnds;
-      EXPECT_EQ(WriteDesignText(e2, DesignFileForm::V131), WriteDesignText(c, DesignFileForm::V131));
-      if (d == 1) {
-        EXPECT_EQ(WriteDesignText(e, DesignFileForm::V131), WriteDesignText(c, DesignFileForm::V131));
-      }
+      testing::ExpectOuterEdgeTwin(c, e, 2 * (d - 1), DesignFileForm::V131);
     }
 }
 
@@ -572,29 +538,7 @@ TEST(CoveredEndsFiles, ReadBackLoadAndFloat) {
     if (v.n == 20 && v.d == 20 && v.split > 0) continue;  // the splits are covered at smaller sizes
     SCOPED_TRACE(Label(v));
     const Design ds = Built(v.M->Fn, StateFor(v));
-    const std::string text = WriteDesignText(ds, DesignFileForm::V131);
-    DesignReadOptions asStored;
-    asStored.ApplyLoadDefaults = false;
-    Design back;
-    const DesignReadResult r = ReadDesignText(text, back, asStored);
-    ASSERT_TRUE(r.ok()) << r.Reason;
-    EXPECT_EQ(WriteDesignText(back, DesignFileForm::V131), text);
-
-    Design loaded;
-    ASSERT_TRUE(ReadDesignText(text, loaded).ok());
-    ApplyWizardLoadFixups(loaded);
-    loaded.DesignOpen = -1;
-    makesections(loaded);
-    GetCalculations(loaded);
-    const auto& h = loaded.Hydro;
-    for (double x : {h.Displacement, h.WetVolume, h.WettedSurface, h.TotalSurface, h.LWL, h.BWL, h.Draft, h.LCB,
-                     h.Cb, h.Cp, h.Cwp, h.Cm})
-      EXPECT_TRUE(std::isfinite(x));
-    EXPECT_GT(h.Displacement, 0);
-    for (int k = 1; k <= loaded.NumVertices; ++k) {
-      const Point3D& p = loaded.Vertices[k].Position;
-      EXPECT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z)) << "vertex " << k;
-    }
+    testing::ExpectReadsBackOpensAndFloats(WriteDesignText(ds, DesignFileForm::V131), DesignFileForm::V131);
   }
 }
 
@@ -608,8 +552,7 @@ TEST(CoveredEndsFiles, EveryPanelDevelops) {
         SCOPED_TRACE(std::string(m.Name) + " d=" + std::to_string(d) + " split=" + std::to_string(split));
         const Design ds = Built(m.Fn, StateFor({&m, 3, d, split, false}));
         Design loaded;
-        ASSERT_TRUE(ReadDesignText(WriteDesignText(ds, DesignFileForm::V131), loaded).ok());
-        ApplyWizardLoadFixups(loaded);
+        ASSERT_NO_FATAL_FAILURE(testing::LoadAsTheWizard(WriteDesignText(ds, DesignFileForm::V131), loaded));
         loaded.DesignOpen = -1;
         makesectionsWITHVERTICES(loaded);
         const DevelopResult r = DevelopPanels(loaded);
@@ -656,35 +599,18 @@ TEST(CoveredEndsRefusals, MissingPointsAndLinesOutOfOrder) {
     WizardState s = EndsState(c.Code, 2, 3);
     c.Spoil(s);
     for (const Member& m : kMembers)
-      if (m.Code == c.Code) {
-        const GeneratorOutcome r = m.Fn(s);
-        EXPECT_FALSE(r.Ok);
-        EXPECT_FALSE(r.Reason.empty());
-      }
+      if (m.Code == c.Code) testing::ExpectRefused(m.Fn(s));
   }
 }
 
 TEST(CoveredEndsFiles, FinishWritesTheGeneratorsFileAndARefusalKeepsTheOldOne) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "plankora_coveredends_files";
-  std::filesystem::create_directories(dir);
   for (const Member& m : kMembers) {
     SCOPED_TRACE(m.Name);
-    const std::filesystem::path path = dir / "Design 1.pko";
-    WizardState s = EndsState(m.Code, 2, 3);
-    GeneratorResult g = RunWizardGenerator(s, Design{}, path);
-    ASSERT_EQ(g.Status, GeneratorStatus::Written) << g.Reason;
-    EXPECT_EQ(g.Generator, m.Name);
-    EXPECT_TRUE(g.OpenAfter);
-    const auto before = ReadLines(path);
-    ASSERT_TRUE(before);
-    EXPECT_EQ(*before, SplitLines(WriteDesignText(Built(m.Fn, s), DesignFileForm::V131)));
-
-    s.DeckPanelPoints[6].clear();
-    g = RunWizardGenerator(s, Design{}, path);
-    EXPECT_EQ(g.Status, GeneratorStatus::Refused);
-    EXPECT_EQ(ReadLines(path), before);
+    const WizardState s = EndsState(m.Code, 2, 3);
+    testing::ExpectFinishWritesThenRefusalKeepsTheFile(
+        s, m.Name, WriteDesignText(Built(m.Fn, s), DesignFileForm::V131),
+        [](WizardState& x) { x.DeckPanelPoints[6].clear(); });
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

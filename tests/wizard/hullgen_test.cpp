@@ -15,29 +15,28 @@
 #include <tuple>
 
 #include "geometry/bezier.h"
-#include "geometry/sections.h"
 #include "geometry/utilities.h"
-#include "hydrostatics/calculations.h"
 #include "model/designfile.h"
 #include "runtime/numbers.h"
 #include "runtime/textfile.h"
 #include "wizard/generators.h"
 #include "wizard/generators/hullgenerators.h"
-#include "wizard/wizardload.h"
+#include "hullgen_files.h"
 #include "hullgen_fixture.h"
 #include "hullgen_walk.h"
 
 namespace plankora {
 namespace {
 
+using testing::Built;
 using testing::Chines;
 using testing::ChinePath;
 using testing::Counts;
 using testing::Ends;
 using testing::ExpectRows;
 using testing::Floats;
+using testing::Generate;
 using testing::Hulls;
-using testing::LayCoveredDeck;
 using testing::OnPath;
 using testing::Row;
 using testing::Seg;
@@ -47,8 +46,6 @@ using testing::Walk;
 using testing::SplitTransomLines;
 using testing::WizardAnswers;
 using testing::WizardFor;
-
-using Generate = GeneratorOutcome (*)(const WizardState&);
 
 // --- states ------------------------------------------------------------------------------
 
@@ -64,22 +61,11 @@ WizardState OpenHull(int n, int stern, int length = 204, int bow = 0) {
 // A covered deck of style `code` (0, 1, 9, 10) with n hull and D deck panels;
 // `split` >= 0 puts that many deck lines on the transom top.
 WizardState CoveredDeck(int code, int n, int D, int split = -1) {
-  WizardAnswers a;
-  a.n = n;
-  a.stern = code == 9 || code == 10 ? 1 : 0;
-  a.deck = DeckOption::CoveredDeck;
-  a.origin = code == 1 || code == 10 ? DeckOrigin::Edge : DeckOrigin::Centerline;
-  WizardState s = WizardFor(a);
-  EXPECT_EQ(s.DeckStyleCode, code);
-  LayCoveredDeck(s, code, D);
+  WizardState s = testing::DeckPageFor(code, DeckOption::CoveredDeck,
+                                       code == 1 || code == 10 ? DeckOrigin::Edge : DeckOrigin::Centerline,
+                                       code == 9 || code == 10 ? 1 : 0, n, D);
   if (split >= 0) SplitTransomLines(s, code, split);
   return s;
-}
-
-Design Built(Generate g, const WizardState& s) {
-  GeneratorOutcome r = g(s);
-  EXPECT_TRUE(r.Ok) << r.Reason;
-  return std::move(r.design);
 }
 
 // --- the generators as a table -----------------------------------------------------------
@@ -198,30 +184,7 @@ TEST(HullGenerators, DesignsReadBackWholeLoadAndFloat) {
   for (const Variant& v : AllVariants()) {
     SCOPED_TRACE(Label(v));
     const Design d = Built(v.M->Fn, StateFor(v));
-    const std::string text = WriteDesignText(d, DesignFileForm::V131);
-    DesignReadOptions asStored;
-    asStored.Versions = {"1.3.1", "1.4", "1.4.1"};
-    asStored.ApplyLoadDefaults = false;
-    Design back;
-    const DesignReadResult r = ReadDesignText(text, back, asStored);
-    ASSERT_TRUE(r.ok()) << r.Reason;
-    EXPECT_EQ(WriteDesignText(back, DesignFileForm::V131), text);
-
-    Design loaded;
-    ASSERT_TRUE(ReadDesignText(text, loaded).ok());
-    ApplyWizardLoadFixups(loaded);
-    loaded.DesignOpen = -1;
-    makesections(loaded);
-    GetCalculations(loaded);
-    const auto& h = loaded.Hydro;
-    for (double x : {h.Displacement, h.WetVolume, h.WettedSurface, h.TotalSurface, h.LWL, h.BWL, h.Draft,
-                     h.LCB, h.Cb, h.Cp, h.Cwp, h.Cm})
-      EXPECT_TRUE(std::isfinite(x));
-    EXPECT_GT(h.Displacement, 0);
-    for (int v2 = 1; v2 <= loaded.NumVertices; ++v2) {
-      const Point3D& p = loaded.Vertices[v2].Position;
-      EXPECT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z)) << "vertex " << v2;
-    }
+    testing::ExpectReadsBackOpensAndFloats(WriteDesignText(d, DesignFileForm::V131), DesignFileForm::V131);
   }
 }
 

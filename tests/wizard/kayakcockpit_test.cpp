@@ -5,84 +5,39 @@
 // computed, and the states they refuse.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <limits>
 
-#include "geometry/sections.h"
-#include "hydrostatics/calculations.h"
 #include "model/designfile.h"
-#include "runtime/textfile.h"
-#include "wizard/generators.h"
 #include "wizard/generators/hullgenerators.h"
-#include "wizard/wizardload.h"
+#include "hullgen_files.h"
 #include "hullgen_fixture.h"
 #include "hullgen_walk.h"
 
 namespace plankora {
 namespace {
 
+using testing::Built;
 using testing::Counts;
 using testing::ExpectRows;
+using testing::ForceRimLines;
+using testing::Generate;
+using testing::RimLinesOf;
 using testing::Row;
 using testing::Seg;
-
-using Generate = GeneratorOutcome (*)(const WizardState&);
 
 // A kayak cockpit of code 7 or 8 with n hull and d deck panels, laid out by
 // the deck page's own steps at its defaults.
 WizardState CockpitState(int code, int n, int d) {
-  testing::WizardAnswers a;
-  a.n = n;
-  a.deck = DeckOption::OneCockpit;
-  a.origin = code == 8 ? DeckOrigin::Edge : DeckOrigin::Centerline;
-  WizardState s = testing::WizardFor(a);
-  EXPECT_EQ(s.DeckStyleCode, code);
-  testing::LayCoveredDeck(s, code, d);
-  return s;
-}
-
-// Moves the deck lines' inner ends so that exactly the first C end on the
-// rim (points on the rim's pieces at their Z) and the others on the crown
-// beyond the cockpit's half-breadth, as the screen's spacing slider does.
-void ForceRimLines(WizardState& s, int C) {
-  const int d = *s.DeckPanelCount;
-  const double w = s.OpeningSide.Z, hb = s.PlanMaxBeam.Z;
-  auto& D = s.DeckPanelPoints;
-  for (int k = 0; k <= d - 2; ++k) {
-    const size_t e = static_cast<size_t>(k);
-    if (k < C) {
-      const double z = w * (k + 1) / (C + 1);
-      D[5][e] = {s.OpeningSide.X - (s.OpeningSide.X - s.CrownTop.X) * (C - k) / (C + 1), s.OpeningSide.Y, z};
-      D[6][e] = {s.OpeningSide.X + (s.CrownTop2.X - s.OpeningSide.X) * (C - k) / (C + 1), s.OpeningSide.Y, z};
-    } else {
-      const double z = w + (hb - w) * (k - C + 1) / (d - C + 1);
-      D[5][e] = D[6][e] = {s.PlanMaxBeam.X, s.OpeningSide.Y, z};
-    }
-    D[7][e] = {D[5][e].X - 3, D[5][e].Y, D[5][e].Z};
-    D[8][e] = {D[6][e].X + 3, D[6][e].Y, D[6][e].Z};
-  }
+  return testing::DeckPageFor(code, DeckOption::OneCockpit, code == 8 ? DeckOrigin::Edge : DeckOrigin::Centerline, 0,
+                              n, d);
 }
 
 WizardState CockpitWithRim(int code, int n, int d, int C) {
   WizardState s = CockpitState(code, n, d);
   ForceRimLines(s, C);
   return s;
-}
-
-Design Built(Generate g, const WizardState& s) {
-  GeneratorOutcome r = g(s);
-  EXPECT_TRUE(r.Ok) << r.Reason;
-  return std::move(r.design);
-}
-
-int RimLinesOf(const WizardState& s) {
-  int C = 0;
-  for (int k = 0; k <= *s.DeckPanelCount - 2; ++k)
-    if (s.DeckPanelPoints[5][static_cast<size_t>(k)].Z <= s.OpeningSide.Z) ++C;
-  return C;
 }
 
 struct Member {
@@ -219,25 +174,7 @@ TEST(KayakCockpitTwins, OuterEdgeDiffersOnlyWhereTheLinesMeetTheSheer) {
       const WizardState s = CockpitWithRim(7, 2, d, C);
       const Design c = Built(&DoBothStandardRecessedCenter, s);
       const Design e = Built(&DoBothStandardRecessedEdges, s);
-      int segDiff = 0, floatDiff = 0;
-      for (int k = 1; k <= c.NumSegments; ++k) segDiff += testing::SegOf(c, k) != testing::SegOf(e, k);
-      for (int f = 1; f <= c.NumFloaters; ++f) {
-        EXPECT_EQ(c.Floaters[f].VertexId, e.Floaters[f].VertexId);
-        floatDiff += c.Floaters[f].ChineIndex != e.Floaters[f].ChineIndex;
-      }
-      EXPECT_EQ(segDiff, 2 * (d - 1));
-      EXPECT_EQ(floatDiff, 2 * (d - 1));
-      EXPECT_EQ(testing::Chines(c), testing::Chines(e));
-      for (int p = d + C + 1; p <= c.NumPanels; ++p) {
-        EXPECT_EQ(c.PanelEnds[1][p], e.PanelEnds[1][p]);
-        EXPECT_EQ(c.PanelEnds[2][p], e.PanelEnds[2][p]);
-      }
-      Design e2 = e;
-      for (int k = 1; k <= c.NumSegments; ++k) e2.Segments[k] = c.Segments[k];
-      for (int f = 1; f <= c.NumFloaters; ++f) e2.Floaters[f] = c.Floaters[f];
-      e2.PanelEnds = c.PanelEnds;
-      EXPECT_EQ(WriteDesignText(e2, DesignFileForm::V131), WriteDesignText(c, DesignFileForm::V131));
-      if (d == 1) { EXPECT_EQ(WriteDesignText(e, DesignFileForm::V131), WriteDesignText(c, DesignFileForm::V131)); }
+      testing::ExpectOuterEdgeTwin(c, e, 2 * (d - 1), DesignFileForm::V131);
       EXPECT_EQ(WriteDesignText(Built(&DoBothStandardRecessedEdgesBUTTOCKS, s), DesignFileForm::V131),
                 WriteDesignText(e, DesignFileForm::V131));
     }
@@ -252,83 +189,28 @@ TEST(KayakCockpitFiles, ReadBackLoadPlaceTheCockpitAndFloat) {
         SCOPED_TRACE(std::string(m.Name) + " n=" + std::to_string(n) + " d=" + std::to_string(d));
         const WizardState s = CockpitState(m.Code, n, d);
         const Design ds = Built(m.Fn, s);
-        const std::string text = WriteDesignText(ds, DesignFileForm::V131);
-        DesignReadOptions asStored;
-        asStored.ApplyLoadDefaults = false;
-        Design back;
-        ASSERT_TRUE(ReadDesignText(text, back, asStored).ok());
-        EXPECT_EQ(WriteDesignText(back, DesignFileForm::V131), text);
-
-        Design loaded;
-        ASSERT_TRUE(ReadDesignText(text, loaded).ok());
-        ApplyWizardLoadFixups(loaded);
-        const Cockpit& cp = loaded.Cockpits[1];
-        EXPECT_DOUBLE_EQ(cp.Length, s.Controls.CockpitLength);
-        EXPECT_DOUBLE_EQ(cp.Width, s.Controls.CockpitWidth);
-        EXPECT_DOUBLE_EQ(cp.AftToCG, s.Controls.CockpitAftToCG);
-        const double front = loaded.Vertices[cp.RimVertices[2]].Position.X * loaded.LengthScale;
-        const double backX = loaded.Vertices[cp.RimVertices[8]].Position.X * loaded.LengthScale;
-        EXPECT_NEAR(backX - front, s.Controls.CockpitLength, 1e-6);
-        loaded.DesignOpen = -1;
-        makesections(loaded);
-        GetCalculations(loaded);
-        const auto& h = loaded.Hydro;
-        for (double x : {h.Displacement, h.WetVolume, h.WettedSurface, h.LWL, h.BWL, h.Draft, h.LCB, h.Cb})
-          EXPECT_TRUE(std::isfinite(x));
-        EXPECT_GT(h.Displacement, 0);
+        testing::ExpectReadsBackOpensAndFloats(WriteDesignText(ds, DesignFileForm::V131), DesignFileForm::V131, &s);
       }
 }
 
 TEST(KayakCockpitRefusals, BoxesAndLineOrder) {
-  struct Case {
-    const char* What;
-    std::function<void(WizardState&)> Spoil;
-  };
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  const std::vector<Case> cases = {
-      {"cockpit length missing", [nan](WizardState& s) { s.Controls.CockpitLength = nan; }},
-      {"cockpit length 0", [](WizardState& s) { s.Controls.CockpitLength = 0; }},
-      {"cockpit width negative", [](WizardState& s) { s.Controls.CockpitWidth = -18; }},
-      {"aft-to-CG missing", [nan](WizardState& s) { s.Controls.CockpitAftToCG = nan; }},
-      {"a rim line after a crown line",
-       [](WizardState& s) {
-         ForceRimLines(s, 1);
-         for (int j = 5; j <= 8; ++j) std::swap(s.DeckPanelPoints[j][0], s.DeckPanelPoints[j][1]);
-       }},
-      {"aft inner points missing", [](WizardState& s) { s.DeckPanelPoints[6].clear(); }},
-  };
   for (const Member& m : kMembers)
-    for (const Case& c : cases) {
+    for (const testing::Spoil& c : testing::CockpitSpoils()) {
       SCOPED_TRACE(std::string(m.Name) + ": " + c.What);
       WizardState s = CockpitState(m.Code, 2, 3);
-      c.Spoil(s);
-      const GeneratorOutcome r = m.Fn(s);
-      EXPECT_FALSE(r.Ok);
-      EXPECT_FALSE(r.Reason.empty());
+      c.Apply(s);
+      testing::ExpectRefused(m.Fn(s));
     }
 }
 
 TEST(KayakCockpitFiles, FinishWritesTheGeneratorsFileAndARefusalKeepsTheOldOne) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "plankora_kayakcockpit_files";
-  std::filesystem::create_directories(dir);
   for (const Member& m : kMembers) {
     SCOPED_TRACE(m.Name);
-    const std::filesystem::path path = dir / "Design 1.pko";
-    WizardState s = CockpitState(m.Code, 2, 3);
-    GeneratorResult g = RunWizardGenerator(s, Design{}, path);
-    ASSERT_EQ(g.Status, GeneratorStatus::Written) << g.Reason;
-    EXPECT_EQ(g.Generator, m.Name);
-    EXPECT_TRUE(g.OpenAfter);
-    const auto before = ReadLines(path);
-    ASSERT_TRUE(before);
-    EXPECT_EQ(*before, SplitLines(WriteDesignText(Built(m.Fn, s), DesignFileForm::V131)));
-
-    s.Controls.CockpitLength = std::numeric_limits<double>::quiet_NaN();
-    g = RunWizardGenerator(s, Design{}, path);
-    EXPECT_EQ(g.Status, GeneratorStatus::Refused);
-    EXPECT_EQ(ReadLines(path), before);
+    const WizardState s = CockpitState(m.Code, 2, 3);
+    testing::ExpectFinishWritesThenRefusalKeepsTheFile(
+        s, m.Name, WriteDesignText(Built(m.Fn, s), DesignFileForm::V131),
+        [](WizardState& x) { x.Controls.CockpitLength = std::numeric_limits<double>::quiet_NaN(); });
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -13,27 +13,23 @@
 #include <set>
 
 #include "geometry/bezier.h"
-#include "geometry/sections.h"
 #include "geometry/vectors.h"
-#include "hydrostatics/calculations.h"
 #include "model/designfile.h"
-#include "runtime/textfile.h"
-#include "wizard/generators.h"
 #include "wizard/generators/recessedcockpits.h"
-#include "wizard/wizardload.h"
+#include "hullgen_files.h"
 #include "hullgen_fixture.h"
 #include "hullgen_walk.h"
 
 namespace plankora {
 namespace {
 
+using testing::Built;
 using testing::Counts;
 using testing::ExpectRows;
+using testing::Generate;
 using testing::Seg;
 using P = std::pair<int, int>;
 using Lists = std::vector<std::vector<int>>;
-
-using Generate = GeneratorOutcome (*)(const WizardState&);
 
 struct Member {
   const char* Name;
@@ -52,59 +48,19 @@ const Member kMembers[] = {k701, k801, k1601, k1701, k16, k17};
 // The state the deck page leaves for the member's code with n hull and H deck
 // panels at its defaults.
 WizardState StateFor(const Member& m, int n, int H) {
-  testing::WizardAnswers a;
-  a.n = n;
-  a.deck = m.Plain ? DeckOption::OneCockpit : DeckOption::OneRecessedCockpit;
-  a.origin = m.Edge ? DeckOrigin::Edge : DeckOrigin::Centerline;
-  a.stern = m.Transom ? 1 : 0;
-  WizardState s = testing::WizardFor(a);
-  EXPECT_EQ(s.DeckStyleCode, m.Code);
-  testing::LayCoveredDeck(s, m.Code, H);
-  return s;
+  return testing::DeckPageFor(m.Code, m.Plain ? DeckOption::OneCockpit : DeckOption::OneRecessedCockpit,
+                              m.Edge ? DeckOrigin::Edge : DeckOrigin::Centerline, m.Transom ? 1 : 0, n, H);
 }
 
-// Moves the deck lines' widest points so that exactly the first K are cut by
-// the deck line (points on its two halves) and the others pass outside it.
-void ForceCutLines(WizardState& s, int K) {
-  const int H = *s.DeckPanelCount;
-  const double w = s.OpeningSide.Z, hb = s.PlanMaxBeam.Z;
-  auto& D = s.DeckPanelPoints;
-  for (int k = 0; k <= H - 2; ++k) {
-    const size_t e = static_cast<size_t>(k);
-    if (k < K) {
-      const double z = w * (k + 1) / (K + 1);
-      D[5][e] = {s.OpeningSide.X - (s.OpeningSide.X - s.CrownTop.X) * (K - k) / (K + 1), s.OpeningSide.Y, z};
-      D[6][e] = {s.OpeningSide.X + (s.CrownTop2.X - s.OpeningSide.X) * (K - k) / (K + 1), s.OpeningSide.Y, z};
-    } else {
-      const double z = w + (hb - w) * (k - K + 1) / (H - K + 1);
-      D[5][e] = D[6][e] = {s.PlanMaxBeam.X, s.OpeningSide.Y, z};
-    }
-    D[7][e] = {D[5][e].X - 3, D[5][e].Y, D[5][e].Z};
-    D[8][e] = {D[6][e].X + 3, D[6][e].Y, D[6][e].Z};
-  }
-}
-
-// A state with K cut lines (-1: as the screen lays them) and, behind a
-// transom, `top` lines ending on the transom's top (-1: as laid): the first
-// ones from the sheer, the last ones from the centreline.
+// A state with K lines cut by the deck line around the recess (-1: as the
+// screen lays them; their widest points within its half-breadth) and,
+// behind a transom, `top` lines ending on the transom's top (-1: as laid):
+// the first ones from the sheer, the last ones from the centreline.
 WizardState Laid(const Member& m, int n, int H, int K = -1, int top = -1) {
   WizardState s = StateFor(m, n, H);
-  if (K >= 0) ForceCutLines(s, K);
+  if (K >= 0) testing::ForceRimLines(s, K);
   if (m.Transom && top >= 0) testing::SplitTransomLines(s, m.Edge ? 10 : 9, top);
   return s;
-}
-
-Design Built(Generate g, const WizardState& s) {
-  GeneratorOutcome r = g(s);
-  EXPECT_TRUE(r.Ok) << r.Reason;
-  return std::move(r.design);
-}
-
-int CutLinesOf(const WizardState& s) {
-  int K = 0;
-  for (int k = 0; k <= *s.DeckPanelCount - 2; ++k)
-    K += s.DeckPanelPoints[5][static_cast<size_t>(k)].Z <= s.OpeningSide.Z;
-  return K;
 }
 
 int TransomLinesOf(const Member& m, const WizardState& s) {
@@ -120,9 +76,9 @@ std::vector<int> Rim(const Design& d) {
   return std::vector<int>(d.Cockpits[1].RimVertices.begin() + 1, d.Cockpits[1].RimVertices.end());
 }
 
-std::string Text(const Member& m, const Design& d) {
-  return WriteDesignText(d, m.Plain ? DesignFileForm::V131 : DesignFileForm::V141);
-}
+DesignFileForm FormOf(const Member& m) { return m.Plain ? DesignFileForm::V131 : DesignFileForm::V141; }
+
+std::string Text(const Member& m, const Design& d) { return WriteDesignText(d, FormOf(m)); }
 
 // How far a vertex lies from a chine's curve (its profile segments in space;
 // the chines that float vertices have their plan in the same segments).
@@ -172,7 +128,7 @@ TEST(RecessedCockpitNumbering, EveryDesignWalksWithTheClosedFormCounts) {
             SCOPED_TRACE(std::string(m.Name) + " n=" + std::to_string(n) + " H=" + std::to_string(H) +
                          " K=" + std::to_string(K) + " top=" + std::to_string(top));
             const WizardState s = Laid(m, n, H, K, top);
-            const int k = CutLinesOf(s), t = m.Transom ? TransomLinesOf(m, s) : 0;
+            const int k = testing::RimLinesOf(s), t = m.Transom ? TransomLinesOf(m, s) : 0;
             const Design d = Built(m.Fn, s);
             const int rim = m.Plain ? 0 : 7, recess = m.Plain ? 0 : 1;
             const int vertices = m.Transom ? 19 + 7 * (H - 1) + k + 7 * n + 2 + rim : 7 * (H - 1) + 7 * n + k + 29;
@@ -571,20 +527,7 @@ TEST(RecessedCockpitTwins, OuterEdgeDiffersOnlyWhereTheLinesMeetTheSheer) {
       const WizardState s = Laid(k701, 2, H, K);
       const Design c = Built(&DoBothStandardRecessed2Center, s);
       const Design e = Built(&DoBothStandardRecessed2Edges, s);
-      int segDiff = 0, floatDiff = 0;
-      for (int k = 1; k <= c.NumSegments; ++k) segDiff += testing::SegOf(c, k) != testing::SegOf(e, k);
-      for (int f = 1; f <= c.NumFloaters; ++f) {
-        EXPECT_EQ(c.Floaters[f].VertexId, e.Floaters[f].VertexId);
-        floatDiff += c.Floaters[f].ChineIndex != e.Floaters[f].ChineIndex;
-      }
-      EXPECT_EQ(segDiff, 2 * (H - 1));
-      EXPECT_EQ(floatDiff, 2 * (H - 1));
-      Design e2 = e;
-      for (int k = 1; k <= c.NumSegments; ++k) e2.Segments[k] = c.Segments[k];
-      for (int f = 1; f <= c.NumFloaters; ++f) e2.Floaters[f] = c.Floaters[f];
-      e2.PanelEnds = c.PanelEnds;
-      EXPECT_EQ(Text(k801, e2), Text(k701, c));
-      if (H == 1) { EXPECT_EQ(Text(k801, e), Text(k701, c)); }
+      testing::ExpectOuterEdgeTwin(c, e, 2 * (H - 1), DesignFileForm::V141);
     }
 }
 
@@ -659,11 +602,8 @@ TEST(RecessedCockpitFiles, ReadBackLoadPlaceTheCockpitAndFloat) {
         const Design ds = Built(m.Fn, s);
         const std::string text = Text(m, ds);
         EXPECT_EQ(text.substr(0, 5), m.Plain ? "1.3.1" : "1.4.1");
-        DesignReadOptions asStored;
-        asStored.ApplyLoadDefaults = false;
         Design back;
-        ASSERT_TRUE(ReadDesignText(text, back, asStored).ok());
-        EXPECT_EQ(Text(m, back), text);
+        testing::ExpectReadsBackOpensAndFloats(text, FormOf(m), &s, &back);
         if (!m.Plain) { EXPECT_EQ(back.RebuildPlates != 0, !m.Transom); }
 
         ExpectFloatersOnTheirChines(ds);
@@ -672,61 +612,25 @@ TEST(RecessedCockpitFiles, ReadBackLoadPlaceTheCockpitAndFloat) {
         for (size_t i = 0; i + 1 < ds.SternTransomVertices.size(); ++i)
           EXPECT_DOUBLE_EQ(ds.Vertices[ds.SternTransomVertices[i]].Position.X, 1.0) << ds.SternTransomVertices[i];
         if (m.Transom) { EXPECT_DOUBLE_EQ(ds.Vertices[ds.SternTransomVertices.back()].Position.X, 0.95); }
-
-        Design loaded;
-        ASSERT_TRUE(ReadDesignText(text, loaded).ok());
-        ApplyWizardLoadFixups(loaded);
-        const Cockpit& cp = loaded.Cockpits[1];
-        EXPECT_DOUBLE_EQ(cp.Length, s.Controls.CockpitLength);
-        EXPECT_DOUBLE_EQ(cp.Width, s.Controls.CockpitWidth);
-        EXPECT_DOUBLE_EQ(cp.AftToCG, s.Controls.CockpitAftToCG);
-        const double front = loaded.Vertices[cp.RimVertices[2]].Position.X * loaded.LengthScale;
-        const double backX = loaded.Vertices[cp.RimVertices[8]].Position.X * loaded.LengthScale;
-        EXPECT_NEAR(backX - front, s.Controls.CockpitLength, 1e-6);
-        loaded.DesignOpen = -1;
-        makesections(loaded);
-        GetCalculations(loaded);
-        const auto& h = loaded.Hydro;
-        for (double x : {h.Displacement, h.WetVolume, h.WettedSurface, h.LWL, h.BWL, h.Draft, h.LCB, h.Cb})
-          EXPECT_TRUE(std::isfinite(x));
-        EXPECT_GT(h.Displacement, 0);
       }
 }
 
 TEST(RecessedCockpitRefusals, BoxesAndLineOrder) {
-  struct Case {
-    const char* What;
-    bool TransomOnly;
-    std::function<void(WizardState&, const Member&)> Spoil;
-  };
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  const std::vector<Case> cases = {
-      {"cockpit length missing", false, [nan](WizardState& s, const Member&) { s.Controls.CockpitLength = nan; }},
-      {"cockpit length 0", false, [](WizardState& s, const Member&) { s.Controls.CockpitLength = 0; }},
-      {"cockpit width negative", false, [](WizardState& s, const Member&) { s.Controls.CockpitWidth = -18; }},
-      {"aft-to-CG missing", false, [nan](WizardState& s, const Member&) { s.Controls.CockpitAftToCG = nan; }},
-      {"a cut line after a whole one", false,
-       [](WizardState& s, const Member&) {
-         ForceCutLines(s, 1);
-         for (int j = 5; j <= 8; ++j) std::swap(s.DeckPanelPoints[j][0], s.DeckPanelPoints[j][1]);
-       }},
-      {"aft middle points missing", false, [](WizardState& s, const Member&) { s.DeckPanelPoints[6].clear(); }},
-      {"a transom line before a ridge line, or after a sheer line", true,
-       [](WizardState& s, const Member& m) {
-         testing::SplitTransomLines(s, m.Edge ? 10 : 9, 1);
-         std::swap(s.DeckPanelPoints[3][0], s.DeckPanelPoints[3][1]);
-       }},
-  };
-  for (const Member& m : kMembers)
-    for (const Case& c : cases) {
-      if (c.TransomOnly && !m.Transom) continue;
+  for (const Member& m : kMembers) {
+    std::vector<testing::Spoil> spoils = testing::CockpitSpoils();
+    if (m.Transom)
+      spoils.push_back({"a transom line before a ridge line, or after a sheer line", [&m](WizardState& s) {
+                          testing::SplitTransomLines(s, m.Edge ? 10 : 9, 1);
+                          std::swap(s.DeckPanelPoints[3][0], s.DeckPanelPoints[3][1]);
+                        }});
+    for (const testing::Spoil& c : spoils) {
       SCOPED_TRACE(std::string(m.Name) + ": " + c.What);
       WizardState s = StateFor(m, 2, 3);
-      c.Spoil(s, m);
-      const GeneratorOutcome r = m.Fn(s);
-      EXPECT_FALSE(r.Ok);
-      EXPECT_FALSE(r.Reason.empty());
+      c.Apply(s);
+      testing::ExpectRefused(m.Fn(s));
     }
+  }
+  const double nan = std::numeric_limits<double>::quiet_NaN();
   // A recess rim point that is not a number is refused; the plain cockpit never reads it.
   WizardState s = StateFor(k1601, 2, 3);
   s.RecessPoint[4].Z = nan;
@@ -737,27 +641,14 @@ TEST(RecessedCockpitRefusals, BoxesAndLineOrder) {
 }
 
 TEST(RecessedCockpitFiles, FinishWritesTheGeneratorsFileAndARefusalKeepsTheOldOne) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "plankora_recessed_files";
-  std::filesystem::create_directories(dir);
   for (const Member& m : kMembers) {
     SCOPED_TRACE(m.Name);
-    const std::filesystem::path path = dir / "Design 1.pko";
-    WizardState s = StateFor(m, 2, 3);
-    GeneratorResult g = RunWizardGenerator(s, Design{}, path);
-    ASSERT_EQ(g.Status, GeneratorStatus::Written) << g.Reason;
-    EXPECT_EQ(g.Generator, m.Name);
-    EXPECT_TRUE(g.OpenAfter);
-    const auto before = ReadLines(path);
-    ASSERT_TRUE(before);
-    EXPECT_EQ(*before, SplitLines(Text(m, Built(m.Fn, s))));
-    EXPECT_EQ(before->front(), m.Plain ? "1.3.1" : "1.4.1");
-
-    s.Controls.CockpitLength = std::numeric_limits<double>::quiet_NaN();
-    g = RunWizardGenerator(s, Design{}, path);
-    EXPECT_EQ(g.Status, GeneratorStatus::Refused);
-    EXPECT_EQ(ReadLines(path), before);
+    const WizardState s = StateFor(m, 2, 3);
+    const std::string text = Text(m, Built(m.Fn, s));
+    EXPECT_EQ(SplitLines(text).front(), m.Plain ? "1.3.1" : "1.4.1");
+    testing::ExpectFinishWritesThenRefusalKeepsTheFile(
+        s, m.Name, text, [](WizardState& x) { x.Controls.CockpitLength = std::numeric_limits<double>::quiet_NaN(); });
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -35,14 +35,8 @@ Design ImportedKayak() {
 // The centreline kayak cockpit's deck page with n hull and d deck panels, the
 // first E deck lines moved inside the cockpit's half-breadth (split).
 WizardState KayakState(int n, int d, int E, int length = 204, int beam = 23) {
-  testing::WizardAnswers a;
-  a.n = n;
-  a.length = length;
-  a.beam = beam;
-  a.deck = DeckOption::OneCockpit;
-  a.origin = DeckOrigin::Centerline;
-  WizardState s = testing::WizardFor(a);
-  testing::LayCoveredDeck(s, 7, d);
+  WizardState s = testing::DeckPageFor(7, DeckOption::OneCockpit, DeckOrigin::Centerline, 0, n, d,
+                                       {.length = length, .beam = beam});
   const double w = s.OpeningSide.Z, hb = s.PlanMaxBeam.Z;
   auto& D = s.DeckPanelPoints;
   for (int k = 0; k <= d - 2; ++k) {

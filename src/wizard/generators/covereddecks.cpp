@@ -26,12 +26,8 @@ using gen::Locks;
 using gen::InnerHullChine;
 using gen::KeelWithStem;
 using gen::PointedHull;
+using gen::Piece;
 using gen::TransomHull;
-
-// A curve of four control vertices (a Bezier piece another line may follow).
-struct Piece {
-  int a, b, c, d;
-};
 
 // The deck's fore pieces: the centreline's and the deck edge's.
 const Piece kCentreFore{1, 2, 3, 4}, kEdgeFore{1, 8, 9, 10};
@@ -39,7 +35,7 @@ const Piece kCentreFore{1, 2, 3, 4}, kEdgeFore{1, 8, 9, 10};
 // A deck line's first three segments from `id`, its vertices following `v`:
 // the piece of its host up to its bow end (Kind 1), then its two halves.
 void HungLine(DesignBuilder& b, int id, int v, const Piece& host) {
-  b.Seg(id, host.a, host.b, host.c, host.d, 1, v + 1);
+  b.Seg(id, host, 1, v + 1);
   b.Seg(id + 1, v + 1, v + 2, v + 3, v + 4);
   b.Seg(id + 2, v + 4, v + 5, v + 6, v + 7);
 }
@@ -73,34 +69,31 @@ Design CoveredDeckPointed(const WizardState& s, bool fromEdge) {
                none, 1, 7);
   for (int p = 0; p <= D - 2; ++p) OwnLine(b, 7 * p + 13, gen::DeckLineOf(s, p), {0, 1, 1}, none);
   KeelWithStem(b, V + 1, h, 1);
-  b.Anchor(V + 9, h.SternProfile[4], z, {V + 8, V + 10});
-  b.Handle(V + 10, h.SternProfile[3], z, V + 9, 0, 0);
-  b.Handle(V + 11, h.SternProfile[2], z, 7, 0, 0);
+  gen::SternPost(b, V + 9, h.SternProfile, 7);
   for (int c = 1; c <= n - 1; ++c) InnerHullChine(b, H(c) + 1, h, c, 1);
 
   const Piece centreAft{4, 5, 6, 7}, edgeAft{10, 11, 12, 7};
   const Piece hostFore = fromEdge ? kEdgeFore : kCentreFore, hostAft = fromEdge ? edgeAft : centreAft;
   const Piece stem{1, V + 1, V + 2, V + 3}, post{V + 9, V + 10, V + 11, 7};
-  auto seg = [&b](int id, const Piece& p, int kind = 0, int bound = 0) { b.Seg(id, p.a, p.b, p.c, p.d, kind, bound); };
-  seg(1, kCentreFore);
-  seg(2, centreAft);
-  seg(3, kEdgeFore);
-  seg(4, edgeAft);
+  b.Seg(1, kCentreFore);
+  b.Seg(2, centreAft);
+  b.Seg(3, kEdgeFore);
+  b.Seg(4, edgeAft);
   for (int p = 0; p <= D - 2; ++p) {
     const int a = 7 * p + 12;
     HungLine(b, 4 * p + 5, a, hostFore);
-    seg(4 * p + 8, hostAft, 2, a + 7);
+    b.Seg(4 * p + 8, hostAft, 2, a + 7);
   }
-  seg(4 * D + 1, stem);
-  seg(4 * D + 2, {V + 3, V + 4, V + 5, V + 6});
-  seg(4 * D + 3, {V + 6, V + 7, V + 8, V + 9});
-  seg(4 * D + 4, post);
+  b.Seg(4 * D + 1, stem);
+  b.Seg(4 * D + 2, {V + 3, V + 4, V + 5, V + 6});
+  b.Seg(4 * D + 3, {V + 6, V + 7, V + 8, V + 9});
+  b.Seg(4 * D + 4, post);
   for (int c = 1; c <= n - 1; ++c) {
     const int e = H(c);
-    seg(4 * D + 4 * c + 1, stem, 1, e + 1);
-    seg(4 * D + 4 * c + 2, {e + 1, e + 2, e + 3, e + 4});
-    seg(4 * D + 4 * c + 3, {e + 4, e + 5, e + 6, e + 7});
-    seg(4 * D + 4 * c + 4, post, 2, e + 7);
+    b.Seg(4 * D + 4 * c + 1, stem, 1, e + 1);
+    b.Seg(4 * D + 4 * c + 2, {e + 1, e + 2, e + 3, e + 4});
+    b.Seg(4 * D + 4 * c + 3, {e + 4, e + 5, e + 6, e + 7});
+    b.Seg(4 * D + 4 * c + 4, post, 2, e + 7);
   }
 
   b.ChineOf(1, {1, 2});

@@ -31,22 +31,17 @@ using gen::DesignBuilder;
 using gen::Guarded;
 using gen::HullFrame;
 using gen::Locks;
+using gen::Piece;
 
-bool Finite(const Point3D& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
-
-// The deck state the covered ends read besides the kit's: the opening, the
-// afterdeck's start and the aft parts' inner ends.
+// The deck state the covered ends read besides the kit's: the opening with
+// its aft corner (the afterdeck's start) and the aft parts' inner ends.
 int CheckCoveredEndsState(const WizardState& s) {
   gen::CheckHullState(s);
   const int d = gen::CheckDeckState(s);
-  for (const Point3D* p : {&s.OpeningSide, &s.OpeningSide2, &s.OpeningHandle1, &s.OpeningHandle2,
-                           &s.OpeningHandle3, &s.OpeningHandle4, &s.CrownTop2})
-    if (!Finite(*p)) throw gen::Refusal("The deck's opening holds a point that is not a number.");
-  if (s.DeckPanelPoints[6].size() < static_cast<size_t>(d - 1))
-    throw gen::Refusal("The wizard's deck lines are not set for this panel count.");
-  for (int k = 0; k <= d - 2; ++k)
-    if (!Finite(s.DeckPanelPoints[6][static_cast<size_t>(k)]))
-      throw gen::Refusal("The wizard's deck lines hold a point that is not a number.");
+  const char* opening = "The deck's opening holds a point that is not a number.";
+  if (!gen::Finite(s.OpeningSide2)) throw gen::Refusal(opening);
+  gen::CheckOpeningPoints(s, opening);
+  gen::CheckAftInnerPoints(s, d);
   return d;
 }
 
@@ -81,31 +76,8 @@ void FixedDeck(DesignBuilder& b, const WizardState& s, bool transom, int keel, i
   if (transom) b.Anchor(20, s.PlanSternEnd, none, {19});
 }
 
-// Deck line k's eight vertices from `v`: bow end, its handle, the fore part's
-// inner handle and end, the aft part's inner end and handle, the stern
-// handle and the stern end (locked as `sternEnd`).
-void DeckLineVertices(DesignBuilder& b, const WizardState& s, int k, int v, Locks sternEnd) {
-  const gen::DeckLine l = gen::DeckLineOf(s, k);
-  const Locks none{};
-  b.Anchor(v, l.Bow, {0, 1, 1}, {v + 1});
-  b.Handle(v + 1, l.BowHandle, none, v, 0, 0);
-  b.Handle(v + 2, l.ForeHandle, none, v + 3, 0, 0);
-  b.Anchor(v + 3, l.Mid, none, {v + 2});
-  b.Anchor(v + 4, s.DeckPanelPoints[6][static_cast<size_t>(k)], none, {v + 5});
-  b.Handle(v + 5, l.AftHandle, none, v + 4, 0, 0);
-  b.Handle(v + 6, l.SternHandle, none, v + 7, 0, 0);
-  b.Anchor(v + 7, l.Stern, sternEnd, {v + 6});
-}
-
-struct Piece {
-  int a, b, c, d;
-};
 const Piece kForeCentre{1, 2, 3, 4}, kForeEdge{4, 5, 6, 7}, kAftEdge{8, 9, 10, 11}, kAftCentre{11, 12, 13, 14},
     kSheerFore{1, 15, 16, 17};
-
-void Put(DesignBuilder& b, int id, const Piece& p, int kind = 0, int bound = 0) {
-  b.Seg(id, p.a, p.b, p.c, p.d, kind, bound);
-}
 
 std::vector<int> Join(std::vector<int> a, const std::vector<int>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -116,12 +88,12 @@ std::vector<int> Join(std::vector<int> a, const std::vector<int>& b) {
 // fore edge, the sheer's halves beside the opening (hung from its fore and
 // aft corners), the aft edge and the aft centreline.
 void OpeningSegments(DesignBuilder& b, const Piece& sheerAft) {
-  Put(b, 1, kForeCentre);
-  Put(b, 2, kForeEdge);
-  Put(b, 3, kSheerFore, 2, 7);
-  Put(b, 4, sheerAft, 1, 8);
-  Put(b, 5, kAftEdge);
-  Put(b, 6, kAftCentre);
+  b.Seg(1, kForeCentre);
+  b.Seg(2, kForeEdge);
+  b.Seg(3, kSheerFore, 2, 7);
+  b.Seg(4, sheerAft, 1, 8);
+  b.Seg(5, kAftEdge);
+  b.Seg(6, kAftCentre);
 }
 
 // --- pointed ends: codes 2 and 3 -------------------------------------------------------
@@ -130,44 +102,42 @@ Design CoveredEndsPointed(const WizardState& s, bool fromEdge) {
   const int d = CheckCoveredEndsState(s);
   const HullFrame h = gen::PointedHull(s);
   const int n = h.n, H = 8 * d + 11;
-  const Locks z{0, 0, 1};
 
   DesignBuilder b(s, h.L);
   FixedDeck(b, s, false, H + 1, H + 11);
-  for (int k = 0; k <= d - 2; ++k) DeckLineVertices(b, s, k, 20 + 8 * k, {0, 1, 1});
+  // Every deck line is cut by the opening: eight vertices each.
+  for (int k = 0; k <= d - 2; ++k) gen::DeckLineVertices(b, s, k, 20 + 8 * k, true, {0, 1, 1}, {0, 1, 1});
   gen::KeelWithStem(b, H + 1, h, 1);
-  b.Anchor(H + 9, h.SternProfile[4], z, {H + 8, H + 10});
-  b.Handle(H + 10, h.SternProfile[3], z, H + 9, 0, 0);
-  b.Handle(H + 11, h.SternProfile[2], z, 14, 0, 0);
+  gen::SternPost(b, H + 9, h.SternProfile, 14);
   for (int c = 1; c <= n - 1; ++c) gen::InnerHullChine(b, H + 7 * c + 5, h, c, 1);
 
   const Piece sheerAft{17, 18, 19, 14};
   const Piece hostFore = fromEdge ? kSheerFore : kForeCentre, hostAft = fromEdge ? sheerAft : kAftCentre;
   OpeningSegments(b, sheerAft);
-  Put(b, 7, kSheerFore);
-  Put(b, 8, sheerAft);
+  b.Seg(7, kSheerFore);
+  b.Seg(8, sheerAft);
   for (int k = 0; k <= d - 2; ++k) {
     const int g = 9 + 6 * k, v = 20 + 8 * k;
-    Put(b, g, hostFore, 1, v);
-    Put(b, g + 1, {v, v + 1, v + 2, v + 3});
-    Put(b, g + 2, kForeEdge, 2, v + 3);
-    Put(b, g + 3, kAftEdge, 1, v + 4);
-    Put(b, g + 4, {v + 4, v + 5, v + 6, v + 7});
-    Put(b, g + 5, hostAft, 2, v + 7);
+    b.Seg(g, hostFore, 1, v);
+    b.Seg(g + 1, {v, v + 1, v + 2, v + 3});
+    b.Seg(g + 2, kForeEdge, 2, v + 3);
+    b.Seg(g + 3, kAftEdge, 1, v + 4);
+    b.Seg(g + 4, {v + 4, v + 5, v + 6, v + 7});
+    b.Seg(g + 5, hostAft, 2, v + 7);
   }
   const Piece stem{1, H + 1, H + 2, H + 3}, post{H + 9, H + 10, H + 11, 14};
   for (int c = 1; c <= n - 1; ++c) {
     const int g = 6 * d + 4 * c - 1, v = H + 7 * c;
-    Put(b, g, stem, 1, v + 5);
-    Put(b, g + 1, {v + 5, v + 6, v + 7, v + 8});
-    Put(b, g + 2, {v + 8, v + 9, v + 10, v + 11});
-    Put(b, g + 3, post, 2, v + 11);
+    b.Seg(g, stem, 1, v + 5);
+    b.Seg(g + 1, {v + 5, v + 6, v + 7, v + 8});
+    b.Seg(g + 2, {v + 8, v + 9, v + 10, v + 11});
+    b.Seg(g + 3, post, 2, v + 11);
   }
   const int w = 4 * n + 6 * d - 1;
-  Put(b, w, stem);
-  Put(b, w + 1, {H + 3, H + 4, H + 5, H + 6});
-  Put(b, w + 2, {H + 6, H + 7, H + 8, H + 9});
-  Put(b, w + 3, post);
+  b.Seg(w, stem);
+  b.Seg(w + 1, {H + 3, H + 4, H + 5, H + 6});
+  b.Seg(w + 2, {H + 6, H + 7, H + 8, H + 9});
+  b.Seg(w + 3, post);
 
   // Chine 2k + 3 is deck line k whole; chine 2k + 2 its fore part with the
   // aft part of the line inside it (the opening's edges for k = 0).
@@ -244,7 +214,7 @@ struct TransomNumbers {
 void TransomVertices(DesignBuilder& b, const WizardState& s, const HullFrame& h, const TransomNumbers& N,
                      const std::function<int(int)>& sternLockZ) {
   FixedDeck(b, s, true, N.K + 1, 0);
-  for (int q = 0; q <= N.d - 2; ++q) DeckLineVertices(b, s, q, 21 + 8 * q, {});
+  for (int q = 0; q <= N.d - 2; ++q) gen::DeckLineVertices(b, s, q, 21 + 8 * q, true, {0, 1, 1}, {});
   gen::KeelWithStem(b, N.K + 1, h, 1);
   b.Anchor(N.K + 9, h.SternProfile[4], {0, 0, 1}, {N.K + 8});
   for (int c = 1; c <= N.n - 1; ++c) gen::InnerHullChine(b, N.f(c), h, c, sternLockZ(c));
@@ -273,11 +243,11 @@ void TransomHullSegments(DesignBuilder& b, const TransomNumbers& N, int c) {
 // the opening's fore edge on, the aft edge up to the aft part, the aft part.
 void DeckLineSegments(DesignBuilder& b, int g, int q, const Piece& host) {
   const int v = 21 + 8 * q;
-  Put(b, g, host, 1, v);
-  Put(b, g + 1, {v, v + 1, v + 2, v + 3});
-  Put(b, g + 2, kForeEdge, 2, v + 3);
-  Put(b, g + 3, kAftEdge, 1, v + 4);
-  Put(b, g + 4, {v + 4, v + 5, v + 6, v + 7});
+  b.Seg(g, host, 1, v);
+  b.Seg(g + 1, {v, v + 1, v + 2, v + 3});
+  b.Seg(g + 2, kForeEdge, 2, v + 3);
+  b.Seg(g + 3, kAftEdge, 1, v + 4);
+  b.Seg(g + 4, {v + 4, v + 5, v + 6, v + 7});
 }
 
 // The floaters both transom members share: the aft parts' inner ends and
@@ -347,14 +317,14 @@ Design CoveredEndsTransomCentre(const WizardState& s) {
     const int g = 7 + 6 * q, end = 28 + 8 * q;
     DeckLineSegments(b, g, q, kForeCentre);
     if (!onTop(q))
-      Put(b, g + 5, kAftCentre, 2, end);
+      b.Seg(g + 5, kAftCentre, 2, end);
     else if (q == 0 || !onTop(q - 1))
       b.Straight(g + 5, end, 14);
     else
       b.Straight(g + 5, end, end - 8);
   }
-  Put(b, 6 * d + 1, kSheerFore);
-  Put(b, 6 * d + 2, sheerAft);
+  b.Seg(6 * d + 1, kSheerFore);
+  b.Seg(6 * d + 2, sheerAft);
   b.Straight(6 * d + 3, 20, F == d ? 14 : K);
   for (int c = 1; c <= n; ++c) TransomHullSegments(b, N, c);
 
@@ -462,15 +432,15 @@ Design CoveredEndsTransomEdge(const WizardState& s) {
       b.Straight(g + 5, end, X(q));
       chain.push_back(g + 5);
     } else {
-      Put(b, g + 5, sheerAft, 2, end);
+      b.Seg(g + 5, sheerAft, 2, end);
       if (q == t) {
         b.Straight(x, 20, X(t));
         chain.push_back(x);
       }
     }
   }
-  Put(b, A, kSheerFore, 1, 7);
-  Put(b, B, sheerAft, 2, 8);
+  b.Seg(A, kSheerFore, 1, 7);
+  b.Seg(B, sheerAft, 2, 8);
   if (t == d - 1) {
     b.Straight(x, 20, X(t));
     chain.push_back(x);

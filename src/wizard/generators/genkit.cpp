@@ -1,5 +1,6 @@
 #include "wizard/generators/genkit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/bezier.h"
@@ -7,9 +8,9 @@
 
 namespace plankora::gen {
 
-namespace {
-
 bool Finite(const Point3D& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
+
+namespace {
 
 Point3D Add(const Point3D& a, const Point3D& b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
 Point3D Sub(const Point3D& a, const Point3D& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
@@ -75,6 +76,20 @@ int CheckDeckState(const WizardState& s) {
         &s.DeckPanelPoints[5], &s.DeckPanelPoints[7], &s.DeckPanelPoints[8]})
     CheckPoints(*a, need, "deck lines");
   return D;
+}
+
+void CheckOpeningPoints(const WizardState& s, const char* message) {
+  for (const Point3D* p : {&s.OpeningSide, &s.OpeningHandle1, &s.OpeningHandle2, &s.OpeningHandle3,
+                           &s.OpeningHandle4, &s.CrownTop2})
+    if (!Finite(*p)) throw Refusal(message);
+}
+
+void CheckAftInnerPoints(const WizardState& s, int d, bool finite) {
+  const size_t need = static_cast<size_t>(std::max(d - 1, 0));
+  if (finite)
+    CheckPoints(s.DeckPanelPoints[6], need, "deck lines");
+  else if (s.DeckPanelPoints[6].size() < need)
+    throw Refusal("The wizard's deck lines are not set for this panel count.");
 }
 
 // --- geometry ------------------------------------------------------------------------
@@ -548,6 +563,27 @@ void InnerHullChine(DesignBuilder& b, int first, const HullFrame& h, int c, int 
 // The keel line from `first`: the stem's two handles (the top's, parent
 // `top`; the foot's), the forefoot, then the keel's five middle vertices,
 // whose last handle belongs to the stern anchor first + 8 that the caller adds.
+void SternPost(DesignBuilder& b, int foot, const std::array<Point3D, 5>& sternProfile, int top) {
+  const Locks z{0, 0, 1};
+  b.Anchor(foot, sternProfile[4], z, {foot - 1, foot + 1});
+  b.Handle(foot + 1, sternProfile[3], z, foot, 0, 0);
+  b.Handle(foot + 2, sternProfile[2], z, top, 0, 0);
+}
+
+void SetOneCockpit(Design& d, const CockpitBoxes& box, const std::vector<int>& rim, const std::vector<int>& cutLines) {
+  d.NumCockpits = 1;
+  Cockpit& cp = d.Cockpits[1];
+  cp.RimVertices.assign(1, 0);
+  cp.RimVertices.insert(cp.RimVertices.end(), rim.begin(), rim.end());
+  for (int first : cutLines)
+    for (int j = 2; j <= 5; ++j) cp.RimVertices.push_back(first + j);
+  cp.NumRimVertices = static_cast<int>(cp.RimVertices.size()) - 1;
+  cp.AftToCG = box.AftToCG;
+  cp.Length = box.Length;
+  cp.Width = box.Width;
+  cp.DistanceBetweenCockpits = 60;
+}
+
 void KeelWithStem(DesignBuilder& b, int first, const HullFrame& h, int top) {
   const int n = h.n;
   const Locks z{0, 0, 1};

@@ -43,6 +43,17 @@ void CheckHullState(const WizardState& s);
 // deck points finite, the seven used deck-line arrays holding lines 0 to
 // DeckPanelCount - 2 with finite points. Throws Refusal.
 int CheckDeckState(const WizardState& s);
+// The points around a deck's opening that the cockpit and covered-ends decks
+// read besides CheckDeckState's outline: the opening's side, its four handles
+// and the aft crown top, each a number; `message` is the refusal's reason.
+// Throws Refusal.
+void CheckOpeningPoints(const WizardState& s, const char* message);
+// The deck lines' aft inner points (DeckPanelPoints[6]), which the same decks
+// read: set for lines 0 to d - 2 and, with `finite`, each a number. Throws
+// Refusal.
+void CheckAftInnerPoints(const WizardState& s, int d, bool finite = true);
+// Every coordinate a number.
+bool Finite(const Point3D& p);
 
 // --- geometry ------------------------------------------------------------------------
 
@@ -138,6 +149,11 @@ struct Locks {
   int X = 0, Y = 0, Z = 0;
 };
 
+// A curve of four control vertices (a Bezier piece another line may follow).
+struct Piece {
+  int a, b, c, d;
+};
+
 // How the five inner vertices of a two-segment line relate to one another
 // and to their neighbours: the end handles' smooth partners (0 = none) and
 // whether the fore midship handle names the aft one back.
@@ -161,6 +177,7 @@ class DesignBuilder {
                   const LineLinks& links = {});
 
   void Seg(int id, int a, int b, int c, int d, int kind = 0, int bound = 0);
+  void Seg(int id, const Piece& p, int kind = 0, int bound = 0) { Seg(id, p.a, p.b, p.c, p.d, kind, bound); }
   // A straight piece from vertex a to vertex b (handles on the ends).
   void Straight(int id, int a, int b) { Seg(id, a, a, b, b); }
   void ChineOf(int id, const std::vector<int>& segments);
@@ -204,6 +221,10 @@ void InnerHullChine(DesignBuilder& b, int first, const HullFrame& h, int c, int 
 // `top`; the foot's), the forefoot, then the keel's five middle vertices,
 // whose last handle belongs to the stern anchor first + 8 that the caller adds.
 void KeelWithStem(DesignBuilder& b, int first, const HullFrame& h, int top);
+// A pointed stern's foot at `foot` (its fore handle is foot - 1), the foot's
+// aft handle and the stern top's handle, which belongs to `top`; all three on
+// the centre plane.
+void SternPost(DesignBuilder& b, int foot, const std::array<Point3D, 5>& sternProfile, int top);
 
 // --- the kayak cockpit ------------------------------------------------------------------
 
@@ -215,6 +236,11 @@ struct CockpitBoxes {
 // LengthFactor); refuses a box without a number and a length or width not
 // above 0. Throws Refusal.
 CockpitBoxes CheckCockpitBoxes(const WizardState& s);
+// The design's one cockpit: its rim vertices, first `rim` in the order the
+// loader reads them, then the four middle vertices (first + 2 to first + 5)
+// of each deck line cut at the rim, whose first vertices `cutLines` lists;
+// the three boxes and the file's distance to a second cockpit (60).
+void SetOneCockpit(Design& d, const CockpitBoxes& box, const std::vector<int>& rim, const std::vector<int>& cutLines);
 // Which deck lines of a kayak cockpit end on the rim (inner end Z within
 // OpeningSide.Z), classified once per line; refuses rim lines after a crown
 // line, the order the deck-line screen never makes. Throws Refusal.

@@ -24,12 +24,7 @@ using gen::DesignBuilder;
 using gen::Guarded;
 using gen::HullFrame;
 using gen::Locks;
-
-bool Finite(const Point3D& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
-
-struct Piece {
-  int a, b, c, d;
-};
+using gen::Piece;
 
 }  // namespace
 
@@ -64,14 +59,8 @@ Design KayakCockpit(const WizardState& s, bool fromEdge) {
   gen::CheckHullState(s);
   const int d = gen::CheckDeckState(s);
   const gen::CockpitBoxes box = gen::CheckCockpitBoxes(s);
-  for (const Point3D* p : {&s.OpeningSide, &s.OpeningHandle1, &s.OpeningHandle2, &s.OpeningHandle3,
-                           &s.OpeningHandle4, &s.CrownTop2})
-    if (!Finite(*p)) throw gen::Refusal("The cockpit's rim holds a point that is not a number.");
-  if (s.DeckPanelPoints[6].size() < static_cast<size_t>(d - 1))
-    throw gen::Refusal("The wizard's deck lines are not set for this panel count.");
-  for (int k = 0; k <= d - 2; ++k)
-    if (!Finite(s.DeckPanelPoints[6][static_cast<size_t>(k)]))
-      throw gen::Refusal("The wizard's deck lines hold a point that is not a number.");
+  gen::CheckOpeningPoints(s, "The cockpit's rim holds a point that is not a number.");
+  gen::CheckAftInnerPoints(s, d);
 
   // Each line classified once; the count and every number follow from it.
   const std::vector<bool> rim = gen::KayakRimLines(s, d);
@@ -84,7 +73,7 @@ Design KayakCockpit(const WizardState& s, bool fromEdge) {
 
   const HullFrame h = gen::PointedHull(s);
   const int n = h.n;
-  const Locks z{0, 0, 1}, lineEnd{0, 1, 1};
+  const Locks lineEnd{0, 1, 1};
 
   DesignBuilder b(s, h.L);
   // Deck centreline with the cockpit rim, then the sheer.
@@ -93,48 +82,45 @@ Design KayakCockpit(const WizardState& s, bool fromEdge) {
   for (int k = 0; k <= d - 2; ++k) gen::DeckLineVertices(b, s, k, bk(k), isRim(k), lineEnd, lineEnd);
   // Keel line and inner hull chines.
   gen::KeelWithStem(b, B + 1, h, 1);
-  b.Anchor(B + 9, h.SternProfile[4], z, {B + 8, B + 10});
-  b.Handle(B + 10, h.SternProfile[3], z, B + 9, 0, 0);
-  b.Handle(B + 11, h.SternProfile[2], z, 13, 0, 0);
+  gen::SternPost(b, B + 9, h.SternProfile, 13);
   for (int i = 1; i <= n - 1; ++i) gen::InnerHullChine(b, B + 7 * i + 5, h, i, 1);
 
   // Segments.
-  auto seg = [&b](int id, const Piece& p, int kind = 0, int bound = 0) { b.Seg(id, p.a, p.b, p.c, p.d, kind, bound); };
   const Piece foreCentre{1, 2, 3, 4}, rimFore{4, 5, 6, 7}, rimAft{7, 8, 9, 10}, aftCentre{10, 11, 12, 13};
   const Piece sheerBow{1, 14, 15, 16}, sheerStern{16, 17, 18, 13};
   const Piece hostFore = fromEdge ? sheerBow : foreCentre, hostAft = fromEdge ? sheerStern : aftCentre;
-  seg(1, foreCentre);
-  seg(2, rimFore);
-  seg(3, rimAft);
-  seg(4, aftCentre);
-  seg(5, sheerBow);
-  seg(6, sheerStern);
+  b.Seg(1, foreCentre);
+  b.Seg(2, rimFore);
+  b.Seg(3, rimAft);
+  b.Seg(4, aftCentre);
+  b.Seg(5, sheerBow);
+  b.Seg(6, sheerStern);
   for (int k = 0; k <= d - 2; ++k) {
     const int sN = sk(k), v = bk(k);
-    seg(sN + 1, hostFore, 1, v);
-    seg(sN + 2, {v, v + 1, v + 2, v + 3});
+    b.Seg(sN + 1, hostFore, 1, v);
+    b.Seg(sN + 2, {v, v + 1, v + 2, v + 3});
     if (isRim(k)) {
-      seg(sN + 3, rimFore, 2, v + 3);
-      seg(sN + 4, rimAft, 1, v + 4);
-      seg(sN + 5, {v + 4, v + 5, v + 6, v + 7});
-      seg(sN + 6, hostAft, 2, v + 7);
+      b.Seg(sN + 3, rimFore, 2, v + 3);
+      b.Seg(sN + 4, rimAft, 1, v + 4);
+      b.Seg(sN + 5, {v + 4, v + 5, v + 6, v + 7});
+      b.Seg(sN + 6, hostAft, 2, v + 7);
     } else {
-      seg(sN + 3, {v + 3, v + 4, v + 5, v + 6});
-      seg(sN + 4, hostAft, 2, v + 6);
+      b.Seg(sN + 3, {v + 3, v + 4, v + 5, v + 6});
+      b.Seg(sN + 4, hostAft, 2, v + 6);
     }
   }
   const int t = 4 * d + 2 * C + 2;
   const Piece stem{1, B + 1, B + 2, B + 3}, post{B + 9, B + 10, B + 11, 13};
-  seg(t + 1, stem);
-  seg(t + 2, {B + 3, B + 4, B + 5, B + 6});
-  seg(t + 3, {B + 6, B + 7, B + 8, B + 9});
-  seg(t + 4, post);
+  b.Seg(t + 1, stem);
+  b.Seg(t + 2, {B + 3, B + 4, B + 5, B + 6});
+  b.Seg(t + 3, {B + 6, B + 7, B + 8, B + 9});
+  b.Seg(t + 4, post);
   for (int i = 1; i <= n - 1; ++i) {
     const int sN = t + 4 * i, v = B + 7 * i;
-    seg(sN + 1, stem, 1, v + 5);
-    seg(sN + 2, {v + 5, v + 6, v + 7, v + 8});
-    seg(sN + 3, {v + 8, v + 9, v + 10, v + 11});
-    seg(sN + 4, post, 2, v + 11);
+    b.Seg(sN + 1, stem, 1, v + 5);
+    b.Seg(sN + 2, {v + 5, v + 6, v + 7, v + 8});
+    b.Seg(sN + 3, {v + 8, v + 9, v + 10, v + 11});
+    b.Seg(sN + 4, post, 2, v + 11);
   }
 
   // Chines: centreline with the rim, then per rim line the chine ahead of and
@@ -204,17 +190,9 @@ Design KayakCockpit(const WizardState& s, bool fromEdge) {
   // One cockpit: the rim's nine vertices, then each rim line's four. The
   // loader reads rim positions 2, 3 and 8 as the front, its handle and the
   // back; the Data window positions 4 to 6 as the side.
-  out.NumCockpits = 1;
-  Cockpit& cp = out.Cockpits[1];
-  cp.RimVertices.assign(1, 0);
-  for (int v = 3; v <= 11; ++v) cp.RimVertices.push_back(v);
-  for (int k = 0; k <= C - 1; ++k)
-    for (int j = 2; j <= 5; ++j) cp.RimVertices.push_back(bk(k) + j);
-  cp.NumRimVertices = 4 * C + 9;
-  cp.AftToCG = box.AftToCG;
-  cp.Length = box.Length;
-  cp.Width = box.Width;
-  cp.DistanceBetweenCockpits = 60;
+  std::vector<int> rimLines;
+  for (int k = 0; k <= C - 1; ++k) rimLines.push_back(bk(k));
+  gen::SetOneCockpit(out, box, {3, 4, 5, 6, 7, 8, 9, 10, 11}, rimLines);
   return out;
 }
 

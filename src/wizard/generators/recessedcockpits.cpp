@@ -43,12 +43,7 @@ using gen::DesignBuilder;
 using gen::Guarded;
 using gen::HullFrame;
 using gen::Locks;
-
-bool Finite(const Point3D& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
-
-struct Piece {
-  int a, b, c, d;
-};
+using gen::Piece;
 
 struct Style {
   bool Transom = false;  // transom stern
@@ -87,18 +82,12 @@ Design RecessedCockpit(const WizardState& s, const Style& st) {
   gen::CheckHullState(s);
   const int H = gen::CheckDeckState(s);
   const gen::CockpitBoxes box = gen::CheckCockpitBoxes(s);
-  for (const Point3D* p : {&s.OpeningSide, &s.OpeningHandle1, &s.OpeningHandle2, &s.OpeningHandle3,
-                           &s.OpeningHandle4, &s.CrownTop2})
-    if (!Finite(*p)) throw gen::Refusal("The deck line around the cockpit holds a point that is not a number.");
+  gen::CheckOpeningPoints(s, "The deck line around the cockpit holds a point that is not a number.");
   if (!st.Plain)
     for (int j = 1; j <= 7; ++j)
-      if (!Finite(s.RecessPoint[static_cast<size_t>(j)]))
+      if (!gen::Finite(s.RecessPoint[static_cast<size_t>(j)]))
         throw gen::Refusal("The cockpit's rim holds a point that is not a number.");
-  if (s.DeckPanelPoints[6].size() < static_cast<size_t>(H - 1))
-    throw gen::Refusal("The wizard's deck lines are not set for this panel count.");
-  for (int k = 0; k <= H - 2; ++k)
-    if (!Finite(s.DeckPanelPoints[6][static_cast<size_t>(k)]))
-      throw gen::Refusal("The wizard's deck lines hold a point that is not a number.");
+  gen::CheckAftInnerPoints(s, H);
 
   // Each line classified once.
   const std::vector<bool> cutLine = gen::KayakRimLines(s, H);
@@ -187,9 +176,7 @@ Design RecessedCockpit(const WizardState& s, const Style& st) {
   if (st.Transom) {
     b.Anchor(B + 9, h.SternProfile[4], z, {B + 8});
   } else {
-    b.Anchor(B + 9, h.SternProfile[4], z, {B + 8, B + 10});
-    b.Handle(B + 10, h.SternProfile[3], z, B + 9, 0, 0);
-    b.Handle(B + 11, h.SternProfile[2], z, 13, 0, 0);
+    gen::SternPost(b, B + 9, h.SternProfile, 13);
   }
   for (int i = 1; i <= n - 1; ++i) {
     const bool onTheTransom = st.Transom && (st.Edge || h.T[static_cast<size_t>(i)].Z > 0);
@@ -214,7 +201,7 @@ Design RecessedCockpit(const WizardState& s, const Style& st) {
   // Segments, numbered as written.
   int sid = 0;
   auto seg = [&b, &sid](const Piece& p, int kind = 0, int bound = 0) {
-    b.Seg(++sid, p.a, p.b, p.c, p.d, kind, bound);
+    b.Seg(++sid, p, kind, bound);
     return sid;
   };
   TransomList top;
@@ -422,24 +409,18 @@ Design RecessedCockpit(const WizardState& s, const Style& st) {
   }
   // One cockpit. The loader reads rim positions 2, 3 and 8 as the front,
   // its handle and the back.
-  out.NumCockpits = 1;
-  Cockpit& cp = out.Cockpits[1];
-  cp.RimVertices.assign(1, 0);
+  std::vector<int> rimVertices;
   if (st.Plain) {
-    for (int v = 3; v <= 11; ++v) cp.RimVertices.push_back(v);
+    for (int v = 3; v <= 11; ++v) rimVertices.push_back(v);
   } else {
-    cp.RimVertices.push_back(3);
-    for (int v = C + 1; v <= C + 7; ++v) cp.RimVertices.push_back(v);
-    cp.RimVertices.push_back(11);
-    for (int v = 4; v <= 10; ++v) cp.RimVertices.push_back(v);
+    rimVertices.push_back(3);
+    for (int v = C + 1; v <= C + 7; ++v) rimVertices.push_back(v);
+    rimVertices.push_back(11);
+    for (int v = 4; v <= 10; ++v) rimVertices.push_back(v);
   }
-  for (int k = 0; k <= K - 1; ++k)
-    for (int j = 2; j <= 5; ++j) cp.RimVertices.push_back(bk(k) + j);
-  cp.NumRimVertices = static_cast<int>(cp.RimVertices.size()) - 1;
-  cp.AftToCG = box.AftToCG;
-  cp.Length = box.Length;
-  cp.Width = box.Width;
-  cp.DistanceBetweenCockpits = 60;
+  std::vector<int> cutLines;
+  for (int k = 0; k <= K - 1; ++k) cutLines.push_back(bk(k));
+  gen::SetOneCockpit(out, box, rimVertices, cutLines);
   return out;
 }
 

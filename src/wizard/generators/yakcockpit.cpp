@@ -16,18 +16,10 @@ using gen::DesignBuilder;
 using gen::Locks;
 using gen::Refusal;
 
-Point3D At(double x, double y, double z) {
-  Point3D p;
-  p.X = x;
-  p.Y = y;
-  p.Z = z;
-  return p;
-}
-
 // An imported hull-line point in inches: height = -Y, on the centre plane.
 Point3D HullPoint(const YakBlock& y, int k) {
   const Point3D& c = y.YakHullCurve[static_cast<size_t>(k)];
-  return At(c.X / 25.4, -c.Y / 25.4, 0);
+  return Point3D{c.X / 25.4, -c.Y / 25.4, 0};
 }
 
 bool Same(const Point3D& a, const Point3D& b) { return a.X == b.X && a.Y == b.Y && a.Z == b.Z; }
@@ -65,9 +57,9 @@ YakHullShape ComputeYakHullShape(const WizardState& s, const Design& design) {
   h.SternEndHandles.assign(N, {});
   for (int i = 0; i <= n; ++i) {
     const Point3D& m = s.SectionChinePoints[static_cast<size_t>(i)];
-    h.Midship[i] = At(b * L, m.Y, m.Z);
-    h.ForeMidHandles[i] = At(b * L - L / 6, m.Y, m.Z);
-    h.AftMidHandles[i] = At(b * L + L / 6, m.Y, m.Z);
+    h.Midship[i] = Point3D{b * L, m.Y, m.Z};
+    h.ForeMidHandles[i] = Point3D{b * L - L / 6, m.Y, m.Z};
+    h.AftMidHandles[i] = Point3D{b * L + L / 6, m.Y, m.Z};
   }
   for (int k = 1; k <= 4; ++k) {
     h.BowProfile[k] = HullPoint(y, k);
@@ -136,8 +128,9 @@ Design ImportedKayakCockpit(const WizardState& s, const Design& design) {
   gen::CheckHullState(s);
   const int d = gen::CheckDeckState(s);
   const gen::CockpitBoxes box = gen::CheckCockpitBoxes(s);
-  if (s.DeckPanelPoints[6].size() < static_cast<size_t>(std::max(d - 1, 0)))
-    throw Refusal("The wizard's deck lines are not set for this panel count.");
+  // A line's aft inner point is read only where the line is split, and the
+  // finished design refuses it there when it is not a number.
+  gen::CheckAftInnerPoints(s, d, false);
   const YakHullShape h = ComputeYakHullShape(s, design);
   const YakBlock& y = design.Yak;
   const int n = h.n;
@@ -170,39 +163,15 @@ Design ImportedKayakCockpit(const WizardState& s, const Design& design) {
   b.Handle(26, {}, plan, 25, 1, 24);
   b.Handle(27, {}, plan, 28, 0, 0);
   b.Anchor(28, {}, fixed, {27});
-  // Deck lines.
-  for (int i = 0; i <= d - 2; ++i) {
-    const gen::DeckLine l = gen::DeckLineOf(s, i);
-    const int v = bi(i);
-    b.Anchor(v + 1, l.Bow, lineEnd, {v + 2});
-    b.Handle(v + 2, l.BowHandle, none, v + 1, 0, 0);
-    if (isSplit(i)) {
-      b.Handle(v + 3, l.ForeHandle, none, v + 4, 0, 0);
-      b.Anchor(v + 4, l.Mid, none, {v + 3});
-      b.Anchor(v + 5, s.DeckPanelPoints[6][static_cast<size_t>(i)], none, {v + 6});
-      b.Handle(v + 6, l.AftHandle, none, v + 5, 0, 0);
-      b.Handle(v + 7, l.SternHandle, none, v + 8, 0, 0);
-      b.Anchor(v + 8, l.Stern, lineEnd, {v + 7});
-    } else {
-      b.Handle(v + 3, l.ForeHandle, none, v + 4, 1, v + 5);
-      b.Anchor(v + 4, l.Mid, none, {v + 3, v + 5});
-      b.Handle(v + 5, l.AftHandle, none, v + 4, 1, v + 3);
-      b.Handle(v + 6, l.SternHandle, none, v + 7, 0, 0);
-      b.Anchor(v + 7, l.Stern, lineEnd, {v + 6});
-    }
-  }
+  // Deck lines (vertex bi(i) comes before each line's first).
+  for (int i = 0; i <= d - 2; ++i) gen::DeckLineVertices(b, s, i, bi(i) + 1, isSplit(i), lineEnd, lineEnd);
   // The keel: the imported hull line's thirteen points.
   b.Handle(K + 1, h.BowProfile[2], z, 1, 0, 0);
   b.Handle(K + 2, h.BowProfile[3], z, K + 3, 0, 0);
   b.Anchor(K + 3, h.BowProfile[4], z, {K + 2, K + 4});
-  b.Handle(K + 4, h.BowEndHandles[n], z, K + 3, 0, 0);
-  b.Handle(K + 5, h.ForeMidHandles[n], z, K + 6, 1, K + 7);
-  b.Anchor(K + 6, h.Midship[n], z, {K + 5, K + 7});
-  b.Handle(K + 7, h.AftMidHandles[n], z, K + 6, 1, K + 5);
-  b.Handle(K + 8, h.SternEndHandles[n], z, K + 9, 0, 0);
-  b.Anchor(K + 9, h.SternProfile[4], z, {K + 8, K + 10});
-  b.Handle(K + 10, h.SternProfile[3], z, K + 9, 0, 0);
-  b.Handle(K + 11, h.SternProfile[2], z, 13, 0, 0);
+  b.LineMiddle(K + 4, {h.BowEndHandles[n], h.ForeMidHandles[n], h.Midship[n], h.AftMidHandles[n], h.SternEndHandles[n]},
+               z, K + 3, K + 9);
+  gen::SternPost(b, K + 9, h.SternProfile, 13);
   // Hull chines 1 .. n - 1, three pieces each.
   for (int j = 1; j <= n - 1; ++j) {
     const size_t c = static_cast<size_t>(j);
@@ -330,9 +299,9 @@ Design ImportedKayakCockpit(const WizardState& s, const Design& design) {
   for (int k = 1; k <= 9; ++k) {
     Point3D& p = out.Vertices[static_cast<size_t>(18 + k)].Position;
     const Point3D& c = y.YakSheerCurve[static_cast<size_t>(k)];
-    p = At(c.X / 25.4 / y.YakLength, 0, c.Y / 25.4 / y.YakLength);
+    p = Point3D{c.X / 25.4 / y.YakLength, 0, c.Y / 25.4 / y.YakLength};
   }
-  out.Vertices[28].Position = At(1, 0, 0);
+  out.Vertices[28].Position = Point3D{1, 0, 0};
   Chine& sh = out.Chines[static_cast<size_t>(sheer)];
   sh.Kind = 1;
   sh.NumPlanSegments = 3;
@@ -346,18 +315,10 @@ Design ImportedKayakCockpit(const WizardState& s, const Design& design) {
     out.Segments[static_cast<size_t>(g)].YakCurve = segmentTie[static_cast<size_t>(g)];
     out.Segments[static_cast<size_t>(g)].YakSide = 0;
   }
-  out.NumCockpits = 1;
-  Cockpit& cp = out.Cockpits[1];
-  cp.RimVertices.assign(1, 0);
-  for (int v = 3; v <= 11; ++v) cp.RimVertices.push_back(v);
+  std::vector<int> splitLines;
   for (int i = 0; i <= d - 2; ++i)
-    if (isSplit(i))
-      for (int k = 3; k <= 6; ++k) cp.RimVertices.push_back(bi(i) + k);
-  cp.NumRimVertices = 4 * E + 9;
-  cp.AftToCG = box.AftToCG;
-  cp.Length = box.Length;
-  cp.Width = box.Width;
-  cp.DistanceBetweenCockpits = 60;
+    if (isSplit(i)) splitLines.push_back(bi(i) + 1);
+  gen::SetOneCockpit(out, box, {3, 4, 5, 6, 7, 8, 9, 10, 11}, splitLines);
   out.NumPlates = n + d + E;
   out.RebuildPlates = -1;
   out.Yak = y;
@@ -368,14 +329,7 @@ Design ImportedKayakCockpit(const WizardState& s, const Design& design) {
 }  // namespace
 
 GeneratorOutcome DoBothStandardRecessedCenterIMPYAK(const WizardState& s, const Design& design) {
-  GeneratorOutcome r;
-  try {
-    r.design = ImportedKayakCockpit(s, design);
-    r.Ok = true;
-  } catch (const Refusal& e) {
-    r.Reason = e.what();
-  }
-  return r;
+  return gen::Guarded([&] { return ImportedKayakCockpit(s, design); });
 }
 
 }  // namespace plankora

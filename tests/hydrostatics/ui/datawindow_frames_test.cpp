@@ -22,21 +22,26 @@ TEST_F(DataWindowFrames, EveryTabHasTheApplicationStylesPixels) {
   ASSERT_FALSE(boxes.isEmpty());
   for (QGroupBox* b : boxes) EXPECT_NE(b->style(), QApplication::style()) << b->objectName().toStdString();
 
-  // A tab's page (the strip above it shows live figures).
-  auto render = [&](int tab) {
+  // Each tab's page drawn both ways with no events between, so the figures
+  // on it cannot change in between.
+  QStyle* banded = boxes.front()->style();
+  auto render = [](QWidget* page) {
+    QImage img(page->size(), QImage::Format_RGB32);
+    img.fill(Qt::magenta);
+    page->render(&img);
+    return img;
+  };
+  for (int tab = 0; tab < w.SSTab1->TabCount(); ++tab) {
     w.SSTab1->SetTabVisible(tab, true);
     w.SSTab1->SetTab(tab);
     QApplication::processEvents();
     QWidget* page = w.SSTab1->Page(tab);
-    QImage img(page->size(), QImage::Format_RGB32);
-    page->render(&img);
-    return img;
-  };
-  std::vector<QImage> banded;
-  for (int tab = 0; tab < w.SSTab1->TabCount(); ++tab) banded.push_back(render(tab));
-  for (QGroupBox* b : boxes) b->setStyle(QApplication::style());
-  for (int tab = 0; tab < w.SSTab1->TabCount(); ++tab)
-    EXPECT_TRUE(render(tab) == banded[static_cast<std::size_t>(tab)]) << "tab " << tab;
+    render(page);  // lays the page out
+    const QImage bandedImage = render(page);
+    for (QGroupBox* b : boxes) b->setStyle(QApplication::style());
+    EXPECT_TRUE(render(page) == bandedImage) << "tab " << tab;
+    for (QGroupBox* b : boxes) b->setStyle(banded);
+  }
 }
 
 }  // namespace

@@ -176,6 +176,7 @@ void EditKeyDown(Program& P, const EditSettings& s, int key) {
   if (!r.Arrow) return;
   if (r.BulkheadRefresh) {
     ShowBulkheadReadout(P, d.SelectedBulkhead);
+    ShowBulkheadAtCursorReadout(P, d.SelectedBulkhead);
     if (!s.Pane) {
       f.drawRIGHTVIEWscreen();
       f.drawTOPVIEWSCREEN();
@@ -186,6 +187,9 @@ void EditKeyDown(Program& P, const EditSettings& s, int key) {
   f.Timer1->stop();
   if (!r.VertexRefresh) return;
   ShowVertexCoordinates(P, d.SelectedVertex);
+  // The mouse stays where the press was; the X and Y read-out goes with the
+  // vertex, as the selection's boxes do.
+  ShowVertexAtCursorReadout(P, d.SelectedVertex, s.View);
   f.PositionFloaters();
   if (s.Pane) {
     f.makesections();
@@ -209,6 +213,7 @@ void EditKeyUp(Program& P, const EditSettings& s, int key) {
   if (P.Ring.UndoHead != undoHead || P.Ring.UndoCurrent != undoCurrent) UndoPushed(P);
   if (r.Vertex && s.Pane) {
     ShowVertexCoordinates(P, d.SelectedVertex);
+    ShowVertexAtCursorReadout(P, d.SelectedVertex, s.View);
     f.Timer3->start();
   } else if (r.Vertex) {
     if (s.View != 3) RedrawView(P, s.View);
@@ -218,6 +223,7 @@ void EditKeyUp(Program& P, const EditSettings& s, int key) {
       f.drawSECTIONscreens();
     }
     ShowVertexCoordinates(P, d.SelectedVertex);
+    ShowVertexAtCursorReadout(P, d.SelectedVertex, s.View);
     d.NudgeTicks = 0;
     f.Timer3->start();
   }
@@ -226,6 +232,7 @@ void EditKeyUp(Program& P, const EditSettings& s, int key) {
     if (!s.Pane) DrawFourViews(f);
     P.info().txtSelectedVertexX->setText(
         SelectionReadout(d, d.Bulkheads[static_cast<std::size_t>(d.SelectedBulkhead)].X));
+    ShowBulkheadAtCursorReadout(P, d.SelectedBulkhead);
   }
 }
 

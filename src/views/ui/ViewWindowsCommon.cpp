@@ -61,9 +61,39 @@ QString DisplayLength(const Settings& prefs, double inches) {
 }
 
 void ShowCursorReadout(Program& p, double x, double y) {
+  Design& d = p.design;
+  d.ReadoutX = x;
+  d.ReadoutY = y;
+  d.ReadoutShown = -1;
   frmInfo& info = p.info();
-  SetText(info, "txtX", DisplayLength(p.design.Prefs, x));
-  SetText(info, "txtY", DisplayLength(p.design.Prefs, y));
+  SetText(info, "txtX", DisplayLength(d.Prefs, x));
+  SetText(info, "txtY", DisplayLength(d.Prefs, y));
+}
+
+void ClearCursorReadout(Program& p) {
+  p.design.ReadoutShown = 0;
+  frmInfo& info = p.info();
+  SetText(info, "txtX", QString());
+  SetText(info, "txtY", QString());
+}
+
+void RefreshCursorReadout(Program& p) {
+  const Design& d = p.design;
+  if (d.ReadoutShown != 0) ShowCursorReadout(p, d.ReadoutX, d.ReadoutY);
+}
+
+void ShowVertexAtCursorReadout(Program& p, int v, int view) {
+  const Design& d = p.design;
+  if (v < 1 || v >= static_cast<int>(d.Vertices.size())) return;
+  const Point3D& pos = d.Vertices[static_cast<std::size_t>(v)].Position;
+  const bool plan = view == 2 || view == 3;
+  ShowCursorReadout(p, d.LengthScale * pos.X, d.LengthScale * (plan ? pos.Z : pos.Y));
+}
+
+void ShowBulkheadAtCursorReadout(Program& p, int b) {
+  const Design& d = p.design;
+  if (b < 1 || b >= static_cast<int>(d.Bulkheads.size())) return;
+  ShowCursorReadout(p, d.LengthScale * d.Bulkheads[static_cast<std::size_t>(b)].X, d.ReadoutY);
 }
 
 QString StationPositionText(const Design& d) {

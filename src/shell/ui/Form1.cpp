@@ -22,7 +22,6 @@
 #include "shell/ui/ViewLayouts.h"
 #include "shell/ui/frmAbout.h"
 #include "shell/ui/frmPreferences.h"
-#include "views/ui/ViewWindowsCommon.h"
 #include "views/ui/frmStationsView.h"
 #include "wizard/ui/frmWizard.h"
 
@@ -289,8 +288,6 @@ void Form1::ResetSelection() {
   }
   for (QPushButton* b : {info.cmdSelectedVertexX, info.cmdSelectedVertexY, info.cmdSelectedVertexZ})
     b->setEnabled(false);
-  // A nudge may have left the X and Y read-out on the selection just dropped.
-  ClearCursorReadout(P);
 }
 
 void Form1::New_Click() {

@@ -54,7 +54,6 @@ void Replay(Program& p, bool undo) {
         RefreshJointsOnChines(d);
         DrawFourViews(f);
         ShowVertexReadout(p, entry.Id);
-        ShowVertexAtCursorReadout(p, entry.Id, d.LastClickedView);
       }
       break;
     case kUndoValue: {
@@ -65,7 +64,6 @@ void Replay(Program& p, bool undo) {
     case kUndoBulkhead:
       if (ApplyUndoEntry(d, entry, undo)) {
         ShowBulkheadReadout(p, entry.Id);
-        ShowBulkheadAtCursorReadout(p, entry.Id);
         DrawFourViews(f);
       }
       break;

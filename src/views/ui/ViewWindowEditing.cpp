@@ -176,7 +176,6 @@ void EditKeyDown(Program& P, const EditSettings& s, int key) {
   if (!r.Arrow) return;
   if (r.BulkheadRefresh) {
     ShowBulkheadReadout(P, d.SelectedBulkhead);
-    ShowBulkheadAtCursorReadout(P, d.SelectedBulkhead);
     if (!s.Pane) {
       f.drawRIGHTVIEWscreen();
       f.drawTOPVIEWSCREEN();
@@ -187,9 +186,6 @@ void EditKeyDown(Program& P, const EditSettings& s, int key) {
   f.Timer1->stop();
   if (!r.VertexRefresh) return;
   ShowVertexCoordinates(P, d.SelectedVertex);
-  // The mouse stays where the press was; the X and Y read-out goes with the
-  // vertex, as the selection's boxes do.
-  ShowVertexAtCursorReadout(P, d.SelectedVertex, s.View);
   f.PositionFloaters();
   if (s.Pane) {
     f.makesections();
@@ -213,7 +209,6 @@ void EditKeyUp(Program& P, const EditSettings& s, int key) {
   if (P.Ring.UndoHead != undoHead || P.Ring.UndoCurrent != undoCurrent) UndoPushed(P);
   if (r.Vertex && s.Pane) {
     ShowVertexCoordinates(P, d.SelectedVertex);
-    ShowVertexAtCursorReadout(P, d.SelectedVertex, s.View);
     f.Timer3->start();
   } else if (r.Vertex) {
     if (s.View != 3) RedrawView(P, s.View);
@@ -223,7 +218,6 @@ void EditKeyUp(Program& P, const EditSettings& s, int key) {
       f.drawSECTIONscreens();
     }
     ShowVertexCoordinates(P, d.SelectedVertex);
-    ShowVertexAtCursorReadout(P, d.SelectedVertex, s.View);
     d.NudgeTicks = 0;
     f.Timer3->start();
   }
@@ -232,7 +226,6 @@ void EditKeyUp(Program& P, const EditSettings& s, int key) {
     if (!s.Pane) DrawFourViews(f);
     P.info().txtSelectedVertexX->setText(
         SelectionReadout(d, d.Bulkheads[static_cast<std::size_t>(d.SelectedBulkhead)].X));
-    ShowBulkheadAtCursorReadout(P, d.SelectedBulkhead);
   }
 }
 

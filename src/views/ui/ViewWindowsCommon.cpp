@@ -82,20 +82,6 @@ void RefreshCursorReadout(Program& p) {
   if (d.ReadoutShown != 0) ShowCursorReadout(p, d.ReadoutX, d.ReadoutY);
 }
 
-void ShowVertexAtCursorReadout(Program& p, int v, int view) {
-  const Design& d = p.design;
-  if (v < 1 || v >= static_cast<int>(d.Vertices.size())) return;
-  const Point3D& pos = d.Vertices[static_cast<std::size_t>(v)].Position;
-  const bool plan = view == 2 || view == 3;
-  ShowCursorReadout(p, d.LengthScale * pos.X, d.LengthScale * (plan ? pos.Z : pos.Y));
-}
-
-void ShowBulkheadAtCursorReadout(Program& p, int b) {
-  const Design& d = p.design;
-  if (b < 1 || b >= static_cast<int>(d.Bulkheads.size())) return;
-  ShowCursorReadout(p, d.LengthScale * d.Bulkheads[static_cast<std::size_t>(b)].X, d.ReadoutY);
-}
-
 QString StationPositionText(const Design& d) {
   return DisplayLength(d.Prefs, d.LengthScale * d.CurrentStationSection.X);
 }

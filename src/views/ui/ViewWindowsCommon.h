@@ -25,12 +25,6 @@ void ClearCursorReadout(Program& p);
 // The kept point written again in the current units (after a unit switch);
 // nothing when the read-out is empty.
 void RefreshCursorReadout(Program& p);
-// The read-out moved onto vertex v as view 1 (side: X and height) or 2 and 3
-// (plan: X and half-breadth) show it; any other view reads as the side. Used
-// where the keyboard or the Edit menu moves the selection under a still mouse.
-void ShowVertexAtCursorReadout(Program& p, int v, int view);
-// The read-out's X moved onto bulkhead b; its Y stays.
-void ShowBulkheadAtCursorReadout(Program& p, int b);
 
 // A length in inches as the read-outs show it: times LengthFactor, rounded
 // to two decimals (halves to even), in the general format, then the unit.

@@ -1,6 +1,7 @@
 // The Data window's X and Y read-out and the selection's boxes after the
 // keyboard, the Edit menu, the unit switch and File > Open or New change
-// what they show while the mouse stands still.
+// what they show while the mouse stands still: the boxes follow the
+// selection, the read-out keeps the mouse's point, in the current units.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -76,7 +77,7 @@ struct Session {
 
 }  // namespace
 
-TEST(SelectionReadout, FollowsWhatChangesUnderAStillMouse) {
+TEST(SelectionReadout, BoxesFollowTheSelectionAndTheReadoutTheMouse) {
   struct Case {
     const char* name;
     int view;
@@ -93,19 +94,19 @@ TEST(SelectionReadout, FollowsWhatChangesUnderAStillMouse) {
   };
   const Case cases[] = {
       {"click only", 1, 100.5, 11.5, [](Session&) {}, "100.5\"", "11.5\"", "100", "12", "12"},
-      {"side up", 1, 100.5, 11.5, up(1, kUp), "100\"", "12.1\"", "100", "12.1", "12"},
-      {"side down", 1, 100.5, 11.5, up(1, kDown), "100\"", "11.9\"", "100", "11.9", "12"},
-      {"side left", 1, 100.5, 11.5, up(1, kLeft), "99.9\"", "12\"", "99.9", "12", "12"},
-      {"side right", 1, 100.5, 11.5, up(1, kRight), "100.1\"", "12\"", "100.1", "12", "12"},
-      {"side up twenty times", 1, 100.5, 11.5, up(1, kUp, 20), "100\"", "14\"", "100", "14", "12"},
-      {"bottom up: plan shows the half-breadth", 3, 100.5, 11.5, up(3, kUp), "100\"", "12.1\"", "100", "12",
+      {"side up", 1, 100.5, 11.5, up(1, kUp), "100.5\"", "11.5\"", "100", "12.1", "12"},
+      {"side down", 1, 100.5, 11.5, up(1, kDown), "100.5\"", "11.5\"", "100", "11.9", "12"},
+      {"side left", 1, 100.5, 11.5, up(1, kLeft), "100.5\"", "11.5\"", "99.9", "12", "12"},
+      {"side right", 1, 100.5, 11.5, up(1, kRight), "100.5\"", "11.5\"", "100.1", "12", "12"},
+      {"side up twenty times", 1, 100.5, 11.5, up(1, kUp, 20), "100.5\"", "11.5\"", "100", "14", "12"},
+      {"bottom up: plan shows the half-breadth", 3, 100.5, 11.5, up(3, kUp), "100.5\"", "11.5\"", "100", "12",
        "12.1"},
       {"undo", 1, 100.5, 11.5,
        [](Session& s) {
          s.Nudge(1, kUp, 3);
          s.P.form1().Undo_Click();
        },
-       "100\"", "12.2\"", "100", "12.2", "12"},
+       "100.5\"", "11.5\"", "100", "12.2", "12"},
       {"undo then redo", 1, 100.5, 11.5,
        [](Session& s) {
          s.Nudge(1, kUp, 3);
@@ -113,7 +114,7 @@ TEST(SelectionReadout, FollowsWhatChangesUnderAStillMouse) {
          s.P.form1().Undo_Click();
          s.P.form1().Redo_Click();
        },
-       "100\"", "12.2\"", "100", "12.2", "12"},
+       "100.5\"", "11.5\"", "100", "12.2", "12"},
       {"to metric", 1, 100.5, 11.5, [](Session& s) { s.P.preferences().OptCm_Click(); }, "255.27 cm",
        "29.21 cm", "254", "30.48", "30.48"},
       {"to metric and back", 1, 100.5, 11.5,
@@ -127,19 +128,19 @@ TEST(SelectionReadout, FollowsWhatChangesUnderAStillMouse) {
          s.Nudge(1, kRight);
          s.P.preferences().OptCm_Click();
        },
-       "254.25 cm", "30.48 cm", "254.254", "30.48", "30.48"},
+       "255.27 cm", "29.21 cm", "254.254", "30.48", "30.48"},
       {"bulkhead right, then to metric", 1, 12, 0,
        [](Session& s) {
          s.Nudge(1, kRight);
          s.P.preferences().OptCm_Click();
        },
-       "30.73 cm", "0 cm", "30.734", "", ""},
+       "30.48 cm", "0 cm", "30.734", "", ""},
       {"file new", 1, 100.5, 11.5,
        [](Session& s) {
          s.Nudge(1, kUp);
          s.P.form1().New_Click();
        },
-       "", "", "", "", ""},
+       "100.5\"", "11.5\"", "", "", ""},
       {"file open", 1, 100.5, 11.5,
        [](Session& s) {
          s.Nudge(1, kUp);
@@ -148,7 +149,7 @@ TEST(SelectionReadout, FollowsWhatChangesUnderAStillMouse) {
              {true, QString::fromStdString(std::string(PLANKORA_FIXTURES) + "/minimal.pko"), 1, false});
          ASSERT_TRUE(OpenDesign(s.P));
        },
-       "", "", "", "", ""},
+       "100.5\"", "11.5\"", "", "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

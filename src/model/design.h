@@ -239,6 +239,10 @@ struct Design {
   int LastClickedView = 0;
   // The last mouse event over a view picture, in inches and design units.
   double MouseX = 0, MouseY = 0, MouseModelX = 0, MouseModelY = 0;
+  // The point the Data window's X and Y read-out shows (inches), if any: the
+  // cursor's, or the selection's after a nudge, undo or redo moved it.
+  double ReadoutX = 0, ReadoutY = 0;
+  int ReadoutShown = 0;
   CursorPoint CursorPos;
   // Model windows of the body plan, the section picture and the volume graph.
   PlotExtent BodyPlanExtent, SectionExtent, VolumeGraphExtent;

@@ -129,6 +129,9 @@ std::vector<UnitField> UnitFields(Program& p) {
   auto always = [] { return true; };
   const Design& d = p.design;
   auto selected = [&d] { return d.SelectedVertex != -1; };
+  // A picked bulkhead shows its X in the X box, which its Set reads in the
+  // current units as well.
+  auto selectedX = [&d] { return d.SelectedVertex != -1 || d.SelectedBulkhead != -1; };
   auto twoCockpits = [&d] { return d.NumCockpits > 1; };
   const auto L = Quantity::Length, W = Quantity::Weight, A = Quantity::ArealWeight;
   const auto N = ReadAs::Number, LN = ReadAs::LeadingNumber;
@@ -140,7 +143,7 @@ std::vector<UnitField> UnitFields(Program& p) {
   f.push_back({i.TxtPaddler2Weight, W, N, true, always});
   f.push_back({i.txtCargoWeight, W, N, true, always});
   f.push_back({i.txtMaterialWeightPerSquareFoot, A, N, true, always});
-  f.push_back({i.txtSelectedVertexX, L, LN, false, selected});
+  f.push_back({i.txtSelectedVertexX, L, LN, false, selectedX});
   f.push_back({i.txtSelectedVertexY, L, LN, false, selected});
   f.push_back({i.txtSelectedVertexZ, L, LN, false, selected});
   if (p.IsPreferencesLoaded()) {

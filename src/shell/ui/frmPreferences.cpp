@@ -25,6 +25,7 @@
 #include "shell/ui/Form1.h"
 #include "shell/ui/Program.h"
 #include "shell/ui/Startup.h"
+#include "views/ui/ViewWindowsCommon.h"
 
 namespace plankora {
 namespace {
@@ -184,6 +185,8 @@ void frmPreferences::Recompute() {
   f.drawRIGHTVIEWscreen();
   f.drawTOPVIEWSCREEN();
   f.drawBOTTOMVIEWSCREEN();
+  // The X and Y read-out carries the unit too; its point is written again.
+  RefreshCursorReadout(P);
 }
 
 void frmPreferences::OptCm_Click() {

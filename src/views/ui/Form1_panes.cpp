@@ -151,11 +151,7 @@ void Form1::picVolumeDistributionGraph_MouseDown() {
   if (ViewWaterLine->isChecked()) DrawWaterline();
 }
 
-void Form1::Form1_MouseMove() {
-  frmInfo& info = P.info();
-  info.txtX->setText(QString());
-  info.txtY->setText(QString());
-}
+void Form1::Form1_MouseMove() { ClearCursorReadout(P); }
 
 void Form1::mouseMoveEvent(QMouseEvent* e) {
   Form1_MouseMove();

@@ -61,9 +61,25 @@ QString DisplayLength(const Settings& prefs, double inches) {
 }
 
 void ShowCursorReadout(Program& p, double x, double y) {
+  Design& d = p.design;
+  d.ReadoutX = x;
+  d.ReadoutY = y;
+  d.ReadoutShown = -1;
   frmInfo& info = p.info();
-  SetText(info, "txtX", DisplayLength(p.design.Prefs, x));
-  SetText(info, "txtY", DisplayLength(p.design.Prefs, y));
+  SetText(info, "txtX", DisplayLength(d.Prefs, x));
+  SetText(info, "txtY", DisplayLength(d.Prefs, y));
+}
+
+void ClearCursorReadout(Program& p) {
+  p.design.ReadoutShown = 0;
+  frmInfo& info = p.info();
+  SetText(info, "txtX", QString());
+  SetText(info, "txtY", QString());
+}
+
+void RefreshCursorReadout(Program& p) {
+  const Design& d = p.design;
+  if (d.ReadoutShown != 0) ShowCursorReadout(p, d.ReadoutX, d.ReadoutY);
 }
 
 QString StationPositionText(const Design& d) {

@@ -17,8 +17,14 @@ class Program;
 ViewSwitches CurrentViewSwitches(Program& p);
 
 // The Data window's txtX and txtY: the position in display units, rounded to
-// two decimals, and the unit.
+// two decimals, and the unit. The point is kept, so that a unit switch can
+// write it again.
 void ShowCursorReadout(Program& p, double x, double y);
+// Both read-out captions emptied.
+void ClearCursorReadout(Program& p);
+// The kept point written again in the current units (after a unit switch);
+// nothing when the read-out is empty.
+void RefreshCursorReadout(Program& p);
 
 // A length in inches as the read-outs show it: times LengthFactor, rounded
 // to two decimals (halves to even), in the general format, then the unit.

@@ -525,6 +525,76 @@ std::string ExportPanelSVGText(const Design& d, const SheetChecks& boxes, const 
   return out.Take();
 }
 
+// --- what a sheet export holds -------------------------------------------------------
+
+namespace {
+
+bool PlateBoxTicked(const Design& d, const Plate& plate, bool deckBox, bool hullBox) {
+  if (plate.PanelNo < 1 || plate.PanelNo >= static_cast<int>(d.Panels.size())) return false;
+  const int h = d.Panels[plate.PanelNo].IsHull;
+  return (h == 0 && deckBox) || (h == 1 && hullBox);
+}
+
+}  // namespace
+
+SheetExportContents SheetExportSelection(const Design& d, const SheetChecks& boxes, SheetExportKind kind) {
+  SheetExportContents c;
+  for (bool mirrored : {false, true}) {
+    const std::vector<Plate>& plates = mirrored ? d.MirrorPlates : d.Plates;
+    const bool deck = mirrored ? boxes.MirrorDeckPlates : boxes.DeckPlates;
+    const bool hull = mirrored ? boxes.MirrorHullPlates : boxes.HullPlates;
+    const int n = std::min(d.NumPlates, static_cast<int>(plates.size()) - 1);
+    for (int i = 1; i <= n; ++i) {
+      const Plate& p = plates[i];
+      if (!PlateBoxTicked(d, p, deck, hull)) continue;
+      if (IsInTileArea(d, p.Position.X, p.Position.Y))
+        ++c.Parts;
+      else
+        c.PlatesOutside.push_back((mirrored ? "Mirrored Plate " : "Plate ") + std::to_string(i));
+    }
+  }
+  if (boxes.Bulkheads) {
+    const int n = std::min(d.NumBulkheads, static_cast<int>(d.BulkheadSheetPositions.size()) - 1);
+    for (int b = 1; b <= n; ++b)
+      c.Parts += IsInTileArea(d, d.BulkheadSheetPositions[b].X, d.BulkheadSheetPositions[b].Y);
+  }
+  if (kind == SheetExportKind::Dxf) {
+    c.Parts += boxes.Transoms && d.HasSternTransom == 1 &&
+               IsInTileArea(d, d.SternTransomSheetPos.X, d.SternTransomSheetPos.Y);
+    c.Parts += boxes.CenterLineProfile && IsInTileArea(d, d.ProfileSheetPos.X, d.ProfileSheetPos.Y);
+  }
+  return c;
+}
+
+namespace {
+
+std::string PlateList(const std::vector<std::string>& names) {
+  std::string t;
+  for (size_t k = 0; k < names.size(); ++k) t += (k ? ", " : "") + names[k];
+  return t;
+}
+
+std::string OutsideCount(size_t n) {
+  return n == 1 ? "1 ticked plate lies outside the sheet area" : std::to_string(n) + " ticked plates lie outside the sheet area";
+}
+
+}  // namespace
+
+std::string PlatesOutsideText(const SheetExportContents& c) {
+  if (c.PlatesOutside.empty()) return {};
+  return OutsideCount(c.PlatesOutside.size()) + " and " + (c.PlatesOutside.size() == 1 ? "was" : "were") +
+         " not written: " + PlateList(c.PlatesOutside) + ".";
+}
+
+std::string NothingSelectedText(const SheetExportContents& c) {
+  if (c.PlatesOutside.empty())
+    return "Nothing is selected to export, so no file was written. Tick the parts to export in the Panels "
+           "window and place them inside the sheet area.";
+  return "Nothing inside the sheet area is selected to export, so no file was written. " +
+         OutsideCount(c.PlatesOutside.size()) + ": " + PlateList(c.PlatesOutside) +
+         ". Drag them into the sheet area or widen the area to export them.";
+}
+
 // --- default names and writing ------------------------------------------------------
 
 std::filesystem::path DefaultExportPath(const std::filesystem::path& programFolder,

@@ -85,6 +85,24 @@ std::string SvgNumber(double v);
 // drawn, in the same units; a file that draws nothing has neither.
 std::string ExportPanelSVGText(const Design& d, const SheetChecks& boxes, const SvgOptions& options);
 
+// What the DXF or the SVG of the boxes' choice holds of the sheet's parts:
+// how many it writes (plates, mirrored plates, bulkheads, and in the DXF the
+// stern transom and the centre-line profile), and the plates and mirrored
+// plates whose box is ticked but whose Position lies outside the tiled area,
+// by the names the Panels window's tree gives them ("Plate 3",
+// "Mirrored Plate 3").
+enum class SheetExportKind { Dxf, Svg };
+struct SheetExportContents {
+  int Parts = 0;
+  std::vector<std::string> PlatesOutside;
+};
+SheetExportContents SheetExportSelection(const Design& d, const SheetChecks& boxes, SheetExportKind kind);
+// The message for ticked plates left out: "2 ticked plates lie outside the
+// sheet area and were not written: Plate 1, Plate 4." Empty when none is.
+std::string PlatesOutsideText(const SheetExportContents& c);
+// The message when the file would hold no part (nothing is written then).
+std::string NothingSelectedText(const SheetExportContents& c);
+
 // The default path of an export: the program folder, then the design file's
 // name without its extension (when it has one) and `suffix`, or `fallback`
 // when no design file is named.

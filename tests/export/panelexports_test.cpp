@@ -389,6 +389,80 @@ TEST(PanelsDxf, BulkheadsTransomAndProfile) {
   EXPECT_EQ(ExportPanelDXFText(d, AllBoxes()).find("SternTransom"), std::string::npos);
 }
 
+// Plates 1 and 3 inside the area (10, 8) to (98, 56), plate 2 above it as a
+// new plate of a long design lies; mirrored plates 1 and 2 outside, 3
+// inside; bulkhead 1 inside, bulkhead 2 above; the profile inside.
+Design MixedSheet() {
+  Design d = BulkheadSheet();
+  d.BulkheadSheetPositions = {Pos(0, 0), Pos(25, 30), Pos(25, 88)};
+  d.NumPlates = 3;
+  d.Plates = {Plate{}, Rect(1, 15, 10), Rect(2, 15, 60), Rect(2, 40, 20)};
+  d.MirrorPlates = {Plate{}, Rect(1, 15, 70), Rect(2, 5, 20), Rect(2, 40, 40)};
+  d.ProfileSheetPos = Pos(30, 50);
+  return d;
+}
+
+// What the DXF and the SVG hold and which ticked plates they leave out,
+// checked against the files the writers give.
+TEST(PanelExportFrame, WhatASheetExportHoldsAndLeavesOut) {
+  const Design d = MixedSheet();
+  struct Case {
+    const char* name;
+    SheetChecks boxes;
+    int dxfParts, svgParts;
+    std::vector<std::string> outside;
+  };
+  auto boxes = [](bool deck, bool hull, bool mDeck, bool mHull, bool bulkheads, bool profile) {
+    SheetChecks c;
+    c.DeckPlates = deck;
+    c.HullPlates = hull;
+    c.MirrorDeckPlates = mDeck;
+    c.MirrorHullPlates = mHull;
+    c.Bulkheads = bulkheads;
+    c.CenterLineProfile = profile;
+    return c;
+  };
+  const Case cases[] = {
+      {"nothing ticked", SheetChecks{}, 0, 0, {}},
+      {"hull plates", boxes(false, true, false, false, false, false), 1, 1, {"Plate 2"}},
+      {"every plate", boxes(true, true, true, true, false, false), 3, 3,
+       {"Plate 2", "Mirrored Plate 1", "Mirrored Plate 2"}},
+      {"mirrored deck only", boxes(false, false, true, false, false, false), 0, 0, {"Mirrored Plate 1"}},
+      {"bulkheads only", boxes(false, false, false, false, true, false), 1, 1, {}},
+      {"profile only", boxes(false, false, false, false, false, true), 1, 0, {}},
+      {"everything", AllBoxes(), 5, 4, {"Plate 2", "Mirrored Plate 1", "Mirrored Plate 2"}},
+  };
+  for (const Case& c : cases) {
+    const SheetExportContents dxf = SheetExportSelection(d, c.boxes, SheetExportKind::Dxf);
+    const SheetExportContents svg = SheetExportSelection(d, c.boxes, SheetExportKind::Svg);
+    EXPECT_EQ(dxf.Parts, c.dxfParts) << c.name;
+    EXPECT_EQ(svg.Parts, c.svgParts) << c.name;
+    EXPECT_EQ(dxf.PlatesOutside, c.outside) << c.name;
+    EXPECT_EQ(svg.PlatesOutside, c.outside) << c.name;
+    // No part counted means a file that draws nothing, and the other way round.
+    const std::string dxfText = ExportPanelDXFText(d, c.boxes);
+    const std::string svgText = ExportPanelSVGText(d, c.boxes, SvgOptions{});
+    const std::string entities = dxfText.substr(dxfText.find("ENTITIES"));
+    EXPECT_EQ(dxf.Parts == 0, entities.find("POLYLINE") == std::string::npos) << c.name;
+    EXPECT_EQ(svg.Parts == 0, svgText.find("<path") == std::string::npos) << c.name;
+  }
+  // The messages name the plates left out; none when none is.
+  SheetExportContents one;
+  one.Parts = 2;
+  one.PlatesOutside = {"Plate 2"};
+  EXPECT_EQ(PlatesOutsideText(one), "1 ticked plate lies outside the sheet area and was not written: Plate 2.");
+  const SheetExportContents every = SheetExportSelection(d, AllBoxes(), SheetExportKind::Dxf);
+  EXPECT_EQ(PlatesOutsideText(every),
+            "3 ticked plates lie outside the sheet area and were not written: Plate 2, Mirrored Plate 1, "
+            "Mirrored Plate 2.");
+  EXPECT_EQ(PlatesOutsideText(SheetExportContents{}), "");
+  EXPECT_NE(NothingSelectedText(SheetExportContents{}).find("no file was written"), std::string::npos);
+  SheetExportContents none = SheetExportSelection(d, boxes(false, false, true, false, false, false),
+                                                  SheetExportKind::Svg);
+  EXPECT_NE(NothingSelectedText(none).find("1 ticked plate lies outside the sheet area: Mirrored Plate 1."),
+            std::string::npos);
+}
+
 TEST(PanelsDxf, ProfileSegmentHasOneHundredAndTwoVertices) {
   Design d = BulkheadSheet();
   d.NumBulkheads = 0;

@@ -1,6 +1,9 @@
 #include "export/ui/PanelExportWindow.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -17,6 +20,23 @@ namespace plankora {
 namespace {
 
 int Px(int twips) { return platform::TwipsToPixels(twips); }
+
+// The area a window may take on the screen it shows on (the primary one when
+// it has none yet).
+QRect ScreenArea(const QWidget& w, QPoint at) {
+  QScreen* s = QGuiApplication::screenAt(at);
+  if (!s) s = w.screen();
+  if (!s) s = QGuiApplication::primaryScreen();
+  return s ? s->availableGeometry() : QRect();
+}
+
+// The top-left corner that puts `frame` wholly inside `area` (at its top-left
+// corner when it is larger than the area).
+QPoint Clamped(const QRect& frame, const QRect& area) {
+  const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+  const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+  return {x, y};
+}
 
 }  // namespace
 
@@ -45,6 +65,19 @@ PanelExportWindow::PanelExportWindow(Program& program, const Names& names, bool 
 }
 
 void PanelExportWindow::showEvent(QShowEvent* e) {
+  // Nothing gives these windows a place of their own: the first showing
+  // centres one over the Panels window (else the screen), and every showing
+  // keeps it wholly on the screen, so the window manager cannot leave it
+  // hanging off an edge.
+  if (!placed_) {
+    placed_ = true;
+    QRect frame = FrameEstimate();
+    frame.moveCenter(P.IsPrintPanelsLoaded() ? P.printPanels().frameGeometry().center()
+                                             : ScreenArea(*this, pos()).center());
+    // A top-level window's place is its frame's corner.
+    move(frame.topLeft());
+  }
+  KeepOnScreen();
   // The default path names the open design's file: a box filled for another
   // design (one opened or saved under another name since) is filled anew,
   // while a path typed for this design stays.
@@ -53,6 +86,26 @@ void PanelExportWindow::showEvent(QShowEvent* e) {
     Form_Load();
   }
   QWidget::showEvent(e);
+}
+
+QRect PanelExportWindow::FrameEstimate() const {
+  // Before its first showing the window manager has not framed the window:
+  // the Panels window's frame, drawn by the same manager, stands for its own.
+  QRect frame = frameGeometry();
+  if (frame == geometry() && P.IsPrintPanelsLoaded()) {
+    const QWidget& panels = P.printPanels();
+    const QRect pf = panels.frameGeometry(), pg = panels.geometry();
+    frame.adjust(pf.left() - pg.left(), pf.top() - pg.top(), pf.right() - pg.right(), pf.bottom() - pg.bottom());
+  }
+  return frame;
+}
+
+void PanelExportWindow::KeepOnScreen() {
+  const QRect frame = FrameEstimate();
+  const QRect area = ScreenArea(*this, frame.center());
+  if (area.isEmpty()) return;
+  const QPoint to = Clamped(frame, area);
+  if (to != frame.topLeft()) move(to);
 }
 
 void PanelExportWindow::closeEvent(QCloseEvent* e) {
@@ -106,7 +159,18 @@ bool PanelExportWindow::WriteToBox(const std::string& text) {
 
 void PanelExportWindow::Command4_Click() {
   if (!ModelExportable()) return;
+  const std::optional<SheetExportContents> contents = Contents(P.design);
+  auto say = [this](const std::string& text) {
+    platform::MsgBox(QString::fromStdString(text), platform::MsgButtons::OK, platform::MsgIcon::None, this);
+  };
+  // A file without a part would only be an empty drawing: nothing is
+  // written and the window stays for another try.
+  if (contents && contents->Parts == 0) {
+    say(NothingSelectedText(*contents));
+    return;
+  }
   if (!WriteToBox(FileText(P.design))) return;
+  if (contents && !contents->PlatesOutside.empty()) say(PlatesOutsideText(*contents));
   platform::MsgBox(QString::fromLatin1(names_.Done), platform::MsgButtons::OK, platform::MsgIcon::None, this);
   hide();
 }

@@ -7,16 +7,20 @@
 // its path stays from one export to the next of the same design. Shown after
 // another design file was opened (or the design saved under another name),
 // it builds the default path anew for that file. The writers read the Panels
-// window's check boxes when "OK" is pressed (unticked when that window is
-// closed). A file that cannot be written gives "could not write" and the path
+// window's check boxes when "OK" is pressed; the windows are hidden when the
+// Panels window closes. The DXF and the SVG write no file when nothing of the
+// sheet is selected (the user is told), and name the ticked plates that lie
+// outside the sheet area, and so are not written, before "Done". A file that cannot be written gives "could not write" and the path
 // in a message box; the window then stays shown with its path, and nothing of
 // the file is left behind. Tests script the dialog and the message boxes
 // through platform::Script.
 #pragma once
 
 #include <QWidget>
+#include <optional>
 #include <string>
 
+#include "export/panelexports.h"
 #include "plans/sheet.h"
 
 class QLineEdit;
@@ -61,6 +65,9 @@ class PanelExportWindow : public QWidget {
  protected:
   // The file's text from the model as it stands.
   virtual std::string FileText(const Design& d) = 0;
+  // What the file holds of the sheet's parts as the boxes stand; none for
+  // the offsets table, which writes every part whatever the boxes say.
+  virtual std::optional<SheetExportContents> Contents(const Design&) { return std::nullopt; }
   // Writes `text` to the file name box's path; true when written (a failure
   // has been reported).
   bool WriteToBox(const std::string& text);
@@ -74,7 +81,10 @@ class PanelExportWindow : public QWidget {
  private:
   Names names_;
   bool closeButton_;
+  QRect FrameEstimate() const;
+  void KeepOnScreen();
   bool loaded_ = false;
+  bool placed_ = false;
   std::string filledFor_;  // the design file the default path was built for
 };
 

@@ -99,4 +99,8 @@ std::string frmExportPanelSVG::FileText(const Design& d) {
   return ExportPanelSVGText(d, PanelBoxes(), o);
 }
 
+std::optional<SheetExportContents> frmExportPanelSVG::Contents(const Design& d) {
+  return SheetExportSelection(d, PanelBoxes(), SheetExportKind::Svg);
+}
+
 }  // namespace plankora

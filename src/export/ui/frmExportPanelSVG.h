@@ -38,6 +38,7 @@ class frmExportPanelSVG : public PanelExportWindow {
 
  protected:
   std::string FileText(const Design& d) override;
+  std::optional<SheetExportContents> Contents(const Design& d) override;
   void showEvent(QShowEvent* e) override;
 
  private:

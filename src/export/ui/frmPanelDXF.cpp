@@ -27,4 +27,8 @@ void frmPanelDXF::Export2DDXF() {
   if (WriteToBox(Export2DDXFText(P.design))) hide();
 }
 
+std::optional<SheetExportContents> frmPanelDXF::Contents(const Design& d) {
+  return SheetExportSelection(d, PanelBoxes(), SheetExportKind::Dxf);
+}
+
 }  // namespace plankora

@@ -21,6 +21,7 @@ class frmPanelDXF : public PanelExportWindow {
 
  protected:
   std::string FileText(const Design& d) override;
+  std::optional<SheetExportContents> Contents(const Design& d) override;
 };
 
 }  // namespace plankora

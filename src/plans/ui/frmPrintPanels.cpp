@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
@@ -70,6 +71,9 @@ frmPrintPanels::frmPrintPanels(Program& program)
   TreeView1 = new QTreeWidget(this);
   TreeView1->setObjectName("TreeView1");
   TreeView1->setHeaderHidden(true);
+  // One column as wide as its widest text.
+  TreeView1->header()->setStretchLastSection(false);
+  TreeView1->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   TreeView1->setGeometry(0, Px(360), Px(1455), Px(2535));
 
   chkDeck = Check(this, "chkDeck", "Deck Panels", 0, 3000);
@@ -255,6 +259,20 @@ void frmPrintPanels::BuildTree() {
     Nodes.push_back(n);
   }
   TreeView1->expandAll();
+  FitTreeToTexts();
+}
+
+void frmPrintPanels::FitTreeToTexts() {
+  // The tree is made at least as wide as its widest text ("Plate 12" under
+  // its panel), so no name is cut; the sheet moves right by what it gains.
+  TreeView1->resizeColumnToContents(0);
+  const int needed = TreeView1->header()->sectionSize(0) + 2 * TreeView1->frameWidth() +
+                     TreeView1->verticalScrollBar()->sizeHint().width();
+  const int width = std::max(Px(1455), needed);
+  if (width != TreeView1->width()) {
+    TreeView1->resize(width, TreeView1->height());
+    LayoutControls();
+  }
 }
 
 void frmPrintPanels::LayoutControls() {
@@ -356,6 +374,11 @@ void frmPrintPanels::Form_Unload() {
   f.drawBOTTOMVIEWSCREEN();
   f.GetCalculations();
   P.working().hide();
+  // The export windows write what this window shows and read its boxes:
+  // none stays up without it.
+  if (P.IsPanelDXFLoaded()) P.panelDXF().hide();
+  if (P.IsOffsetsLoaded()) P.offsets().hide();
+  if (P.IsExportPanelSVGLoaded()) P.exportPanelSVG().hide();
 }
 
 void frmPrintPanels::closeEvent(QCloseEvent* e) {

@@ -109,6 +109,7 @@ class frmPrintPanels : public QWidget {
 
  private:
   void BuildTree();
+  void FitTreeToTexts();
   void LayoutControls();
   Program& P;
   bool loaded_ = false;

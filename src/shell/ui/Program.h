@@ -117,13 +117,14 @@ class Program {
   frmWorking& working();
   frmPanels& panelsPreview();
   bool IsPrintPanelsLoaded() const { return !printPanels_.isNull(); }
-  // The Panels window's export windows; they outlive it. The DXF and SVG
+  // The Panels window's export windows; its closing hides them. The DXF and SVG
   // windows' close boxes unload them; the offsets window only hides.
   frmPanelDXF& panelDXF();
   frmOffsets& offsets();
   frmExportPanelSVG& exportPanelSVG();
   bool IsPanelDXFLoaded() const { return !panelDXF_.isNull(); }
   bool IsExportPanelSVGLoaded() const { return !exportPanelSVG_.isNull(); }
+  bool IsOffsetsLoaded() const { return !offsets_.isNull(); }
 
   // The single-copy lock, held for the program's life once Main has taken it.
   void HoldLock(std::unique_ptr<QLockFile> lock);

@@ -9,12 +9,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "../../hydrostatics/ui/program_fixture.h"
 #include "export/offsets.h"
@@ -207,13 +209,114 @@ TEST_F(ExportWindows, OkWritesWhatTheWritersGiveAndHides) {
   EXPECT_EQ(Read(Path("lines.dxf")), Export2DDXFText(d));
   EXPECT_FALSE(p.panelDXF().isVisible());
   EXPECT_EQ(Messages().size(), 3);
-  // The export windows outlive the Panels window, whose boxes then count as unticked.
+}
+
+// Closing the Panels window (its title-bar X) hides every export window it
+// opened; an "OK" reached afterwards has no boxes to read, so the DXF and
+// the SVG write nothing and say so.
+TEST_F(ExportWindows, ClosingThePanelsWindowHidesItsExportWindows) {
+  frmPrintPanels& w = Panels();
+  Program& p = *program_;
+  w.Command2_Click();
+  w.Command3_Click();
+  w.cmdSVG_Click();
+  PanelExportWindow* windows[] = {&p.panelDXF(), &p.offsets(), &p.exportPanelSVG()};
+  for (PanelExportWindow* e : windows) ASSERT_TRUE(e->isVisible());
   w.close();
   Unloaded();
   ASSERT_FALSE(p.IsPrintPanelsLoaded());
-  p.panelDXF().txtFilenameDXFP->setText(QString::fromStdString(Path("b.dxf")));
-  p.panelDXF().Command4_Click();
-  EXPECT_EQ(Read(Path("b.dxf")), ExportPanelDXFText(d, SheetChecks{}));
+  for (PanelExportWindow* e : windows) EXPECT_FALSE(e->isVisible()) << e->objectName().toStdString();
+  for (PanelExportWindow* e : {windows[0], windows[2]}) {
+    Script::Reset();
+    const std::string late = Path(("late_" + e->objectName().toStdString()).c_str());
+    e->FileBox->setText(QString::fromStdString(late));
+    e->Command4_Click();
+    EXPECT_FALSE(fs::exists(late));
+    EXPECT_EQ(Messages(), QStringList({QString::fromStdString(NothingSelectedText({}))}));
+  }
+}
+
+// With nothing ticked (as the Panels window opens), or with every ticked
+// plate outside the sheet area, the DXF and the SVG write no file, say why
+// and stay up; ticked plates left outside a file that is written are named
+// before "Done".
+TEST_F(ExportWindows, NothingSelectedWritesNoFileAndPlatesOutsideAreNamed) {
+  frmPrintPanels& w = Panels();
+  Program& p = *program_;
+  Design& d = p.design;
+  std::vector<int> hull;
+  for (int i = 1; i <= d.NumPlates; ++i)
+    if (d.Panels[d.Plates[i].PanelNo].IsHull == 1) hull.push_back(i);
+  ASSERT_GE(hull.size(), 2u);
+  QString names;
+  for (int i : hull) names += (names.isEmpty() ? "Plate " : ", Plate ") + QString::number(i);
+  const std::vector<Plate> kept = d.Plates;
+  w.Command2_Click();
+  w.cmdSVG_Click();
+  for (PanelExportWindow* e : {static_cast<PanelExportWindow*>(&p.panelDXF()),
+                               static_cast<PanelExportWindow*>(&p.exportPanelSVG())}) {
+    const std::string what = e->objectName().toStdString();
+    for (QCheckBox* c : {w.chkDeckPlates, w.chkHullPlates, w.chkMirrorDeckPlates, w.chkMirrorHullPlates,
+                         w.chkBulkheads, w.chkTransoms, w.chkCenterLineProfile})
+      c->setChecked(false);
+    const std::string out = Path(("out_" + what).c_str());
+    e->show();
+    e->FileBox->setText(QString::fromStdString(out));
+    Script::Reset();
+    e->Command4_Click();
+    EXPECT_FALSE(fs::exists(out)) << what;
+    EXPECT_EQ(Messages(), QStringList({QString::fromStdString(NothingSelectedText({}))})) << what;
+    EXPECT_TRUE(e->isVisible()) << what;
+    // The hull plates ticked, every one of them above the sheet area.
+    w.chkHullPlates->setChecked(true);
+    for (int i : hull) d.Plates[i].Position.Y = 1000;
+    Script::Reset();
+    e->Command4_Click();
+    EXPECT_FALSE(fs::exists(out)) << what;
+    ASSERT_EQ(Messages().size(), 1) << what;
+    EXPECT_TRUE(Messages()[0].contains(QString::number(hull.size()) + " ticked plates lie outside the sheet area: " +
+                                       names + "."))
+        << Messages()[0].toStdString();
+    EXPECT_TRUE(e->isVisible()) << what;
+    // The deck plates ticked too: they are written, the hull plates named.
+    w.chkDeckPlates->setChecked(true);
+    Script::Reset();
+    e->Command4_Click();
+    EXPECT_TRUE(fs::exists(out)) << what;
+    EXPECT_EQ(Messages(), QStringList({QString::number(hull.size()) +
+                                           " ticked plates lie outside the sheet area and were not written: " +
+                                           names + ".",
+                                       "Done"}))
+        << what;
+    EXPECT_FALSE(e->isVisible()) << what;
+    d.Plates = kept;
+  }
+}
+
+// The windows open wholly on the screen: over the middle of the Panels
+// window where that fits, pushed into the screen's free area where it does
+// not, and brought back when shown again after being left off an edge.
+TEST_F(ExportWindows, WindowsOpenWhollyOnTheScreen) {
+  frmPrintPanels& w = Panels();
+  Program& p = *program_;
+  ASSERT_NE(w.screen(), nullptr);
+  const QRect area = w.screen()->availableGeometry();
+  auto onScreen = [&](QWidget& e) { return area.contains(e.frameGeometry()); };
+  w.setGeometry(area.left() + area.width() / 4, area.top() + area.height() / 4, area.width() / 2,
+                area.height() / 2);
+  w.Command2_Click();
+  const QPoint off = p.panelDXF().frameGeometry().center() - w.frameGeometry().center();
+  EXPECT_LE(off.manhattanLength(), 1) << off.x() << ", " << off.y();
+  EXPECT_TRUE(onScreen(p.panelDXF()));
+  w.move(area.right() - 40, area.bottom() - 40);
+  w.Command3_Click();
+  w.cmdSVG_Click();
+  EXPECT_TRUE(onScreen(p.offsets()));
+  EXPECT_TRUE(onScreen(p.exportPanelSVG()));
+  p.panelDXF().hide();
+  p.panelDXF().move(area.right() - 10, area.bottom() - 10);
+  w.Command2_Click();
+  EXPECT_TRUE(onScreen(p.panelDXF())) << p.panelDXF().frameGeometry().x() << ", " << p.panelDXF().frameGeometry().y();
 }
 
 TEST_F(ExportWindows, AFailedWriteKeepsTheWindowAndARetryWorks) {

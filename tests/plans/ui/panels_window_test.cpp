@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include "../../geometry/test_hulls.h"
 #include "../../hydrostatics/ui/program_fixture.h"
@@ -299,6 +300,15 @@ TEST_F(PanelsWindow, PlatesInTheTreeAndOnTheSheet) {
   EXPECT_EQ(root->child(2)->child(1)->text(0), "Plate 4");
   EXPECT_EQ(root->child(3)->child(0)->text(0), "Plate 5");
   EXPECT_TRUE(w.Command4->isEnabled());  // with joints it opens the joint editor
+  // Every name in the tree shows whole, the deepest ("Plate 5") included.
+  const QFontMetrics fm = w.TreeView1->fontMetrics();
+  for (QTreeWidgetItemIterator it(w.TreeView1); *it; ++it) {
+    const QRect r = w.TreeView1->visualItemRect(*it);
+    EXPECT_LE(r.left() + fm.horizontalAdvance((*it)->text(0)), w.TreeView1->viewport()->width())
+        << (*it)->text(0).toStdString();
+  }
+  EXPECT_EQ(w.TreeView1->horizontalScrollBar()->maximum(), 0);
+  EXPECT_EQ(w.PanelView->x(), w.TreeView1->width());
   // Plates show by their panel's kind and box; mirrored plates by theirs.
   PictureBox& pic = *w.PanelView;
   const int q = d.NumPanels + 1;  // the last plate: a hull panel's whole

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "geometry/vectors.h"
@@ -91,6 +92,19 @@ double Solve(double p0, double p1, double p2, double p3, double v, bool cubicOnl
   return t;
 }
 
+// The parameter where X = x. The solver counts no root at the curve's own
+// ends, and a root a rounding error short of t = 1 may come out as 1; an x
+// at P3's X to within the rounding of the curve's X values is therefore
+// P3 itself, not the start, unless P0 lies as close.
+double SolveAtX(const Point3D& p0, const Point3D& p1, const Point3D& p2, const Point3D& p3, double x) {
+  double t = Solve(p0.X, p1.X, p2.X, p3.X, x, false);
+  if (t != 0) return t;
+  const double scale = std::max({std::fabs(p0.X), std::fabs(p1.X), std::fabs(p2.X), std::fabs(p3.X)});
+  const double rounding = 16 * std::numeric_limits<double>::epsilon() * scale;
+  if (std::fabs(x - p3.X) <= rounding && std::fabs(x - p0.X) > rounding) t = 1;
+  return t;
+}
+
 Point3D Make(double x, double y, double z) {
   Point3D p;
   p.X = x;
@@ -113,7 +127,7 @@ double SolveBezierT(double p0, double p1, double p2, double p3, double v) {
 
 Point3D BezierAtX(const Point3D& p0, const Point3D& p1, const Point3D& p2, const Point3D& p3,
                   double x) {
-  double t = Solve(p0.X, p1.X, p2.X, p3.X, x, false);
+  double t = SolveAtX(p0, p1, p2, p3, x);
   Point3D r = BezierPoint(p0, p1, p2, p3, t);
   r.X = x;
   return r;
@@ -121,13 +135,13 @@ Point3D BezierAtX(const Point3D& p0, const Point3D& p1, const Point3D& p2, const
 
 double BezierYAtX(const Point3D& p0, const Point3D& p1, const Point3D& p2, const Point3D& p3,
                   double x) {
-  double t = Solve(p0.X, p1.X, p2.X, p3.X, x, false);
+  double t = SolveAtX(p0, p1, p2, p3, x);
   return Casteljau(p0.Y, p1.Y, p2.Y, p3.Y, t);
 }
 
 double BezierZAtX(const Point3D& p0, const Point3D& p1, const Point3D& p2, const Point3D& p3,
                   double x) {
-  double t = Solve(p0.X, p1.X, p2.X, p3.X, x, false);
+  double t = SolveAtX(p0, p1, p2, p3, x);
   return Casteljau(p0.Z, p1.Z, p2.Z, p3.Z, t);
 }
 

@@ -21,7 +21,9 @@ Point3D BezierPoint(const Point3D& p0, const Point3D& p1, const Point3D& p2, con
 // root counts.
 double SolveBezierT(double p0, double p1, double p2, double p3, double v);
 
-// Point where X = x (X set to x, Y and Z at the parameter found).
+// Point where X = x (X set to x, Y and Z at the parameter found). At P3's X
+// (to within rounding), where no inner root counts, Y and Z are P3's
+// (t = 1) unless P0 has that X too.
 Point3D BezierAtX(const Point3D& p0, const Point3D& p1, const Point3D& p2, const Point3D& p3,
                   double x);
 double BezierYAtX(const Point3D& p0, const Point3D& p1, const Point3D& p2, const Point3D& p3,

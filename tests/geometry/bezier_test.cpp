@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
+#include <sstream>
+#include <string>
 
 #include "runtime/numbers.h"
 #include "test_hulls.h"
@@ -96,20 +99,84 @@ TEST(SolveBezierT, StraightLineKeptTo15DigitsStillInverts) {
   }
 }
 
-TEST(BezierAtX, LinearInXAcceptsOnlyInnerRoots) {
+TEST(BezierAtX, LinearInXGivesEachEndItsOwnPoint) {
   Point3D a = P(0, 5, 7), b = P(1, 6, 8), c = P(2, 7, 9), e = P(3, 8, 10);
   Point3D mid = BezierAtX(a, b, c, e, 1.5);
   EXPECT_DOUBLE_EQ(mid.X, 1.5);
   EXPECT_DOUBLE_EQ(mid.Y, 6.5);
   EXPECT_DOUBLE_EQ(mid.Z, 8.5);
-  for (double x : {0.0, 3.0}) {
+  struct End { double x, y, z; };
+  for (End end : {End{0, 5, 7}, End{3, 8, 10}}) {
+    Point3D p = BezierAtX(a, b, c, e, end.x);
+    EXPECT_EQ(p.X, end.x);
+    EXPECT_EQ(p.Y, end.y);
+    EXPECT_EQ(p.Z, end.z);
+  }
+  // Beyond the ends no root counts: the start point's Y and Z.
+  for (double x : {-1.0, 4.0}) {
     Point3D p = BezierAtX(a, b, c, e, x);
-    EXPECT_EQ(p.X, x);
-    EXPECT_EQ(p.Y, 5);
-    EXPECT_EQ(p.Z, 7);
+    EXPECT_EQ(p.Y, 5) << x;
+    EXPECT_EQ(p.Z, 7) << x;
   }
   EXPECT_DOUBLE_EQ(BezierYAtX(a, b, c, e, 1.5), 6.5);
   EXPECT_DOUBLE_EQ(BezierZAtX(a, b, c, e, 1.5), 8.5);
+}
+
+// At a segment's end X, at its start X and one step of the last digit
+// inside either, every solver case gives the point of that end; the three
+// X inversions agree.
+TEST(BezierAtX, SegmentEndsInEverySolverCase) {
+  struct Row {
+    const char* what;
+    double x0, x1, x2, x3;
+  };
+  const Row rows[] = {
+      {"linear", 0, 1, 2, 3},
+      {"quadratic", 0, 1, 3, 6},                // a3 = 0, a2 = 3
+      {"three real roots", 0, 0.5, 2, 3},       // X - 3 has roots -1, 1 and 2
+      {"one real root", 0, 2, 2, 3},            // X - 3 = 3 (t - 1)(t^2 - t + 1)
+      {"falling", 3, 2, 1, 0},
+      {"off the origin", 90, 91.25, 93.5, 96},  // a plan sheer's first piece
+  };
+  for (const Row& r : rows) {
+    const Point3D a = P(r.x0, 5, 7), b = P(r.x1, 6, 1), c = P(r.x2, 9, 2), e = P(r.x3, 8, 10);
+    struct Probe {
+      double x;
+      const Point3D& at;
+    };
+    const Probe probes[] = {{r.x0, a},
+                            {std::nextafter(r.x0, r.x3), a},
+                            {std::nextafter(r.x3, r.x0), e},
+                            {r.x3, e}};
+    for (const Probe& q : probes) {
+      std::ostringstream where;
+      where << r.what << " at " << std::setprecision(17) << q.x;
+      SCOPED_TRACE(where.str());
+      const Point3D p = BezierAtX(a, b, c, e, q.x);
+      EXPECT_EQ(p.X, q.x);
+      EXPECT_NEAR(p.Y, q.at.Y, 1e-6);
+      EXPECT_NEAR(p.Z, q.at.Z, 1e-6);
+      EXPECT_EQ(BezierYAtX(a, b, c, e, q.x), p.Y);
+      EXPECT_EQ(BezierZAtX(a, b, c, e, q.x), p.Z);
+    }
+  }
+}
+
+// A curve that returns to its start X (ends at the same X) keeps its start
+// there, and an X that the curve also reaches inside keeps that inner root.
+TEST(BezierAtX, EndXSharedWithTheStartOrReachedInside) {
+  const Point3D a = P(0, 5, 7), b = P(2, 6, 1), c = P(2, 9, 2), e = P(0, 8, 10);
+  const Point3D loop = BezierAtX(a, b, c, e, 0);
+  EXPECT_EQ(loop.Y, 5);
+  EXPECT_EQ(loop.Z, 7);
+  // X runs 0 .. 3 and back to 2: X = 2 is reached at t = 1 and inside.
+  const Point3D f = P(0, 0, 0), g = P(3, 1, 0), h = P(4, 2, 0), k = P(2, 3, 0);
+  const Point3D p = BezierAtX(f, g, h, k, 2);
+  double t = SolveBezierT(0, 3, 4, 2, 2);
+  ASSERT_GT(t, 0);
+  ASSERT_LT(t, 1);
+  EXPECT_NEAR(Cubic(0, 3, 4, 2, t), 2, 1e-12);
+  EXPECT_DOUBLE_EQ(p.Y, Cubic(0, 1, 2, 3, t));
 }
 
 TEST(BezierAtY, LinearHeightsGiveTheStartPoint) {

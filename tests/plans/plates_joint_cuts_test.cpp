@@ -208,60 +208,65 @@ void HighQuality(Design& d) {
   makesectionsWITHVERTICES(d);
 }
 
-// full.pko as a user opens it and shows "High Quality Panels": the two
-// plates at each joint carry 16,000 to 19,000 points each, which is what
-// their joints' curves ask for: the fixture's joint pieces are drawn about
-// the developed panel's origin (0, 0) to (0, 6), while their ends lie 90 and
-// 110 inches along the panel, so once the cutter pins the ends to the
-// developed lines each curve runs out to the panel's bow end and back.
-TEST(PlateJointCuts, FixtureJointsAreCutAlongTheirOwnCurves) {
+// full.pko as a user opens it and shows "High Quality Panels": its two
+// joints are stored in their developed panels' frame, on the base lines
+// between their developed ends, as the program lays a joint out. So the cut
+// finds their ends where they are, loading a joint's own shape onto it
+// changes nothing, and each plate at a joint carries of the order of the
+// panel's points plus the joint's, within the panel's extent.
+TEST(PlateJointCuts, FixtureJointsLieInTheirPanelsFrame) {
   Design d;
   ASSERT_TRUE(OpenFixture("full.pko", d));
+  const std::vector<PuzzleJoint> stored = d.PuzzleJoints;
   HighQuality(d);
   const DevelopResult r = DevelopPanels(d);
   ASSERT_TRUE(r.Ok) << r.Reason;
   EXPECT_FALSE(r.PlatesCreated);  // the file keeps its plates' places
   EXPECT_TRUE(r.PlateMessage.empty()) << r.PlateMessage;
   ASSERT_EQ(d.NumPlates, d.NumPanels + d.NumJoints);
-  for (int i = 1; i <= d.NumPlates; ++i)
-    for (bool m : {false, true}) ExpectSanePlate(d, i, m);
-  // The cut counts follow the joints' lengths, not the panel's.
+  ASSERT_EQ(d.NumJoints, 2);
   for (int J = 1; J <= d.NumJoints; ++J) {
+    SCOPED_TRACE("joint " + std::to_string(J));
     const PuzzleJoint& j = d.PuzzleJoints[J];
-    const double arc = PolylineLength(CurvePolyline(j));
-    EXPECT_GT(arc, 20 * Distance3D(j.Segments[1].P0, j.Segments[j.NumSegments].P3)) << J;
-    EXPECT_GT(ShapeDepth(j), 80) << J;
-  }
-
-  // The same shapes carried onto each joint's developed base line, as Load
-  // Puzzle Joint does with a shape saved from the joint, give plates of the
-  // order of the panel's points plus the joint's, within the panel's extent.
-  Design e;
-  ASSERT_TRUE(OpenFixture("full.pko", e));
-  std::vector<std::string> shapes(e.NumJoints + 1);
-  for (int J = 1; J <= e.NumJoints; ++J) ASSERT_TRUE(JointShapeText(e.PuzzleJoints[J], shapes[J]).Ok);
-  HighQuality(e);
-  ASSERT_TRUE(DevelopPanels(e).Ok);
-  for (int J = 1; J <= e.NumJoints; ++J) {
+    const PuzzleJoint& kept = stored[J];
+    ASSERT_EQ(j.NumSegments, kept.NumSegments);
+    Point3D top, bottom;
+    ASSERT_TRUE(DevelopedJointEnds(d, j, top, bottom));
+    EXPECT_LT(Distance3D(kept.Segments[1].P0, top), 1e-9);
+    EXPECT_LT(Distance3D(kept.Segments[kept.NumSegments].P3, bottom), 1e-9);
+    // The joint's own shape, saved and loaded onto its base line.
+    std::string text;
+    ASSERT_TRUE(JointShapeText(j, text).Ok);
     std::vector<std::string> lines;
-    std::istringstream in(shapes[J]);
+    std::istringstream in(text);
     for (std::string l; std::getline(in, l);) lines.push_back(l);
-    ASSERT_TRUE(ApplyJointShape(lines, e.PuzzleJoints[J]).Ok);
-    EXPECT_LT(ShapeDepth(e.PuzzleJoints[J]), 1.5) << J;
+    PuzzleJoint carried = j;
+    ASSERT_TRUE(ApplyJointShape(lines, carried).Ok);
+    for (int k = 1; k <= j.NumSegments; ++k)
+      for (auto q : {&JointSegment::P0, &JointSegment::P1, &JointSegment::P2, &JointSegment::P3}) {
+        // (through the shape file, as angles and ratios in text)
+        EXPECT_LT(Distance3D(carried.Segments[k].*q, kept.Segments[k].*q), 1e-6) << "piece " << k;
+        EXPECT_LT(Distance3D(j.Segments[k].*q, kept.Segments[k].*q), 1e-9) << "piece " << k;
+      }
+    // An S across the panel: about as long as its chord, and shallow.
+    const double arc = PolylineLength(CurvePolyline(j));
+    const double chord = Distance3D(j.Segments[1].P0, j.Segments[j.NumSegments].P3);
+    EXPECT_GT(chord, 5);
+    EXPECT_LT(arc, 1.5 * chord);
+    EXPECT_LT(ShapeDepth(j), 1.5);
   }
-  updatePlateMeshes(e);
-  for (int i = 1; i <= e.NumPlates; ++i)
+  for (int i = 1; i <= d.NumPlates; ++i)
     for (bool m : {false, true}) {
-      const PlateFigures f = ExpectSanePlate(e, i, m);
-      const Plate& p = e.Plates[i];
+      const PlateFigures f = ExpectSanePlate(d, i, m);
+      const Plate& p = d.Plates[i];
       EXPECT_LT(f.Reach, 1.5) << i;
       double joints = 0;
       for (int J : {p.StartJoint, p.EndJoint})
-        if (J > 0) joints += 100 * ControlPolygonLength(e.PuzzleJoints[J]) + 4;
+        if (J > 0) joints += 100 * ControlPolygonLength(d.PuzzleJoints[J]) + 4;
       EXPECT_LE(f.CutPoints, joints) << i;
       EXPECT_LT(f.CutPoints, 2000) << i;
-      EXPECT_EQ(p.NumStartCutPoints, e.MirrorPlates[i].NumStartCutPoints);
-      EXPECT_EQ(p.NumEndCutPoints, e.MirrorPlates[i].NumEndCutPoints);
+      EXPECT_EQ(p.NumStartCutPoints, d.MirrorPlates[i].NumStartCutPoints);
+      EXPECT_EQ(p.NumEndCutPoints, d.MirrorPlates[i].NumEndCutPoints);
     }
 }
 

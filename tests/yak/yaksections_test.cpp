@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,35 @@ TEST(YakSection, EndsOfTheCurvesAndTheTableTestedPerProcedure) {
     EXPECT_EQ(s.Control1.X, r.pair1Breadth) << r.what;
     EXPECT_EQ(messages, r.messages) << r.what;
   }
+}
+
+// The sheer's plan curve narrows to the bow and its point 4, at mid-length,
+// is the widest; its height curve rises to point 4 there as well. At
+// exactly point 4, and a step of the last digit either side, every section
+// has the sheer of point 4, not that of the bow.
+TEST(YakSection, SheerAtTheJoinOfItsCurves) {
+  Design d = BoxKayak(kBox);
+  const double breadths[] = {0, 150, 250, 250, 250, 250, 250, 250, 150, 0};
+  for (int i = 1; i <= 10; ++i) {
+    const double x = i <= 4 ? (i - 1) * 2500.0 / 3 : 2500 + (i - 4) * 2500.0 / 6;
+    d.Yak.YakSheerCurve[i] = P(x, breadths[i - 1], 0);
+  }
+  for (int i = 1; i <= 4; ++i) d.Yak.YakSheerZCurve[i].Y = -60 + 20 * (i - 1);
+  ASSERT_EQ(d.Yak.YakSheerCurve[4].X, 2500);
+  ASSERT_EQ(d.Yak.YakSheerZCurve[4].X, 2500);
+  struct Row {
+    const char* what;
+    SectionControl (*section)(const Design&, double);
+  };
+  const Row rows[] = {{"whole", YakSection}, {"deck", YakDeckSection}, {"hull", YakHullSection}};
+  for (const Row& r : rows)
+    for (double position : {std::nextafter(0.5, 0.0), 0.5, std::nextafter(0.5, 1.0)}) {
+      SCOPED_TRACE(std::string(r.what) + " at 0.5 " + (position < 0.5 ? "less a step" : position > 0.5 ? "and a step" : ""));
+      const SectionControl s = r.section(d, position);
+      EXPECT_NEAR(s.SheerPoint.Z, 250, 1e-6);
+      EXPECT_NEAR(s.SheerPoint.Y, 0, 1e-6);
+      EXPECT_NEAR(s.Points[4].X, 250 / 25.4, 1e-6);
+    }
 }
 
 TEST(YakSection, LinkedDeckLinesAreJoinedByAFlatPiece) {

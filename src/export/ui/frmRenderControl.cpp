@@ -367,6 +367,9 @@ void frmRenderControl::Command3_Click() {
   });
   if (gone) return;
   if (written.Ok) {
+    // The writer reports each row as it starts it, so its last report is
+    // just under 100; the written file is the whole bar.
+    ProgressBar1->setValue(100);
     platform::MsgBox(QStringLiteral("Done!"), platform::MsgButtons::OK, platform::MsgIcon::None, this);
   } else if (!written.Cancelled) {
     platform::MsgBox(QString::fromStdString(written.Message), platform::MsgButtons::OK, platform::MsgIcon::None,

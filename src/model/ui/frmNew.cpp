@@ -17,6 +17,7 @@
 
 #include "hydrostatics/ui/frmInfo.h"
 #include "model/newdesign.h"
+#include "model/ui/NewDialogPictures.h"
 #include "platform/MessageBox.h"
 #include "platform/twips.h"
 #include "runtime/numbers.h"
@@ -38,11 +39,12 @@ QLineEdit* Box(QGridLayout* g, const char* name, const char* caption, const char
   return e;
 }
 
-QLabel* Picture(const char* name) {
+QLabel* Picture(const char* name, const QPixmap& picture) {
   auto* l = new QLabel;
   l->setObjectName(QString::fromLatin1(name));
-  l->setMinimumHeight(60);
   l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  l->setAlignment(Qt::AlignCenter);
+  l->setPixmap(picture);
   return l;
 }
 
@@ -116,7 +118,7 @@ frmNew::frmNew(Program& program) : QWidget(nullptr), P(program) {
 
   auto* single = new QWidget;
   auto* sv = new QVBoxLayout(single);
-  sv->addWidget(Picture1 = Picture("Picture1"));
+  sv->addWidget(Picture1 = Picture("Picture1", SingleCockpitPicture()));
   auto* sg = new QGridLayout;
   sv->addLayout(sg);
   txtPaddlerWeight = Box(sg, "txtPaddlerWeight", "Paddler Weight", "190");
@@ -141,7 +143,7 @@ frmNew::frmNew(Program& program) : QWidget(nullptr), P(program) {
 
   auto* twin = new QWidget;
   auto* tv = new QVBoxLayout(twin);
-  tv->addWidget(Picture2 = Picture("Picture2"));
+  tv->addWidget(Picture2 = Picture("Picture2", DoubleCockpitPicture()));
   auto* tg = new QGridLayout;
   tv->addLayout(tg);
   txtDistanceBetweenCockpits = Box(tg, "txtDistanceBetweenCockpits", "Distance Between Cockpits", "60");

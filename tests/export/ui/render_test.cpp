@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -141,6 +142,12 @@ TEST_F(RenderTest, RunWritesTheCapturedTilesAndEnablesEverythingAgain) {
   const fs::path file = fs::path(Path("plans.gif"));
   w.txtFilename->setText(QString::fromStdString(file.string()));
   std::vector<bool> seenDisabled;
+  std::vector<int> progress;
+  size_t boxesAtFull = 99;
+  QObject::connect(w.ProgressBar1, &QProgressBar::valueChanged, [&](int v) {
+    progress.push_back(v);
+    if (v == 100) boxesAtFull = Script::Messages().size();
+  });
   QTimer::singleShot(0, [&] {
     for (const char* n : kRunBoxes) seenDisabled.push_back(!Box(n)->isEnabled());
     seenDisabled.push_back(Box("chkSideView")->isEnabled());
@@ -150,6 +157,11 @@ TEST_F(RenderTest, RunWritesTheCapturedTilesAndEnablesEverythingAgain) {
   w.Command3_Click();
   EXPECT_EQ(seenDisabled, std::vector<bool>(14, true));
   EXPECT_EQ(MessageTexts(), std::vector<QString>{"Done!"});
+  // The bar climbs through the tiles and the rows and is full before "Done!".
+  ASSERT_FALSE(progress.empty());
+  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+  EXPECT_EQ(progress.back(), 100);
+  EXPECT_EQ(boxesAtFull, 0u);
   EXPECT_TRUE(AllEnabled());
   EXPECT_FALSE(w.isVisible());
   EXPECT_FALSE(w.IsRunning());
@@ -261,6 +273,7 @@ TEST_F(RenderTest, AFailedWriteIsReportedAndEnablesEverything) {
   w.txtFilename->setText(QString::fromStdString(bad.string()));
   w.Command3_Click();
   EXPECT_EQ(MessageTexts(), std::vector<QString>{QString::fromStdString("could not write " + bad.string())});
+  EXPECT_LT(w.ProgressBar1->value(), 100);
   EXPECT_TRUE(AllEnabled());
   EXPECT_FALSE(w.isVisible());
   EXPECT_FALSE(fs::exists(bad.parent_path()));

@@ -56,6 +56,43 @@ TEST_F(NewDialog, SlidersWriteTheHiddenBoxesInDisplayUnits) {
   EXPECT_EQ(n.lblBeam->text(), " 24\" ( 2'  0\") , 0.6096m");
 }
 
+// Each page shows its fixed picture across the top: a kayak from above with
+// one or two cockpits (separate dark openings) and dimension lines.
+TEST_F(NewDialog, EachPageShowsItsKayakPicture) {
+  Program& p = Start(true);
+  frmNew& n = p.newDialog();
+  struct Row {
+    QLabel* picture;
+    int page, cockpits;
+  };
+  for (const Row& r : {Row{n.Picture1, 0, 1}, Row{n.Picture2, 1, 2}}) {
+    SCOPED_TRACE(r.picture->objectName().toStdString());
+    EXPECT_TRUE(n.SSTab1->widget(r.page)->isAncestorOf(r.picture));
+    const QImage img = r.picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(img.isNull());
+    EXPECT_GE(img.width(), 400);
+    int ink = 0, blue = 0, runs = 0;
+    bool inOpening = false;
+    for (int x = 0; x < img.width(); ++x) {
+      // A column crosses an opening where it holds a run of its dark grey,
+      // more than a line's edge gives.
+      int grey = 0;
+      for (int y = 0; y < img.height(); ++y) {
+        const QColor c = img.pixelColor(x, y);
+        ink += c.red() < 60 && c.green() < 60 && c.blue() < 60;
+        blue += c.blue() > c.red() + 60;
+        grey += std::abs(c.red() - 70) < 8 && std::abs(c.green() - 70) < 8 && std::abs(c.blue() - 70) < 8;
+      }
+      const bool opening = grey >= 8;
+      runs += opening && !inOpening;
+      inOpening = opening;
+    }
+    EXPECT_EQ(runs, r.cockpits);
+    EXPECT_GT(ink, img.width());  // the hull's outline runs the picture's length
+    EXPECT_GT(blue, 1000);        // dimension lines and their labels
+  }
+}
+
 // A refused OK shows its message and leaves the open design, its history
 // and the dialog as they were.
 TEST_F(NewDialog, RefusalChangesNothing) {

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 
 #include "shell/ui/Program.h"
 #include "shell/ui/Startup.h"
@@ -12,5 +14,12 @@ int main(int argc, char** argv) {
   app.setQuitOnLastWindowClosed(false);
   std::unique_ptr<plankora::Program> program = plankora::Main(plankora::DefaultStartOptions());
   if (!program) return 0;  // another copy is running
-  return app.exec();
+  const int code = app.exec();
+  // Tearing down a few dozen windows, their images and Qt's threads one by
+  // one costs the user a visible pause for what the system frees at once.
+  if (plankora::PrepareQuickEnd(*program)) {
+    std::fflush(nullptr);
+    std::_Exit(code);
+  }
+  return code;
 }

@@ -1,7 +1,12 @@
 // What a user waits for after an edit: Timer1's run (the calculation with the
 // Data window's boxes and the volume graph, the stations, the four view
-// drawings) and the repaint of every window it drew, on each template design
-// as File > New builds it, with the windows a full-HD screen gives them.
+// drawings) and the repaint that follows it, on each template design as
+// File > New builds it, with the windows a full-HD screen gives them.
+//
+// BM_Timer1RunAndRepaint paints what the event loop paints next: every region
+// the run marked dirty (each picture whole, the Data window's changed boxes).
+// BM_Timer1RunAndRepaintAll repaints every window whole, as when all of them
+// are uncovered at once.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -67,24 +72,36 @@ struct Session {
     QApplication::processEvents();
   }
 
+  // The run, then the repaint the event loop does right after it.
   void Run() {
+    program->form1().Timer1_Timer();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+  }
+
+  // The run, then every window painted whole.
+  void RunAndRepaintAll() {
     program->form1().Timer1_Timer();
     for (QWidget* w : windows) w->repaint();
   }
 };
 
-void BM_Timer1RunAndRepaint(benchmark::State& state) {
+template <void (Session::*run)()>
+void Timer1Bench(benchmark::State& state) {
   Session s(static_cast<int>(state.range(0)));
   if (!s.program || s.program->design.DesignOpen == 0) {
     state.SkipWithError("no design");
     return;
   }
-  s.Run();  // fonts and caches once, as the start-up's first run does
-  for (auto _ : state) s.Run();
+  s.RunAndRepaintAll();  // fonts and caches once, as the start-up's first run does
+  for (auto _ : state) (s.*run)();
   const char* names[] = {"nkpko22", "nkpko32", "nkpko42", "ntpko"};
   state.SetLabel(names[state.range(0)]);
 }
+
+void BM_Timer1RunAndRepaint(benchmark::State& state) { Timer1Bench<&Session::Run>(state); }
+void BM_Timer1RunAndRepaintAll(benchmark::State& state) { Timer1Bench<&Session::RunAndRepaintAll>(state); }
 BENCHMARK(BM_Timer1RunAndRepaint)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Timer1RunAndRepaintAll)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -4,8 +4,12 @@
 // where it lies off the centre plane. Inches; corners written X, half-breadth,
 // height. The explode offset of the Explode slider at 0 is taken off.
 // Corners are taken in full precision (RenderMesh::PanelStripPoints), so that
-// the panels and both halves meet exactly, and triangles with two equal
-// corners are left out: the file of a closed hull is a closed solid.
+// the panels and both halves meet exactly; corners that single precision
+// cannot tell apart are written as one, and triangles with two equal corners
+// are left out. Where the strips leave a gap (a panel that fans out from the
+// hull's end point past corners of its neighbour, an open transom), facets
+// between the gap's own corners close it, after all strip facets: the file
+// of a hull is a closed solid. See CloseGaps in stl.cpp.
 #pragma once
 
 #include <string>

@@ -8,15 +8,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
 #include "../decimal_comma_locale.h"
+#include "../wizard/hullgen_fixture.h"
 #include "export/dxf3d.h"
 #include "export/stl.h"
 #include "hulls3d.h"
 #include "hydrostatics/calculations.h"
+#include "model/designfile.h"
+#include "model/newdesign.h"
+#include "wizard/generators/hullgenerators.h"
+#include "wizard/wizardload.h"
 #include "runtime/textfile.h"
 
 namespace plankora {
@@ -144,6 +150,92 @@ TEST_F(ExportTest, StlPassesAdmeshWithoutRepairAndHoldsTheHullsVolume) {
   GetCalculations(d);
   EXPECT_NEAR(std::stod(volume[1]), d.Hydro.TotalVolume, 0.01 * d.Hydro.TotalVolume);
   EXPECT_NEAR(std::stod(volume[1]), kB * kH * kL / 3, 0.01);
+}
+
+// Designs as the 3D window meshes them: the New dialog's templates and
+// wizard kayaks with a transom stern, opened as the program opens them.
+struct MeshedDesign {
+  std::string name;
+  std::function<bool(Design&)> build;
+  bool decked;  // the file's volume is the hull's; an open hull's is cut off by the centre-line cap
+};
+
+bool FromWizard(Design& d, GeneratorOutcome (*generate)(const WizardState&), const WizardState& s) {
+  GeneratorOutcome r = generate(s);
+  if (!r.Ok || !ReadDesignText(WriteDesignText(r.design), d).ok()) return false;
+  ApplyWizardLoadFixups(d);
+  d.DesignOpen = -1;
+  d.NumStations = 50;
+  return true;
+}
+
+std::vector<MeshedDesign> MeshedDesigns() {
+  std::vector<MeshedDesign> out;
+  // File > New at its defaults (17 ft, 23 in beam) from each template of data/.
+  const std::filesystem::path data = std::filesystem::path(PLANKORA_FIXTURES).parent_path().parent_path() / "data";
+  for (auto [two, panels] : {std::pair{false, 4}, std::pair{false, 6}, std::pair{false, 8}, std::pair{true, 6}}) {
+    NewDesignEntries e;
+    e.TwoCockpits = two;
+    e.HullPanels = panels;
+    out.push_back({TemplateFileName(e), [=](Design& d) { return BuildNewDesign(d, e, data).Built; }, true});
+  }
+  // Covered decks over a transom stern, deck lines from the centre line and
+  // from the sheer.
+  for (auto [code, n, D] : {std::array<int, 3>{9, 3, 2}, std::array<int, 3>{10, 2, 2}}) {
+    out.push_back({"transom deck " + std::to_string(code) + "/" + std::to_string(n) + "/" + std::to_string(D),
+                   [=](Design& d) {
+                     const WizardState s = testing::DeckPageFor(
+                         code, DeckOption::CoveredDeck, code == 10 ? DeckOrigin::Edge : DeckOrigin::Centerline, 1, n, D);
+                     return FromWizard(d, code == 9 ? &DoCoveredDeckStandardTransom : &DoCoveredDeckStandardTransomEdges,
+                                       s);
+                   },
+                   true});
+  }
+  // An open hull with a transom: the centre-line cap closes its top at the
+  // water line.
+  out.push_back({"open transom hull",
+                 [](Design& d) {
+                   testing::WizardAnswers a;
+                   a.n = 3;
+                   a.stern = 1;
+                   return FromWizard(d, &DoStandardTransom, testing::WizardFor(a));
+                 },
+                 false});
+  return out;
+}
+
+TEST(StlOfDesigns, HullsAreClosedSolidsOfTheirSizeAndVolume) {
+  if (RunCommand("admesh --version").find("ADMesh") == std::string::npos) GTEST_SKIP() << "admesh is not installed";
+  for (const MeshedDesign& c : MeshedDesigns()) {
+    SCOPED_TRACE(c.name);
+    Design d;
+    ASSERT_TRUE(c.build(d));
+    makesectionsWITHVERTICES(d);
+    RenderMesh m;
+    ASSERT_TRUE(InitKayakVerts(d, MeshSettings{}, m));
+    const std::string text = WriteSTLText(d, m);
+    ASSERT_EQ(SplitLines(text).size(), size_t(2 + 7 * CountSTLFacets(d, m)));
+    const auto path = TempFile("design.stl");
+    ASSERT_TRUE(WriteFileAtomic(path, text));
+    const std::string report = RunCommand("admesh " + path.string());
+    // No facet a single-precision reader finds without surface, none wound
+    // against its neighbours, one part.
+    for (const char* clean : {"Degenerate facets     :     0", "Facets removed        :     0",
+                              "Facets reversed       :     0", "Backwards edges       :     0",
+                              "Number of parts       :     1"})
+      EXPECT_NE(report.find(clean), std::string::npos) << clean << "\n" << report;
+    // Every edge held by two facets, without admesh filling anything.
+    for (const char* closed : {"Facets with 1 disconnected edge  :     0", "Facets with 2 disconnected edges :     0",
+                               "Facets with 3 disconnected edges :     0", "Facets added          :     0"})
+      EXPECT_NE(report.find(closed), std::string::npos) << closed << "\n" << report;
+    EXPECT_NE(report.find("Min X =  0.000000, Max X =  204.000000"), std::string::npos) << report;
+    EXPECT_NE(report.find("Min Y = -11.500000, Max Y =  11.500000"), std::string::npos) << report;
+    if (!c.decked) continue;
+    std::smatch volume;
+    ASSERT_TRUE(std::regex_search(report, volume, std::regex(R"(Volume\s+:\s+([0-9.]+))")));
+    GetCalculations(d);
+    EXPECT_NEAR(std::stod(volume[1]), d.Hydro.TotalVolume, 0.01 * d.Hydro.TotalVolume);
+  }
 }
 
 TEST_F(ExportTest, FilesAreTheSameBytesUnderADecimalCommaLocale) {

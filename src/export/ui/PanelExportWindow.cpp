@@ -9,6 +9,7 @@
 #include "platform/MessageBox.h"
 #include "platform/mCommonDialog.h"
 #include "platform/twips.h"
+#include "platform/System.h"
 #include "shell/ui/Program.h"
 
 namespace plankora {
@@ -20,13 +21,12 @@ int Px(int twips) { return platform::TwipsToPixels(twips); }
 }  // namespace
 
 PanelExportWindow::PanelExportWindow(Program& program, const Names& names, bool closeButton)
-    : QWidget(nullptr, Qt::Window), P(program), names_(names), closeButton_(closeButton) {
+    : QWidget(nullptr), P(program), names_(names), closeButton_(closeButton) {
   setObjectName(QString::fromLatin1(names.Window));
   setWindowTitle(QString::fromLatin1(names.Caption));
-  if (!closeButton)
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  else
-    setAttribute(Qt::WA_DeleteOnClose);
+  platform::SetWindowFrame(this, {.Caption = true, .CloseBox = closeButton, .MinButton = closeButton,
+                                  .MaxButton = closeButton});
+  if (closeButton) setAttribute(Qt::WA_DeleteOnClose);
   FileBox = new QLineEdit(this);
   FileBox->setObjectName(QString::fromLatin1(names.FileBox));
   FileBox->setGeometry(0, 0, Px(5535), Px(375));

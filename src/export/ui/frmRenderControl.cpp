@@ -22,6 +22,7 @@
 #include "platform/PictureBox.h"
 #include "platform/mCommonDialog.h"
 #include "platform/twips.h"
+#include "platform/System.h"
 #include "plans/ui/SheetPlotters.h"
 #include "shell/ui/Program.h"
 #include "views/drawcheck.h"
@@ -53,7 +54,7 @@ frmRenderControl::frmRenderControl(Program& program, QWidget* panelsWindow)
   setObjectName("frmRenderControl");
   setWindowTitle(QStringLiteral("Render Blueprints"));
   // Fixed single border, no control box, no minimize or maximize button.
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  platform::SetWindowFrame(this, {.Caption = true, .InTaskBar = false});
   setFixedSize(platform::TwipsToPixels(kWidthTwips), platform::TwipsToPixels(kHeightTwips));
   move(platform::TwipsToPixels(kLeftTwips), platform::TwipsToPixels(kTopTwips));
 

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <QVBoxLayout>
 
+#include "platform/BandedStyle.h"
 #include "platform/System.h"
 #include "platform/twips.h"
 #include "hydrostatics/display.h"
@@ -281,6 +282,7 @@ frmInfo::frmInfo(Program& program) : QWidget(nullptr), P(program) {
   BuildSelection(SSTab1->AddTab(QStringLiteral("Selection")));
   BuildCurrentStation(SSTab1->AddTab(QStringLiteral("Current Station")));
   SSTab1->SetTab(kTabDimensions);
+  platform::UseBandedFrames(this);
 
   ConnectHandlers();
   resize(platform::TwipsToPixels(kWidthTwips), platform::TwipsToPixels(kHeightTwips));

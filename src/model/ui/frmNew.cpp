@@ -20,6 +20,7 @@
 #include "model/ui/NewDialogPictures.h"
 #include "platform/MessageBox.h"
 #include "platform/twips.h"
+#include "platform/System.h"
 #include "runtime/numbers.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/Program.h"
@@ -70,7 +71,7 @@ std::string frmNew::WidthReadout(int v) {
 frmNew::frmNew(Program& program) : QWidget(nullptr), P(program) {
   setObjectName("frmNew");
   setWindowTitle(QStringLiteral("Plankora - New"));
-  setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+  platform::SetWindowFrame(this, {.Caption = true, .CloseBox = true, .InTaskBar = false});
   resize(platform::TwipsToPixels(7395), platform::TwipsToPixels(6075));
 
   auto* v = new QVBoxLayout(this);

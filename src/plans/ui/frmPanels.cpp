@@ -16,9 +16,9 @@
 namespace plankora {
 
 frmPanels::frmPanels(Program& program)
-    : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      P(program) {
+    : QWidget(nullptr), P(program) {
+  platform::SetWindowFrame(this, {.Caption = true, .CloseBox = true});
+  setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
   setObjectName("frmPanels");
   setWindowTitle(QStringLiteral("Plankora - Panel Preview"));
   PanelView = new PictureBox(this);

@@ -24,6 +24,7 @@
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
 #include "platform/twips.h"
+#include "platform/System.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/Program.h"
 
@@ -59,7 +60,8 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, int 
 }  // namespace
 
 frmPrintPanels::frmPrintPanels(Program& program)
-    : QWidget(nullptr, Qt::Window), P(program) {
+    : QWidget(nullptr), P(program) {
+  platform::SetWindowFrame(this, {.Caption = true, .CloseBox = true, .MinButton = true, .MaxButton = true});
   setObjectName("frmPrintPanels");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Panels"));

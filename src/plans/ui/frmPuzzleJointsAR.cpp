@@ -16,6 +16,7 @@
 #include "plans/ui/frmPuzzleJointsEDIT.h"
 #include "platform/MessageBox.h"
 #include "platform/twips.h"
+#include "platform/System.h"
 #include "runtime/numbers.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/Program.h"
@@ -36,7 +37,7 @@ void Place(QWidget* w, int left, int top, int width, int height) {
 frmPuzzleJointsAR::frmPuzzleJointsAR(Program& program) : QWidget(nullptr), P(program) {
   setObjectName("frmPuzzleJointsAR");
   setWindowTitle(QStringLiteral("Puzzle Joints - Add/Remove"));
-  setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  platform::SetWindowFrame(this, {.Caption = true, .CloseBox = true, .InTaskBar = false});
   setAttribute(Qt::WA_DeleteOnClose);
   setGeometry(platform::TwipsToPixels(5355), platform::TwipsToPixels(7200), platform::TwipsToPixels(11970),
               platform::TwipsToPixels(2715));

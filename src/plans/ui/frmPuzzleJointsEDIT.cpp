@@ -28,6 +28,7 @@
 #include "platform/PictureBox.h"
 #include "platform/mCommonDialog.h"
 #include "platform/twips.h"
+#include "platform/System.h"
 #include "shell/ui/Program.h"
 
 namespace plankora {
@@ -85,7 +86,7 @@ void ShowPuzzleJointEditor(Program& p, QWidget* owner) {
 frmPuzzleJointsEDIT::frmPuzzleJointsEDIT(Program& program) : QWidget(nullptr), P(program) {
   setObjectName("frmPuzzleJointsEDIT");
   setWindowTitle(QStringLiteral("Edit Puzzle Joints"));
-  setWindowFlags(Qt::Window);
+  platform::SetWindowFrame(this, {.Caption = true, .CloseBox = true, .MinButton = true, .MaxButton = true});
   setAttribute(Qt::WA_DeleteOnClose);
 
   Menu = new QMenuBar(this);

@@ -4,11 +4,13 @@
 #include <QVBoxLayout>
 
 #include "platform/twips.h"
+#include "platform/System.h"
 
 namespace plankora {
 
 frmWorking::frmWorking(Program&)
-    : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint) {
+    : QWidget(nullptr) {
+  platform::SetWindowFrame(this, {.Caption = true, .InTaskBar = false});
   setObjectName("frmWorking");
   setWindowTitle(QStringLiteral("Working"));
   resize(platform::TwipsToPixels(4800), platform::TwipsToPixels(900));

@@ -62,7 +62,7 @@ frmRender::frmRender(Program& program) : QWidget(nullptr), P(program) {
   setObjectName(QStringLiteral("frmRender"));
   setWindowTitle(QStringLiteral("Plankora - 3D Render"));
   // Fixed border, no control box: Close is the only way out.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  platform::SetWindowFrame(this, {.Caption = true});
 
   Picture1 = new platform::Device3D(this);
   Picture1->setObjectName(QStringLiteral("Picture1"));

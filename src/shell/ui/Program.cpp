@@ -123,4 +123,6 @@ QWidget* Program::viewWindow(int viewId) {
 
 void Program::HoldLock(std::unique_ptr<QLockFile> lock) { lock_ = std::move(lock); }
 
+void Program::ReleaseLock() { lock_.reset(); }
+
 }  // namespace plankora

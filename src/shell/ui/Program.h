@@ -127,6 +127,8 @@ class Program {
 
   // The single-copy lock, held for the program's life once Main has taken it.
   void HoldLock(std::unique_ptr<QLockFile> lock);
+  // Lets another copy start (the program is ending).
+  void ReleaseLock();
 
   // Set by EndProgram: from then on no window's close handling runs.
   bool Ended() const { return ended_; }

@@ -1,6 +1,8 @@
 #include "shell/ui/Startup.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,6 +80,12 @@ void EndProgram(Program& p) {
   platform::DoEvents();
   p.MarkEnded();
   QCoreApplication::exit(0);
+}
+
+bool PrepareQuickEnd(Program& p) {
+  if (p.IsRenderLoaded()) p.UnloadRender();
+  p.ReleaseLock();
+  return !QGuiApplication::clipboard()->ownsClipboard();
 }
 
 void ReadPreferences(Program& p) {

@@ -30,6 +30,15 @@ std::unique_ptr<Program> Main(const StartOptions& options);
 // window's close handling runs, and the event loop returns.
 void EndProgram(Program& p);
 
+// The last step after the event loop has returned. Nothing is written at the
+// end (designs, prf and layouts are written, flushed and closed when they are
+// saved), so only what would outlive the process is let go here: the 3D
+// window (its hold on the screen saver) and the single-copy lock. True when
+// the process may then end at once and leave its windows, images and threads
+// to the system; false while the clipboard holds a copy of ours, which the
+// ordinary teardown hands over to the desktop's clipboard keeper.
+bool PrepareQuickEnd(Program& p);
+
 // Reads prf into the design's settings (defaults and a rewritten prf when it
 // cannot be read in full) and sets the unit system from its code.
 void ReadPreferences(Program& p);

@@ -19,6 +19,7 @@
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
 #include "platform/twips.h"
+#include "platform/System.h"
 #include "runtime/numbers.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/Program.h"
@@ -119,7 +120,7 @@ void LargeSans(QLabel* l) {
 frmWizard::frmWizard(Program& program) : QWidget(nullptr), P(program), kayak_(program.design.Yak) {
   setObjectName("frmWizard");
   setWindowTitle(QStringLiteral("Plankora - Boat Wizard"));
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+  platform::SetWindowFrame(this, {.Caption = true, .CloseBox = true});
   setAttribute(Qt::WA_DeleteOnClose);
   // The designed size is the outer frame's; the client area holds the pages
   // and the Cancel button below them.

@@ -1,11 +1,14 @@
 #include <QAction>
+#include <QDirIterator>
 #include <QFile>
+#include <QLockFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <map>
 
 #include "model/designfile.h"
 #include "hydrostatics/ui/frmInfo.h"
@@ -239,6 +242,37 @@ TEST_F(MainWindow, SaveQuestionAtTheEnd) {
       program_.reset();
     }
   }
+}
+
+// The process ends at once after the event loop returns, so everything it
+// keeps must be on disk before that, and the lock must not outlive it.
+TEST_F(MainWindow, TheQuickEndKeepsTheFilesAndLetsAnotherCopyStart) {
+  auto snapshot = [this] {
+    std::map<QString, QByteArray> files;
+    QDirIterator it(Home(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString path = it.next();
+      QFile f(path);
+      EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+      files[path] = f.readAll();
+    }
+    return files;
+  };
+  Program& p = Start();
+  ASSERT_TRUE(ReadDesignFile(std::string(PLANKORA_FIXTURES) + "/minimal.pko", p.design, nullptr));
+  p.design.DesignOpen = 1;
+  p.info().show();
+  for (int id = 1; id <= 5; ++id) p.viewWindow(id)->show();
+  const auto before = snapshot();
+  ASSERT_TRUE(before.count(HomeFile("prf")));
+  QLockFile second(Options().LockFile);
+  EXPECT_FALSE(second.tryLock(0)) << "the running program holds the lock";
+  p.form1().Exit->trigger();
+  ASSERT_TRUE(p.Ended());
+  EXPECT_TRUE(Script::Messages().empty());
+  EXPECT_TRUE(PrepareQuickEnd(p));
+  EXPECT_TRUE(second.tryLock(0)) << "the lock is released before the process ends";
+  EXPECT_EQ(snapshot(), before);
 }
 
 TEST_F(MainWindow, AfterTheEndNoWindowAsksAnythingMore) {

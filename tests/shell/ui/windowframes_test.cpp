@@ -3,11 +3,23 @@
 // the button hints leave out minimise and maximise.
 #include <QWidget>
 
+#include "export/ui/frmExportPanelSVG.h"
+#include "export/ui/frmOffsets.h"
+#include "export/ui/frmPanelDXF.h"
+#include "export/ui/frmRenderControl.h"
 #include "hydrostatics/ui/frmFriction.h"
 #include "hydrostatics/ui/frmInfo.h"
+#include "model/ui/frmNew.h"
+#include "plans/ui/frmPanels.h"
+#include "plans/ui/frmPrintPanels.h"
+#include "plans/ui/frmPuzzleJointsAR.h"
+#include "plans/ui/frmPuzzleJointsEDIT.h"
+#include "plans/ui/frmWorking.h"
+#include "render3d/ui/frmRender.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/frmAbout.h"
 #include "shell/ui/frmPreferences.h"
+#include "wizard/ui/frmWizard.h"
 #include "shell_fixture.h"
 
 namespace plankora::testing {
@@ -16,14 +28,19 @@ namespace {
 struct FrameCase {
   const char* window;
   bool inTaskBar, caption, closeBox, minButton, maxButton, toolBarType;
+  bool show = true;  // the 3D window needs a display to be shown
 };
 
 TEST_F(ShellTest, EveryWindowAsksForTheFrameItsDesignGives) {
   Program& p = Start();
   frmFriction friction(p, &p.form1());
+  frmRenderControl renderControl(p, nullptr);
   QWidget* windows[] = {&p.form1(),         p.viewWindow(1), p.viewWindow(2), p.viewWindow(3),
                         p.viewWindow(4),    p.viewWindow(5), &p.info(),       &friction,
-                        &p.preferences(),   &p.about()};
+                        &p.preferences(),   &p.about(),      &p.newDialog(),  &p.wizard(),
+                        &p.jointsAR(),      &p.jointsEDIT(), &p.working(),    &p.printPanels(),
+                        &p.panelsPreview(), &p.panelDXF(),   &p.offsets(),    &p.exportPanelSVG(),
+                        &renderControl,     &p.render()};
   const FrameCase cases[] = {
       // window               task  capt   close  min    max    tool bar
       {"Form1",               true, true,  true,  false, false, false},
@@ -36,6 +53,18 @@ TEST_F(ShellTest, EveryWindowAsksForTheFrameItsDesignGives) {
       {"frmFriction",         true, true,  true,  false, false, false},
       {"frmPreferences",      false, true, true,  false, false, true},
       {"frmAbout",            false, false, false, false, false, false},
+      {"frmNew",              false, true, true,  false, false, true},
+      {"frmWizard",           true, true,  true,  false, false, false},
+      {"frmPuzzleJointsAR",   false, true, true,  false, false, true},
+      {"frmPuzzleJointsEDIT", true, true,  true,  true,  true,  false},
+      {"frmWorking",          false, true, false, false, false, true},
+      {"frmPrintPanels",      true, true,  true,  true,  true,  false},
+      {"frmPanels",           true, true,  true,  false, false, false},
+      {"frmPanelDXF",         true, true,  true,  true,  true,  false},
+      {"frmOffsets",          true, true,  false, false, false, false},
+      {"frmExportPanelSVG",   true, true,  true,  true,  true,  false},
+      {"frmRenderControl",    false, true, false, false, false, true},
+      {"frmRender",           true, true,  false, false, false, false, false},
   };
   static_assert(std::size(cases) == std::size(windows));
   for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -56,6 +85,7 @@ TEST_F(ShellTest, EveryWindowAsksForTheFrameItsDesignGives) {
     EXPECT_EQ(f.testFlag(Qt::WindowMaximizeButtonHint), c.maxButton);
     EXPECT_FALSE(f.testFlag(Qt::WindowContextHelpButtonHint));
     EXPECT_EQ(w->testAttribute(Qt::WA_X11NetWmWindowTypeToolBar), c.toolBarType);
+    if (!c.show) continue;
     // Showing and hiding again keeps the type (it is handed to the native
     // window at every show).
     w->show();

@@ -572,7 +572,13 @@ TEST(CombinedDrawer, CentreLinesInTheShownPanesAndTheGraphPane) {
     ASSERT_NE(box, nullptr) << name;
     box->setChecked(true);
   }
-  QCoreApplication::processEvents();  // the recompute the boxes ask for
+  // The recompute the boxes ask for runs now, so that it cannot land inside
+  // the drawing below and overwrite the centres set for it.
+  QCoreApplication::processEvents();
+  if (s.F.Timer1->isActive()) {
+    s.F.Timer1->stop();
+    s.F.Timer1_Timer();
+  }
   d.Hydro.LCBPosition = 90;
   d.Hydro.WaterlineStart = 10;
   d.Hydro.LCF = 110;

@@ -62,15 +62,14 @@ bool WriteTo(Program& p, const std::string& path) {
   return true;
 }
 
-// Asks for a file; empty when the dialog was cancelled (the message is shown).
+// Asks for a file; empty when the dialog was cancelled. A cancel is the
+// user's choice, not a failed save: nothing is written and nothing is said.
 std::string AskForFile(Program& p) {
   std::string fileName, fileTitle, filter = kDesignFilter;
   int filterIndex = 1, flags = 0;
   if (!mCommonDialog::ShowSave(fileName, fileTitle, true, filter, filterIndex, "", "", "PKO", &p.form1(),
-                               flags)) {
-    ShowSaveFailure(p, fileName);
+                               flags))
     return {};
-  }
   return fileName;
 }
 

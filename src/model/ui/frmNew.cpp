@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QSlider>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -231,6 +232,11 @@ void frmNew::Command2_Click() {
 void frmNew::closeEvent(QCloseEvent* e) {
   Command2_Click();
   e->accept();
+}
+
+void frmNew::showEvent(QShowEvent* e) {
+  ProgressBar1->setValue(0);
+  QWidget::showEvent(e);
 }
 
 void frmNew::Command1_Click() {

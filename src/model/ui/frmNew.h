@@ -76,6 +76,9 @@ class frmNew : public QWidget {
  protected:
   // The close box acts as Cancel: the main window is given back.
   void closeEvent(QCloseEvent* e) override;
+  // Each showing starts with an empty progress bar: the last build's 70 is
+  // not this one's progress.
+  void showEvent(QShowEvent* e) override;
 
  private:
   Program& P;

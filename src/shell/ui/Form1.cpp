@@ -27,6 +27,26 @@
 
 namespace plankora {
 
+namespace {
+
+// A menu shortcut pressed in a tool window reaches its command only while
+// the strip itself is enabled, as a click on the menu would.
+class StripShortcutGate : public QObject {
+ public:
+  explicit StripShortcutGate(QWidget* strip) : QObject(strip), strip_(strip) {}
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Shortcut && !strip_->isEnabled()) return true;
+    return QObject::eventFilter(o, e);
+  }
+
+ private:
+  QWidget* strip_;
+};
+
+}  // namespace
+
 Form1::Form1(Program& program) : QMainWindow(nullptr), P(program) {
   setObjectName("Form1");
   setWindowTitle(QStringLiteral(" Plankora"));
@@ -175,6 +195,17 @@ void Form1::BuildMenus() {
   mnuHelp = menu(nullptr, bar, "mnuHelp", "&Help");
   About = item(mnuHelp, "About", "About Plankora", nullptr, &Form1::About_Click);
   mnuWebsite = item(mnuHelp, "mnuWebsite", "Plankora Website", nullptr, &Form1::mnuWebsite_Click);
+}
+
+void Form1::ShareShortcutsWith(QWidget& window) {
+  if (!shortcutGate_) shortcutGate_ = new StripShortcutGate(this);
+  QObject* gate = shortcutGate_;
+  for (QAction* a : findChildren<QAction*>()) {
+    if (a->shortcut().isEmpty()) continue;
+    a->removeEventFilter(gate);
+    a->installEventFilter(gate);
+    window.addAction(a);
+  }
 }
 
 bool Form1::HasDesign() const { return P.design.DesignOpen != 0; }

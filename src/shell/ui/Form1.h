@@ -85,6 +85,14 @@ class Form1 : public QMainWindow {
   // The load step: runs once, when Main first shows the window.
   void Form_Load();
 
+  // Lets the menu's shortcuts (Ctrl+S, Ctrl+W, ...) reach their commands
+  // while `window`, one of this window's tool windows (a view window or the
+  // Data window), is the active one. They do nothing there while the strip
+  // is disabled (New, the wizard, the Panels and 3D windows) or a modal box
+  // is up, and keys that a window's own control takes (the arrows, a text
+  // box's editing keys) stay with it.
+  void ShareShortcutsWith(QWidget& window);
+
   // The ending (File > Exit and closing the window): the save question, then
   // EndProgram. False when the program stays open (Cancel, or a failed save).
   bool AskToEnd();
@@ -256,6 +264,7 @@ class Form1 : public QMainWindow {
   void ToggleViewItem(QAction* item, QWidget& window, int viewId, bool needsDesign);
 
   Program& P;
+  QObject* shortcutGate_ = nullptr;  // holds the menu's shortcuts while the strip is disabled
 };
 
 }  // namespace plankora

@@ -60,10 +60,25 @@ static W& Load(QPointer<W>& slot, Program& p) {
   return *slot;
 }
 
-Form1& Program::form1() { return Load(form1_, *this); }
+// The main window's tool windows: its menu shortcuts work in them too.
+template <typename W>
+static W& LoadToolWindow(QPointer<W>& slot, Program& p, QPointer<Form1>& strip) {
+  const bool fresh = slot.isNull();
+  W& w = Load(slot, p);
+  if (fresh && !strip.isNull()) strip->ShareShortcutsWith(w);
+  return w;
+}
+
+Form1& Program::form1() {
+  if (!form1_.isNull()) return *form1_;
+  Form1& f = Load(form1_, *this);
+  for (QWidget* w : std::initializer_list<QWidget*>{info_, right_, top_, bottom_, stations_, volDist_})
+    if (w) f.ShareShortcutsWith(*w);
+  return f;
+}
 frmInfo& Program::info() {
   const bool fresh = info_.isNull();
-  frmInfo& w = Load(info_, *this);
+  frmInfo& w = LoadToolWindow(info_, *this, form1_);
   if (fresh) ConnectUndoRing(*this, w);
   return w;
 }
@@ -79,11 +94,11 @@ frmWizard& Program::wizard() {
 }
 frmAbout& Program::about() { return Load(about_, *this); }
 frmPreferences& Program::preferences() { return Load(preferences_, *this); }
-frmRightView& Program::rightView() { return Load(right_, *this); }
-frmTopView& Program::topView() { return Load(top_, *this); }
-frmBottomView& Program::bottomView() { return Load(bottom_, *this); }
-frmStationsView& Program::stationsView() { return Load(stations_, *this); }
-frmVolDistView& Program::volDistView() { return Load(volDist_, *this); }
+frmRightView& Program::rightView() { return LoadToolWindow(right_, *this, form1_); }
+frmTopView& Program::topView() { return LoadToolWindow(top_, *this, form1_); }
+frmBottomView& Program::bottomView() { return LoadToolWindow(bottom_, *this, form1_); }
+frmStationsView& Program::stationsView() { return LoadToolWindow(stations_, *this, form1_); }
+frmVolDistView& Program::volDistView() { return LoadToolWindow(volDist_, *this, form1_); }
 frmPuzzleJointsAR& Program::jointsAR() { return Load(jointsAR_, *this); }
 frmPuzzleJointsEDIT& Program::jointsEDIT() { return Load(jointsEDIT_, *this); }
 frmRender& Program::render() { return Load(render_, *this); }

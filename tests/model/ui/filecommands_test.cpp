@@ -209,23 +209,62 @@ TEST_F(FileCommands, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
   }
 }
 
-TEST_F(FileCommands, CancelledSaveShowsTheEmptyNameAndStillDropsTheHistory) {
+// Cancelling the file dialog is no failure: nothing is written and nothing is
+// said, the name in force stays, and the editing history is still dropped.
+TEST_F(FileCommands, CancelledSaveWritesNothingAndSaysNothing) {
+  struct Row {
+    const char* what;
+    bool saveAs;
+    bool named;
+  };
+  const Row rows[] = {
+      {"Save of an unnamed design", false, false},
+      {"Save As of an unnamed design", true, false},
+      {"Save As of a named design", true, true},
+  };
+  for (const Row& r : rows) {
+    Program& p = StartWith("full.pko");
+    Form1& f = p.form1();
+    const std::string named = Path("named.pko");
+    if (r.named) WriteAll(named, "old contents");
+    p.design.CurrentFileName = r.named ? named : std::string();
+    const QString title = f.windowTitle();
+    p.design.DesignModified = -1;
+    f.Undo->setEnabled(true);
+    p.UndoHead = 2;
+    p.design.SelectedVertex = 4;
+    platform::Script::Reset();
+    platform::Script::QueueDialogAnswer({false, QString(), 0, false});
+    if (r.saveAs)
+      f.SaveAs->trigger();
+    else
+      f.Save->trigger();
+    EXPECT_EQ(platform::Script::Dialogs().size(), 1u) << r.what;
+    EXPECT_TRUE(platform::Script::Messages().empty()) << r.what << ": " << (platform::Script::Messages().empty()
+        ? std::string() : platform::Script::Messages()[0].Text.toStdString());
+    EXPECT_EQ(p.design.CurrentFileName, r.named ? named : std::string()) << r.what;
+    EXPECT_EQ(f.windowTitle(), title) << r.what;
+    if (r.named) {
+      EXPECT_EQ(ReadAll(named), "old contents") << r.what;
+    }
+    EXPECT_NE(p.design.DesignModified, 0) << r.what;
+    EXPECT_FALSE(f.Undo->isEnabled()) << r.what;
+    EXPECT_EQ(p.UndoHead, 0) << r.what;
+    EXPECT_EQ(p.design.SelectedVertex, -1) << r.what;
+    program_.reset();
+  }
+  // The ending's save question: Yes, then Cancel in the dialog keeps the
+  // program and its unsaved work, without a message.
   Program& p = StartWith("full.pko");
-  Form1& f = p.form1();
   p.design.CurrentFileName.clear();
   p.design.DesignModified = -1;
-  f.Undo->setEnabled(true);
-  p.UndoHead = 2;
-  p.design.SelectedVertex = 4;
   platform::Script::Reset();
+  platform::Script::QueueMessageAnswer(platform::MsgResult::Yes);
   platform::Script::QueueDialogAnswer({false, QString(), 0, false});
-  EXPECT_FALSE(f.SaveClick());
+  EXPECT_FALSE(p.form1().AskToEnd());
+  EXPECT_FALSE(p.Ended());
   ASSERT_EQ(platform::Script::Messages().size(), 1u);
-  EXPECT_EQ(platform::Script::Messages()[0].Text, "Failed to save to the file: ''");
-  EXPECT_FALSE(f.Undo->isEnabled());
-  EXPECT_EQ(p.UndoHead, 0);
-  EXPECT_EQ(p.design.SelectedVertex, -1);
-  EXPECT_NE(p.design.DesignModified, 0);
+  EXPECT_EQ(platform::Script::Messages()[0].Text, "Do you wish to save your work?");
 }
 
 TEST_F(FileCommands, NothingHappensWithoutADesign) {

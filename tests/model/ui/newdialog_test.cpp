@@ -197,6 +197,22 @@ TEST_F(NewDialog, WaterLineIsSwitchedOffBeforeTheNewDesignIsDrawn) {
   EXPECT_NE(p.design.LengthScale, oldLength);
 }
 
+// The dialog is only hidden after a build, so its bar would still show the
+// last build's end when File > New shows it again.
+TEST_F(NewDialog, ShownAgainWithAnEmptyProgressBar) {
+  Program& p = StartWith("full.pko");
+  Form1& f = p.form1();
+  f.New_Click();
+  frmNew& n = p.newDialog();
+  EXPECT_EQ(n.ProgressBar1->value(), 0);
+  n.Command1->click();
+  ASSERT_TRUE(n.isHidden());
+  ASSERT_EQ(n.ProgressBar1->value(), 70) << "a build ends at 70";
+  f.New_Click();
+  EXPECT_TRUE(n.isVisible());
+  EXPECT_EQ(n.ProgressBar1->value(), 0);
+}
+
 // Each template builds into a design of the length and beam asked.
 TEST_F(NewDialog, EachTemplateBuildsToTheLengthAndBeamAsked) {
   struct Row {

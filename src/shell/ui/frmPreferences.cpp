@@ -34,9 +34,10 @@ QString General(double v) { return QString::fromStdString(FormatGeneral(v)); }
 
 std::optional<double> NumberIn(const QLineEdit* e) { return ParseNumber(e->text().toStdString()); }
 
-// A station count from its box: v + 1 inside [lo, hi], else the message and
-// the nearest end of the range. nullopt for a box that holds no number.
-std::optional<int> StationCount(const QLineEdit* box, int lo, int hi, const QString& message,
+// A station count from its box: the entry plus `shown` (what the box shows
+// less than the stored count) inside [lo, hi], else the message and the
+// nearest end of the range plus `shown`. nullopt for a box that holds no number.
+std::optional<int> StationCount(const QLineEdit* box, int lo, int hi, int shown, const QString& message,
                                 QWidget* owner) {
   std::optional<double> v = NumberIn(box);
   if (!v) {
@@ -45,14 +46,21 @@ std::optional<int> StationCount(const QLineEdit* box, int lo, int hi, const QStr
   }
   if (*v < lo) {
     platform::MsgBox(message, platform::MsgButtons::OK, platform::MsgIcon::None, owner);
-    return lo + 1;
+    return lo + shown;
   }
   if (*v > hi) {
     platform::MsgBox(message, platform::MsgButtons::OK, platform::MsgIcon::None, owner);
-    return hi + 1;
+    return hi + shown;
   }
-  return static_cast<int>(*RoundHalfEven(*v + 1));
+  return static_cast<int>(*RoundHalfEven(*v + shown));
 }
+
+// The stations box shows the stations between the two ends (the last index
+// less one). The blueprint box shows the blueprint count itself, as its label's
+// range and the stored default of 1000 read it: shown one less, an untouched
+// window would fall below the range on Ok.
+constexpr int kStationsShownLess = 1;
+constexpr int kPrintStationsShownLess = 0;
 
 }  // namespace
 
@@ -155,8 +163,8 @@ void frmPreferences::Form_Activate() { Fill(true); }
 void frmPreferences::Fill(bool activating) {
   const Design& d = P.design;
   const Settings& s = d.Prefs;
-  txtNumberofSections->setText(General(d.NumStations - 1));
-  txtNumberofSectionsPrints->setText(General(s.NumPrintStations - 1));
+  txtNumberofSections->setText(General(d.NumStations - kStationsShownLess));
+  txtNumberofSectionsPrints->setText(General(s.NumPrintStations - kPrintStationsShownLess));
   txtStitchLength->setText(General(s.LengthFactor * d.StitchLength));
   txtStitchMarkLength->setText(General(s.StitchMarkLength * s.LengthFactor));
   txtNumbuttocks->setText(General(s.NumButtocks));
@@ -210,12 +218,12 @@ void frmPreferences::Command1_Click() {
   d.CurrentStation = 0;
   f.Text1->setText(QStringLiteral("0") + QString::fromStdString(s.LengthUnit));
 
-  if (auto n = StationCount(txtNumberofSections, 10, 101,
+  if (auto n = StationCount(txtNumberofSections, 10, 101, kStationsShownLess,
                             QStringLiteral("Number of Stations must be within 10 to 101"), this)) {
     d.NumStations = *n;
     s.NumStations = *n;
   }
-  if (auto n = StationCount(txtNumberofSectionsPrints, 1000, 2000,
+  if (auto n = StationCount(txtNumberofSectionsPrints, 1000, 2000, kPrintStationsShownLess,
                             QStringLiteral("Number of Stations must be within 1000 to 2000"), this))
     s.NumPrintStations = *n;
   if (auto b = NumberIn(txtNumbuttocks)) {

@@ -28,7 +28,7 @@ TEST_F(Preferences, DefaultsShownAndOkWithoutAChange) {
   frmPreferences& w = p.preferences();
   EXPECT_EQ(w.windowTitle(), "Plankora");
   EXPECT_EQ(w.txtNumberofSections->text(), "99");
-  EXPECT_EQ(w.txtNumberofSectionsPrints->text(), "999");
+  EXPECT_EQ(w.txtNumberofSectionsPrints->text(), "1000");
   EXPECT_EQ(w.txtStitchLength->text(), "4");
   EXPECT_EQ(w.txtStitchMarkLength->text(), "0.25");
   EXPECT_EQ(w.txtNumbuttocks->text(), "3");
@@ -37,13 +37,13 @@ TEST_F(Preferences, DefaultsShownAndOkWithoutAChange) {
   p.design.CurrentStation = 7;
   w.show();
   w.Command1_Click();
-  EXPECT_EQ(MessagesShown(), QStringList({kPrintsMessage}));
+  EXPECT_EQ(MessagesShown(), QStringList());
   EXPECT_EQ(p.design.NumStations, 100);
-  EXPECT_EQ(p.design.Prefs.NumPrintStations, 1001);
+  EXPECT_EQ(p.design.Prefs.NumPrintStations, 1000);
   EXPECT_EQ(p.design.CurrentStation, 0);
   EXPECT_EQ(p.form1().Text1->text(), "0\"");
   EXPECT_FALSE(w.isVisible());
-  EXPECT_EQ(ReadHomeFile("prf"), QByteArray(" 100 \r\n 1001 \r\n 4 \r\n .25 \r\n 3 \r\n 1 \r\n 7 \r\n"));
+  EXPECT_EQ(ReadHomeFile("prf"), QByteArray(" 100 \r\n 1000 \r\n 4 \r\n .25 \r\n 3 \r\n 1 \r\n 7 \r\n"));
   w.Form_Activate();
   EXPECT_EQ(w.txtNumberofSectionsPrints->text(), "1000");
   EXPECT_TRUE(w.optGap128->isChecked());
@@ -80,7 +80,7 @@ TEST_F(Preferences, StationAndButtockEntries) {
     w.Command1_Click();
     EXPECT_EQ(p.design.NumStations, c.wantStations);
     EXPECT_EQ(p.design.Prefs.NumStations, c.wantStations);
-    EXPECT_EQ(p.design.Prefs.NumPrintStations, 1501);
+    EXPECT_EQ(p.design.Prefs.NumPrintStations, 1500);
     EXPECT_EQ(p.design.Prefs.NumButtocks, c.wantButtocks);
     EXPECT_EQ(MessagesShown(), c.message ? QStringList({kStationsMessage}) : QStringList());
   }
@@ -88,8 +88,8 @@ TEST_F(Preferences, StationAndButtockEntries) {
 
 TEST_F(Preferences, PrintStationLimits) {
   struct Case { const char* text; int want; bool message; };
-  const Case cases[] = {{"999", 1001, true}, {"1000", 1001, false}, {"2000", 2001, false},
-                        {"2001", 2001, true}, {"1234.5", 1236, false}};
+  const Case cases[] = {{"999", 1000, true}, {"1000", 1000, false}, {"2000", 2000, false},
+                        {"2001", 2000, true}, {"1234.5", 1234, false}, {"1235.5", 1236, false}};
   Program& p = Start();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -98,6 +98,33 @@ TEST_F(Preferences, PrintStationLimits) {
     p.preferences().Command1_Click();
     EXPECT_EQ(p.design.Prefs.NumPrintStations, c.want);
     EXPECT_EQ(MessagesShown().contains(kPrintsMessage), c.message);
+  }
+}
+
+// Ok on a window nobody typed into stores back exactly what prf held, and
+// says nothing, whatever counts the file brought in.
+TEST_F(Preferences, OkOnTheUntouchedWindowKeepsTheStoredCounts) {
+  struct Case { const char* prf; const char* stations; const char* prints; int wantStations; int wantPrints; };
+  const Case cases[] = {
+      {" 100 \r\n 1000 \r\n 4 \r\n .25 \r\n 3 \r\n 1 \r\n 7 \r\n", "99", "1000", 100, 1000},
+      {" 11 \r\n 2000 \r\n 4 \r\n .25 \r\n 3 \r\n 1 \r\n 7 \r\n", "10", "2000", 11, 2000},
+      {" 102 \r\n 1001 \r\n 4 \r\n .25 \r\n 3 \r\n 2 \r\n 7 \r\n", "101", "1001", 102, 1001},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prf);
+    program_.reset();
+    WriteHomeFile("prf", c.prf);
+    Program& p = Start();
+    Script::Reset();
+    frmPreferences& w = p.preferences();
+    w.Form_Activate();
+    EXPECT_EQ(w.txtNumberofSections->text(), c.stations);
+    EXPECT_EQ(w.txtNumberofSectionsPrints->text(), c.prints);
+    w.Command1_Click();
+    EXPECT_EQ(MessagesShown(), QStringList());
+    EXPECT_EQ(p.design.NumStations, c.wantStations);
+    EXPECT_EQ(p.design.Prefs.NumPrintStations, c.wantPrints);
+    EXPECT_EQ(ReadHomeFile("prf"), QByteArray(c.prf));
   }
 }
 
@@ -114,7 +141,7 @@ TEST_F(Preferences, WhatOkWritesReadsBackAtTheNextStart) {
   program_.reset();
   Program& again = Start();
   EXPECT_EQ(again.design.NumStations, 61);
-  EXPECT_EQ(again.design.Prefs.NumPrintStations, 1201);
+  EXPECT_EQ(again.design.Prefs.NumPrintStations, 1200);
   EXPECT_EQ(again.design.Prefs.NumButtocks, kMaxButtocks);
   EXPECT_EQ(again.design.Prefs.PuzzleJointGapExponent, 6);
 }
@@ -132,7 +159,7 @@ TEST_F(Preferences, MetricStitchesAndTheUnitCode) {
   EXPECT_DOUBLE_EQ(p.design.StitchLength, 4);
   EXPECT_DOUBLE_EQ(p.design.Prefs.StitchMarkLength, 0.5);
   EXPECT_EQ(p.form1().Text1->text(), "0 cm");
-  EXPECT_EQ(ReadHomeFile("prf"), QByteArray(" 100 \r\n 1001 \r\n 4 \r\n .5 \r\n 3 \r\n 2 \r\n 7 \r\n"));
+  EXPECT_EQ(ReadHomeFile("prf"), QByteArray(" 100 \r\n 1000 \r\n 4 \r\n .5 \r\n 3 \r\n 2 \r\n 7 \r\n"));
 }
 
 TEST_F(Preferences, ChoosingTheUnitsInForceConvertsNothing) {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QResizeEvent>
 #include <QSlider>
 #include <QTimer>
@@ -348,15 +349,24 @@ struct ExportGuard {
   std::function<void(bool)> enable_;
 };
 
-// Asks for the file, writes `text` into it and says "Done!" (also after
-// Cancel); a file that cannot be written is reported instead.
-// `beforeWriting` and `afterWriting` run around the writing only when a file
-// was chosen.
-void SaveExport(QWidget* owner, const char* filter, const char* ext, const std::function<std::string()>& text,
-                const std::function<void()>& beforeWriting = {}, const std::function<void()>& afterWriting = {}) {
+// The folder the export dialogs open in: the design file's own folder, so
+// that the model is offered beside the design; none (the dialog's default)
+// for a design that has no file yet.
+std::string ExportFolder(const Design& d) {
+  if (d.CurrentFileName.empty()) return {};
+  return QFileInfo(QString::fromStdString(d.CurrentFileName)).absolutePath().toStdString();
+}
+
+// Asks for the file, starting in `folder`, writes `text` into it and says
+// "Done!" (also after Cancel); a file that cannot be written is reported
+// instead. `beforeWriting` and `afterWriting` run around the writing only when
+// a file was chosen.
+void SaveExport(QWidget* owner, const std::string& folder, const char* filter, const char* ext,
+                const std::function<std::string()>& text, const std::function<void()>& beforeWriting = {},
+                const std::function<void()>& afterWriting = {}) {
   std::string fileName, fileTitle, filterText = filter;
   int filterIndex = 1, flags = 0;
-  if (mCommonDialog::ShowSave(fileName, fileTitle, true, filterText, filterIndex, "", "", ext, owner, flags)) {
+  if (mCommonDialog::ShowSave(fileName, fileTitle, true, filterText, filterIndex, folder, "", ext, owner, flags)) {
     if (beforeWriting) beforeWriting();
     const bool written = WriteFileAtomic(fileName, text());
     if (afterWriting) afterWriting();
@@ -380,7 +390,7 @@ void frmRender::ExportSTL() {
   // neither raise the station count nor change the file.
   P.design.NumStations = P.design.SavedNumStations;
   P.form1().makesectionsWITHVERTICES();
-  SaveExport(this, "STL Files (*.STL)|*.STL|All Files (*.*)|*.*", "STL",
+  SaveExport(this, ExportFolder(P.design), "STL Files (*.STL)|*.STL|All Files (*.*)|*.*", "STL",
              [this] { return WriteSTLText(P.design, Mesh); });
 }
 
@@ -390,7 +400,7 @@ void frmRender::ExportModelDXF() {
   chkStress->setChecked(false);
   P.design.NumStations = P.design.SavedNumStations;
   P.form1().makesectionsWITHVERTICES();
-  SaveExport(this, "DXF Files (*.DXF)|*.DXF|All Files (*.*)|*.*", "DXF",
+  SaveExport(this, ExportFolder(P.design), "DXF Files (*.DXF)|*.DXF|All Files (*.*)|*.*", "DXF",
              [this] { return WriteModelDXFText(P.design, Mesh); });
 }
 
@@ -399,7 +409,7 @@ void frmRender::ExportWireFrameDXF() {
   ExportGuard guard(IsExporting, [this](bool on) { SetExportButtonsEnabled(on); });
   if (!guard.entered) return;
   SaveExport(
-      this, "DXF Files (*.DXF)|*.DXF|All Files (*.*)|*.*", "DXF",
+      this, ExportFolder(P.design), "DXF Files (*.DXF)|*.DXF|All Files (*.*)|*.*", "DXF",
       [this] { return WriteWireFrameDXFText(P.design); },
       [this] {
         P.design.NumStations = 300;

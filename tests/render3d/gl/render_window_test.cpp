@@ -3,6 +3,7 @@
 // the failure roads.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -268,6 +269,28 @@ TEST_F(RenderWindow, RepeatedExportsWriteTheSameFilesAndKeepTheStationCount) {
   for (QPushButton* b : {w.cmdSTL, w.Command3, w.Command4, w.CmdExit}) EXPECT_TRUE(b->isEnabled());
   w.CmdExit->click();
   EXPECT_EQ(p.design.NumStations, saved_);
+}
+
+// Every export dialog opens in the design file's folder; a design without a
+// file leaves the folder to the dialog.
+TEST_F(RenderWindow, ExportDialogsOpenInTheDesignsFolder) {
+  frmRender& w = Open3D();
+  Program& p = *program_;
+  const QString folder = QFileInfo(QString::fromStdString(Path("opened.pko"))).absolutePath();
+  struct Case { const char* name; QPushButton* button; const char* ext; };
+  const Case cases[] = {{"STL", w.cmdSTL, "STL"}, {"model DXF", w.Command3, "DXF"}, {"wire frame", w.Command4, "DXF"}};
+  for (const std::string& file : {p.design.CurrentFileName, std::string()}) {
+    p.design.CurrentFileName = file;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (file.empty() ? ", no file" : ", with a file"));
+      Script::QueueDialogAnswer({false, {}, 0, false});
+      c.button->click();
+      ASSERT_FALSE(Script::Dialogs().empty());
+      EXPECT_EQ(Script::Dialogs().back().DefaultExt, c.ext);
+      EXPECT_EQ(Script::Dialogs().back().InitDir, file.empty() ? QString() : folder);
+    }
+  }
+  w.CmdExit->click();
 }
 
 TEST_F(RenderWindow, AnExportThatCannotWriteSaysSo) {

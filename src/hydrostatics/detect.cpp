@@ -1,5 +1,6 @@
 #include "hydrostatics/detect.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "hydrostatics/display.h"
@@ -10,6 +11,49 @@ namespace {
 
 bool Agree(const Design& d) {
   return RoundDecimals(d.Hydro.Displacement, 2) == RoundDecimals(d.Hydro.TargetDisplacement, 2);
+}
+
+// Passes the halving may add after the walk: the hull is at most a few feet
+// deep, and each pass halves the span, well past two decimals of a pound.
+constexpr int kMaxHalvings = 80;
+
+// Called at the end of a walk that did not settle. The last calculation
+// gives the hull's lowest and highest points: below the lowest point nothing
+// is wet, above the highest the whole hull is. The current level is kept as
+// one end of the span when it lies inside the hull. A load outside what the
+// hull can displace leaves the level where the walk stopped.
+int Bisect(Design& d, const CalculationOptions& options,
+           const std::function<void(const CalculationOutput&)>& afterPass, int pass) {
+  const auto& h = d.Hydro;
+  const double bottom = h.HullBottom, top = h.HullTop;
+  if (!std::isfinite(bottom) || !std::isfinite(top) || !(bottom < top)) return pass;
+  const double target = h.TargetDisplacement;
+  if (!std::isfinite(target) || target < 0) return pass;
+  double lo = bottom, hi = top;
+  if (h.Displacement > target) {
+    hi = std::min(d.WaterLevel, top);
+  } else {
+    // With the line at or over the highest point the whole hull is under
+    // and still displaces no more than the load.
+    if (d.WaterLevel >= top) return pass;
+    lo = std::max(d.WaterLevel, bottom);
+  }
+  // The whole hull under water: the load must be below what it displaces.
+  const double fullDisplacement = h.TotalVolume * 0.000578703704 * 64;
+  if (!(fullDisplacement > target)) return pass;
+  for (int i = 0; i < kMaxHalvings && !Agree(d); ++i) {
+    const double mid = lo + (hi - lo) / 2;
+    if (!(mid > lo && mid < hi)) break;
+    d.WaterLevel = mid;
+    ++pass;
+    CalculationOutput run = GetCalculations(d, options);
+    if (afterPass) afterPass(run);
+    if (h.Displacement > target)
+      hi = mid;
+    else
+      lo = mid;
+  }
+  return pass;
 }
 
 }  // namespace
@@ -46,6 +90,12 @@ DetectResult detect(Design& d, const CalculationOptions& options,
       direction = 1;
     }
   }
+  // The walk's first step comes from the weight difference, so a start far
+  // below the keel or far above the sheer can use up all 41 passes before
+  // the line reaches the crossing. When the hull can carry the load, halve
+  // the span between a level known to sink too little and one known to sink
+  // too much until the figures agree.
+  if (!Agree(d) && pass > 40) pass = Bisect(d, options, afterPass, pass);
   result.Passes = pass;
   result.Balanced = Agree(d);
   if (d.WaterLevel != startLevel) d.DesignModified = -1;

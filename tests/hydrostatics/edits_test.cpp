@@ -80,6 +80,148 @@ TEST(Detect, NothingWithoutAnOpenDesign) {
   EXPECT_EQ(d.WaterLevel, 4);
 }
 
+// A template design, computed at its own level.
+Design ComputedTemplate(int panels, bool two) {
+  Design d;
+  NewDesignEntries e;
+  e.HullPanels = panels;
+  e.TwoCockpits = two;
+  NewDesignResult r = BuildNewDesign(d, e, kData);
+  EXPECT_TRUE(r.Built) << r.Message;
+  GetCalculations(d);
+  return d;
+}
+
+struct WalkCase {
+  int panels;
+  bool two;
+  double startOffset;  // inches added to the template's own level
+  double paddler;      // paddler 1's weight
+  double level;        // where the search settles
+  int passes;
+};
+
+// Where the walk of shrinking steps settles within its 41 passes, the
+// search ends on the very level and pass count it always did (the last row
+// of the first block settles on its 41st pass).
+TEST(Detect, SettlesWhereTheWalkAlwaysDidWhenItConverges) {
+  const WalkCase cases[] = {
+      {4, false, -6, 0, 1.6968213987067515, 31},
+      {4, false, -6, 400, 7.0034596523762991, 25},
+      {4, false, 0, 0, 1.6969966184966638, 20},
+      {4, false, 0, 400, 7.0035061359279664, 33},
+      {4, false, 40, 0, 1.696974619793284, 15},
+      {4, false, 40, 400, 7.0034434074209884, 41},
+      {6, false, -6, 0, 1.387386892837384, 20},
+      {6, false, -6, 400, 6.6512340871487883, 28},
+      {6, false, 0, 0, 1.3875262521659344, 21},
+      {6, false, 0, 400, 6.6512309008953148, 23},
+      {6, false, 40, 0, 1.3873744958785941, 32},
+      {6, false, 40, 400, 6.6511770551867251, 29},
+      {6, true, -6, 0, 4.7858424675472504, 29},
+      {6, true, -6, 400, 8.8252695746235545, 27},
+      {6, true, 0, 0, 4.7857600310376256, 14},
+      {6, true, 0, 400, 8.8252523473291724, 26},
+      {6, true, 40, 0, 4.7858083482543181, 26},
+      {6, true, 40, 400, 8.8251970634173986, 30},
+      {8, false, -6, 0, 1.2844575579950375, 24},
+      {8, false, -6, 400, 6.5383595924137223, 26},
+      {8, false, 0, 0, 1.2845390999494226, 18},
+      {8, false, 0, 400, 6.5383595075194982, 40},
+      {8, false, 40, 0, 1.2843261271584772, 24},
+      {8, false, 40, 400, 6.5383128837877216, 26},
+      {6, false, -1, 90, 3.0719791786683746, 18},
+      {6, false, 8, 90, 3.0718645463332037, 39},
+      {6, true, -30, 90, 5.8200135059853393, 25},
+      {8, false, -30, 90, 2.9692029805874793, 40},
+  };
+  for (const WalkCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.panels << (c.two ? " double" : " single") << " start +" << c.startOffset
+                                    << " paddler " << c.paddler);
+    Design d = ComputedTemplate(c.panels, c.two);
+    d.WaterLevel += c.startOffset;
+    d.PaddlerWeights[1] = c.paddler;
+    GetCalculations(d);
+    DetectResult r = detect(d, {});
+    EXPECT_TRUE(r.Balanced);
+    EXPECT_EQ(r.Passes, c.passes);
+    EXPECT_DOUBLE_EQ(d.WaterLevel, c.level);
+  }
+}
+
+// Started far below the keel or far above the sheer (the level a negative
+// load leaves behind), the search still finds the line at which the load
+// floats, and leaves the figures of that level computed.
+TEST(Detect, FindsTheLevelFromAStartFarOutsideTheHull) {
+  struct Start {
+    int panels;
+    bool two;
+    double level;
+    double paddler;
+  };
+  const Start starts[] = {
+      {6, false, -108.66, 180}, {6, false, -200, 0},  {6, false, -30, 400}, {6, false, 20, 180},
+      {6, false, 200, 0},       {4, false, -30, 90},  {8, false, -30, 0},   {6, true, 300, 400},
+  };
+  for (const Start& c : starts) {
+    SCOPED_TRACE(testing::Message() << c.panels << (c.two ? " double" : " single") << " from " << c.level
+                                    << " paddler " << c.paddler);
+    Design d = ComputedTemplate(c.panels, c.two);
+    const double bottom = d.Hydro.HullBottom, top = d.Hydro.HullTop;
+    d.WaterLevel = c.level;
+    d.PaddlerWeights[1] = c.paddler;
+    GetCalculations(d);
+    int redraws = 0;
+    DetectResult r = detect(d, {}, [&](const CalculationOutput&) { ++redraws; });
+    EXPECT_TRUE(r.Balanced);
+    EXPECT_EQ(redraws, r.Passes);
+    EXPECT_GT(d.WaterLevel, bottom);
+    EXPECT_LT(d.WaterLevel, top);
+    EXPECT_EQ(RoundDecimals(d.Hydro.Displacement, 2), RoundDecimals(d.Hydro.TargetDisplacement, 2));
+    // The figures are those of the final level.
+    Design again = d;
+    GetCalculations(again);
+    EXPECT_EQ(again.Hydro.Displacement, d.Hydro.Displacement);
+  }
+}
+
+TEST(Detect, BoxFloatsAtItsLevelFromAnyStart) {
+  // 24" x 200" box, 12" deep, carrying 300 lbs (its plywood weighs nothing).
+  const double expected = 300 / (24 * 200 * 0.000578703704 * 64);
+  for (double start : {-500.0, -60.0, -0.5, 0.0, 12.0, 15.0, 80.0, 1000.0}) {
+    SCOPED_TRACE(start);
+    Design d = BoxPrism(200, 24, 12, start);
+    d.PaddlerWeights = {0, 180, 90};
+    d.CargoWeight = 30;
+    GetCalculations(d);
+    DetectResult r = detect(d, {});
+    EXPECT_TRUE(r.Balanced);
+    EXPECT_NEAR(d.WaterLevel, expected, 1e-4);
+  }
+}
+
+// A load the hull cannot carry (more than it displaces under water to the
+// sheer, or less than nothing) ends after 41 equal steps, from inside the
+// hull as from outside it.
+TEST(Detect, UnreachableLoadEndsAfter41EqualStepsFromAnyStart) {
+  struct Case {
+    double start, paddler;
+  };
+  for (Case c : {Case{-200, 5000}, Case{4, -100}, Case{-108.66, -100}, Case{300, -100}}) {
+    SCOPED_TRACE(testing::Message() << "from " << c.start << " paddler " << c.paddler);
+    Design d = BoxPrism(200, 24, 12, c.start);
+    d.PaddlerWeights = {0, c.paddler, 0};
+    GetCalculations(d);
+    const double step = (d.Hydro.TargetDisplacement - d.Hydro.Displacement) / 100;
+    double expected = c.start;
+    for (int i = 0; i < 41; ++i) expected += step;
+    DetectResult r = detect(d, {});
+    EXPECT_EQ(r.Passes, 41);
+    EXPECT_FALSE(r.Balanced);
+    EXPECT_DOUBLE_EQ(d.WaterLevel, expected);
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Set buttons
 

@@ -301,6 +301,29 @@ TEST_F(DataWindow, SearchRunsAloneWhileEventsRunBetweenItsPasses) {
   EXPECT_EQ(p.design.CargoWeight, 30);
 }
 
+// A negative load sends the water line far below the keel; a real load set
+// afterwards is still found from there.
+TEST_F(DataWindow, SearchFindsTheLoadAfterANegativeOneLeftTheLineBelowTheKeel) {
+  Program& p = StartWith("tandem.pko");
+  frmInfo& w = p.info();
+  w.Form_Activate();
+  w.txtPaddlerWeight->setText("-500");
+  w.SetPaddlerWeight();
+  w.TxtPaddler2Weight->setText("0");
+  w.SetPaddler2Weight();
+  ASSERT_LT(p.design.Hydro.TargetDisplacement, 0);
+  w.cmdDetect->click();
+  ASSERT_LT(p.design.WaterLevel, p.design.Hydro.HullBottom - 50);
+
+  w.txtPaddlerWeight->setText("180");
+  w.SetPaddlerWeight();
+  w.cmdDetect->click();
+  EXPECT_EQ(RoundDecimals(p.design.Hydro.Displacement, 2), RoundDecimals(p.design.Hydro.TargetDisplacement, 2));
+  EXPECT_GT(p.design.WaterLevel, p.design.Hydro.HullBottom);
+  EXPECT_LT(p.design.WaterLevel, p.design.Hydro.HullTop);
+  EXPECT_EQ(w.txtWaterLevel->text(), Q(FormatRounded(p.design.WaterLevel, 5)));
+}
+
 TEST_F(DataWindow, BoxesSetByCodeRunTheirHandlers) {
   Program& p = StartWith("minimal.pko");
   frmInfo& w = p.info();

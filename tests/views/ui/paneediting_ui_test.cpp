@@ -22,6 +22,7 @@
 #include "views/ui/frmRightView.h"
 #include "views/ui/frmStationsView.h"
 #include "views/ui/frmTopView.h"
+#include "view_session.h"
 
 using namespace plankora;
 
@@ -36,24 +37,13 @@ struct Session {
   Program P{std::filesystem::path(dir.path().toStdString())};
   explicit Session(bool deckPanel = false) {
     Design d = testhulls::SimpleHull();
-    for (int c = 1; c <= d.NumChines; ++c) {
-      d.Chines[c].PlanSegments = d.Chines[c].ProfileSegments;
-      d.Chines[c].NumPlanSegments = d.Chines[c].NumProfileSegments;
-    }
+    testviews::PlanAsProfile(d);
     if (deckPanel) d.Panels[1].IsHull = 0;
     d.Hydro.HullTop = 16;
     d.BOA = 24;
     d.CurrentStationSection.X = 0.3;
     makesections(d);
-    P.design = d;
-    P.form1().VertexKindNames = {QStringLiteral("Parent vertex"), QStringLiteral("Child vertex")};
-    for (QWidget* w : {static_cast<QWidget*>(&P.rightView()), static_cast<QWidget*>(&P.topView()),
-                       static_cast<QWidget*>(&P.bottomView()), static_cast<QWidget*>(&P.stationsView())}) {
-      w->setAttribute(Qt::WA_DontShowOnScreen);
-      w->show();
-      w->resize(800, 300);
-    }
-    P.form1().Timer1_Timer();
+    testviews::ShowInViews(P, d);
   }
   Design& D() { return P.design; }
   frmInfo& Info() { return P.info(); }

@@ -23,6 +23,7 @@
 #include "views/ui/frmRightView.h"
 #include "views/ui/frmStationsView.h"
 #include "views/ui/frmTopView.h"
+#include "view_session.h"
 
 using namespace plankora;
 
@@ -36,23 +37,12 @@ struct Session {
   Program P{std::filesystem::path(dir.path().toStdString())};
   Session() {
     Design d = testhulls::SimpleHull();
-    for (int c = 1; c <= d.NumChines; ++c) {
-      d.Chines[c].PlanSegments = d.Chines[c].ProfileSegments;
-      d.Chines[c].NumPlanSegments = d.Chines[c].NumProfileSegments;
-    }
+    testviews::PlanAsProfile(d);
     d.Hydro.HullTop = 16;
     d.BOA = 24;
     AppendBulkhead(d);  // at X = 12 inches
     makesections(d);
-    P.design = d;
-    P.form1().VertexKindNames = {QStringLiteral("Parent vertex"), QStringLiteral("Child vertex")};
-    for (QWidget* w : {static_cast<QWidget*>(&P.rightView()), static_cast<QWidget*>(&P.topView()),
-                       static_cast<QWidget*>(&P.bottomView()), static_cast<QWidget*>(&P.stationsView())}) {
-      w->setAttribute(Qt::WA_DontShowOnScreen);
-      w->show();
-      w->resize(800, 300);
-    }
-    P.form1().Timer1_Timer();
+    testviews::ShowInViews(P, d);
   }
   ViewWindow& View(int v) {
     return v == 1 ? static_cast<ViewWindow&>(P.rightView())

@@ -20,6 +20,7 @@
 #include "views/ui/frmStationsView.h"
 #include "views/ui/frmTopView.h"
 #include "views/ui/frmVolDistView.h"
+#include "view_session.h"
 
 using namespace plankora;
 
@@ -30,10 +31,7 @@ struct Session {
   Program P{std::filesystem::path(dir.path().toStdString())};
   Session() {
     Design d = testhulls::SimpleHull();
-    for (int c = 1; c <= d.NumChines; ++c) {
-      d.Chines[c].PlanSegments = d.Chines[c].ProfileSegments;
-      d.Chines[c].NumPlanSegments = d.Chines[c].NumProfileSegments;
-    }
+    testviews::PlanAsProfile(d);
     d.Hydro.HullTop = 16;
     d.Hydro.HullBottom = 0;
     d.BOA = 24;

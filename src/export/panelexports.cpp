@@ -30,10 +30,19 @@ bool IsInTileArea(const Design& d, double x, double y) {
   return ((c1.X < x && x < c2.X) || (c2.X < x && x < c1.X)) && ((c1.Y < y && y < c2.Y) || (c2.Y < y && y < c1.Y));
 }
 
-bool IsPlateExported(const Design& d, const Plate& plate, bool deckBox, bool hullBox) {
+namespace {
+
+// The plate's Deck or Hull Plates box is ticked (by its panel's kind).
+bool PlateBoxTicked(const Design& d, const Plate& plate, bool deckBox, bool hullBox) {
   if (plate.PanelNo < 1 || plate.PanelNo >= static_cast<int>(d.Panels.size())) return false;
   const int h = d.Panels[plate.PanelNo].IsHull;
-  return ((h == 0 && deckBox) || (h == 1 && hullBox)) && IsInTileArea(d, plate.Position.X, plate.Position.Y);
+  return (h == 0 && deckBox) || (h == 1 && hullBox);
+}
+
+}  // namespace
+
+bool IsPlateExported(const Design& d, const Plate& plate, bool deckBox, bool hullBox) {
+  return PlateBoxTicked(d, plate, deckBox, hullBox) && IsInTileArea(d, plate.Position.X, plate.Position.Y);
 }
 
 namespace {
@@ -526,16 +535,6 @@ std::string ExportPanelSVGText(const Design& d, const SheetChecks& boxes, const 
 }
 
 // --- what a sheet export holds -------------------------------------------------------
-
-namespace {
-
-bool PlateBoxTicked(const Design& d, const Plate& plate, bool deckBox, bool hullBox) {
-  if (plate.PanelNo < 1 || plate.PanelNo >= static_cast<int>(d.Panels.size())) return false;
-  const int h = d.Panels[plate.PanelNo].IsHull;
-  return (h == 0 && deckBox) || (h == 1 && hullBox);
-}
-
-}  // namespace
 
 SheetExportContents SheetExportSelection(const Design& d, const SheetChecks& boxes, SheetExportKind kind) {
   SheetExportContents c;

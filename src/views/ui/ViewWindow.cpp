@@ -64,6 +64,11 @@ ViewWindow::ViewWindow(Program& program, int viewId, const QString& name, const 
   connect(picture_, &PictureBox::KeyUp, this, &ViewWindow::Picture_KeyUp);
 }
 
+// The picture hands on a pending key release when it loses focus, and it
+// loses focus while the base of this window tears down its children: by then
+// this window's own part is gone, so nothing may reach it any more.
+ViewWindow::~ViewWindow() { picture_->disconnect(this); }
+
 ViewState& ViewWindow::State() { return ViewStateOf(P.design, viewId_); }
 
 void ViewWindow::closeEvent(QCloseEvent* e) { e->ignore(); }

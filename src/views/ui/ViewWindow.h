@@ -22,6 +22,8 @@ struct EditSettings;
 class ViewWindow : public QWidget {
   Q_OBJECT
  public:
+  ~ViewWindow() override;
+
   // The pop-up menu: Select, Pan, Zoom, then the three views.
   QMenu* mnuPopUpFormat = nullptr;
   QAction* mnuSelect = nullptr;

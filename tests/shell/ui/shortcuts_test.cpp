@@ -137,5 +137,18 @@ TEST_F(Shortcuts, ToolWindowsKeepTheirOwnKeys) {
   EXPECT_EQ(info.txtCargoWeight->selectedText(), "12");
 }
 
+// A key let go in a view window is handed on a moment later, or when the
+// picture loses focus; closing the program in between must not hand it to a
+// window that is already half torn down (the sanitizer build catches that).
+TEST_F(Shortcuts, AKeyLetGoJustBeforeTheProgramEndsReachesNoClosedWindow) {
+  for (const ToolWindow& t : kToolWindows) {
+    Program& p = StartWith("full.pko");
+    QWidget& focus = t.focus(p);
+    Activate(t.window(p), focus);
+    QTest::keyRelease(&focus, Qt::Key_Up);
+    program_.reset();
+  }
+}
+
 }  // namespace
 }  // namespace plankora::testing

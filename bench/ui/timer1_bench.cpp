@@ -72,14 +72,16 @@ struct Session {
     QApplication::processEvents();
   }
 
-  // The run, then the repaint the event loop does right after it.
-  void Run() {
+  // The run, then the repaint the event loop does right after it. Both
+  // routes stay out of line so that a profiler can name them
+  // (valgrind --tool=callgrind --toggle-collect='*Session::Run()').
+  [[gnu::noinline]] void Run() {
     program->form1().Timer1_Timer();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
   }
 
   // The run, then every window painted whole.
-  void RunAndRepaintAll() {
+  [[gnu::noinline]] void RunAndRepaintAll() {
     program->form1().Timer1_Timer();
     for (QWidget* w : windows) w->repaint();
   }

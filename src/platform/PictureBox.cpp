@@ -235,10 +235,42 @@ QPointF PictureBox::FromPixel(double px, double py) const {
 
 // --- drawing methods -----------------------------------------------------------
 
-void PictureBox::Line(double x1, double y1, double x2, double y2, int color) {
+bool PictureBox::IsDirectLine(const QPoint& a, const QPoint& b) const {
+  return DirectLines && DrawStyle == DrawSolid && DrawWidth <= 1 && (a.x() == b.x() || a.y() == b.y());
+}
+
+void PictureBox::WriteDirectLine(const QPoint& a, const QPoint& b, QRgb rgb) {
+  const int w = image_.width(), h = image_.height();
+  if (a.x() == b.x()) {
+    const int x = a.x();
+    if (x < 0 || x >= w) return;
+    const int y0 = std::max(0, std::min(a.y(), b.y())), y1 = std::min(h - 1, std::max(a.y(), b.y()));
+    if (y0 > y1) return;
+    const qsizetype stride = image_.bytesPerLine();
+    uchar* pixel = image_.scanLine(y0) + static_cast<qsizetype>(x) * 4;
+    for (int y = y0; y <= y1; ++y, pixel += stride) *reinterpret_cast<QRgb*>(pixel) = rgb;
+  } else {
+    const int y = a.y();
+    if (y < 0 || y >= h) return;
+    const int x0 = std::max(0, std::min(a.x(), b.x())), x1 = std::min(w - 1, std::max(a.x(), b.x()));
+    if (x0 > x1) return;
+    QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    std::fill(row + x0, row + x1 + 1, rgb);
+  }
+}
+
+void PictureBox::PenLine(const QPoint& a, const QPoint& b, int color) {
   QPainter& p = Painter();
-  UsePen(p, color < 0 ? ForeColor : color);
-  p.drawLine(ToPixel(x1, y1), ToPixel(x2, y2));
+  if (IsDirectLine(a, b)) {
+    WriteDirectLine(a, b, ToQColor(color).rgb());
+    return;
+  }
+  UsePen(p, color);
+  p.drawLine(a, b);
+}
+
+void PictureBox::Line(double x1, double y1, double x2, double y2, int color) {
+  PenLine(ToPixel(x1, y1), ToPixel(x2, y2), color < 0 ? ForeColor : color);
   CurrentX = x2;
   CurrentY = y2;
   Touched();
@@ -252,11 +284,21 @@ void PictureBox::Lines(const std::vector<std::array<double, 4>>& lines, int colo
     return;
   }
   QPainter& p = Painter();
-  UsePen(p, color < 0 ? ForeColor : color);
+  const int c = color < 0 ? ForeColor : color;
+  const QRgb rgb = ToQColor(c).rgb();
+  // One colour: the pixels are the union of the lines' whatever their order.
   std::vector<QLine> device;
-  device.reserve(lines.size());
-  for (const auto& l : lines) device.emplace_back(ToPixel(l[0], l[1]), ToPixel(l[2], l[3]));
-  p.drawLines(device.data(), static_cast<int>(device.size()));
+  for (const auto& l : lines) {
+    const QPoint a = ToPixel(l[0], l[1]), b = ToPixel(l[2], l[3]);
+    if (IsDirectLine(a, b))
+      WriteDirectLine(a, b, rgb);
+    else
+      device.emplace_back(a, b);
+  }
+  if (!device.empty()) {
+    UsePen(p, c);
+    p.drawLines(device.data(), static_cast<int>(device.size()));
+  }
   CurrentX = lines.back()[2];
   CurrentY = lines.back()[3];
   Touched();
@@ -465,9 +507,7 @@ void PictureBox::LineTo(int x, int y) {
     path_.lineTo(to);
     ++pathPoints_;
   } else {
-    QPainter& p = Painter();
-    UsePen(p, ForeColor);
-    p.drawLine(from, to);
+    PenLine(from, to, ForeColor);
     Touched();
   }
   currentLogical_ = QPoint(x, y);

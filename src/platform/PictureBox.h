@@ -62,6 +62,11 @@ class PictureBox : public QWidget {
   int TextDpi = 0;
   // False draws text without antialiasing (only the colours drawn appear).
   bool TextAntialias = true;
+  // A solid one-pixel line that is upright or level is written straight into
+  // the image: the painter's own 1-pixel line covers the same pixels (every
+  // pixel from one end to the other, both ends included) at many times the
+  // cost. False sends every line through the painter (tests compare the two).
+  bool DirectLines = true;
 
   // --- the user scale ------------------------------------------------------
   // Scale (x1, y1)-(x2, y2): the upper-left corner is (x1, y1), the lower-right
@@ -192,6 +197,13 @@ class PictureBox : public QWidget {
   int DotsPerMeter() const;
   QPoint DevicePoint(int lx, int ly) const;
   void PaintPath(bool close);
+  // Draws the line from a to b (device pixels) with the pen of the colour and
+  // the current width and style.
+  void PenLine(const QPoint& a, const QPoint& b, int color);
+  // Whether the line from a to b can be written straight into the image.
+  bool IsDirectLine(const QPoint& a, const QPoint& b) const;
+  // Writes a solid 1-pixel upright or level line into the image, clipped to it.
+  void WriteDirectLine(const QPoint& a, const QPoint& b, QRgb rgb);
 
   QImage image_;
   QPainter painter_;

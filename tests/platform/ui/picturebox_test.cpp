@@ -7,6 +7,7 @@
 #include "platform/PictureBoxMapping.h"
 
 #include <stdexcept>
+#include <vector>
 
 using plankora::PictureBox;
 using plankora::PointL;
@@ -302,4 +303,63 @@ TEST(PictureBoxMapping, CursorUnitsAreTwoPerTwipsPerPixel) {
     EXPECT_EQ(p.X, c.ux) << c.x;
     EXPECT_EQ(p.Y, c.uy) << c.y;
   }
+}
+
+// Upright and level solid 1-pixel lines are written into the image directly:
+// every such line, inside, across and far beyond the picture and of no length,
+// drawn by Line, Lines and LineTo, between a box and a slanted line the
+// painter draws, leaves the pixels the painter's own line leaves.
+TEST(PictureBox, DirectLinesLeaveThePaintersPixels) {
+  std::vector<int> ends;
+  for (int v = -3; v <= 19; ++v) ends.push_back(v);
+  for (int v : {-10000000, -40000, 40000, 10000000}) ends.push_back(v);
+  auto draw = [&](bool direct, int across, int a, int b, bool upright, int how) {
+    PictureBox pic;
+    pic.resize(9, 16);
+    pic.Cls();
+    pic.DirectLines = direct;
+    pic.LineBoxFilled(2, 3, 6, 12, kGreen);
+    const double x1 = upright ? across : a, y1 = upright ? a : across;
+    const double x2 = upright ? across : b, y2 = upright ? b : across;
+    if (how == 0) {
+      pic.Line(x1, y1, x2, y2, kRed);
+    } else if (how == 1) {
+      pic.Lines({{x1, y1, x2, y2}, {0, 0, 8, 15}, {x2, y1, x2, y2}}, kRed);
+    } else {
+      pic.ForeColor = kRed;
+      pic.MoveToEx(static_cast<int>(x1), static_cast<int>(y1));
+      pic.LineTo(static_cast<int>(x2), static_cast<int>(y2));
+    }
+    pic.Line(8, 0, 0, 11, kBlue);
+    return pic.Image().copy();
+  };
+  int compared = 0;
+  for (int how = 0; how < 3; ++how)
+    for (bool upright : {true, false})
+      for (int across : {-1, 0, 4, 8, 15, 16})
+        for (int a : ends)
+          for (int b : ends) {
+            ASSERT_TRUE(draw(true, across, a, b, upright, how) == draw(false, across, a, b, upright, how))
+                << "how " << how << (upright ? " upright at " : " level at ") << across << " from " << a << " to " << b;
+            ++compared;
+          }
+  EXPECT_GT(compared, 10000);
+}
+
+// Dotted, dashed and wide lines keep the painter's pattern and width.
+TEST(PictureBox, PatternedAndWideLinesStayWithThePainter) {
+  for (int style : {PictureBox::DrawDot, PictureBox::DrawDash}) {
+    Fixture f;
+    f.pic.DrawStyle = style;
+    f.pic.Line(0, 0, 100, 0, kRed);
+    int red = 0;
+    for (int x = 0; x <= 100; ++x) red += f.At(x, 0) == kRed;
+    EXPECT_GT(red, 10) << style;
+    EXPECT_LT(red, 90) << style;
+  }
+  Fixture f;
+  f.pic.DrawWidth = 3;
+  f.pic.Line(0, 0, 100, 0, kRed);
+  EXPECT_EQ(f.At(50, 1), kRed);
+  EXPECT_EQ(f.At(50, -1), kRed);
 }

@@ -30,8 +30,6 @@ double Solve(double p0, double p1, double p2, double p3, double v, bool cubicOnl
   double a2 = 3 * p0 - 6 * p1 + 3 * p2;
   double a1 = 3 * p1 - 3 * p0;
   double a0 = p0 - v;
-  double disc = a2 * a2 * a1 * a1 - 4 * a2 * a2 * a2 * a0 - 4 * a3 * a1 * a1 * a1 +
-                18 * a3 * a2 * a1 * a0 - 27 * a3 * a3 * a0 * a0;
   double t = 0;
   double c3 = a3;
   if (a3 == 0 && cubicOnly) c3 = 0.0000001;
@@ -52,6 +50,9 @@ double Solve(double p0, double p1, double p2, double p3, double v, bool cubicOnl
     }
     return t;
   }
+  // The discriminant of the cubic as given (a3, not the substitute c3).
+  double disc = a2 * a2 * a1 * a1 - 4 * a2 * a2 * a2 * a0 - 4 * a3 * a1 * a1 * a1 +
+                18 * a3 * a2 * a1 * a0 - 27 * a3 * a3 * a0 * a0;
   double b = a2 / c3, c = a1 / c3, d = a0 / c3;
   double Q = (b * b - 3 * c) / 9;
   double R = (2 * b * b * b - 9 * b * c + 27 * d) / 54;
@@ -128,9 +129,7 @@ double SolveBezierT(double p0, double p1, double p2, double p3, double v) {
 Point3D BezierAtX(const Point3D& p0, const Point3D& p1, const Point3D& p2, const Point3D& p3,
                   double x) {
   double t = SolveAtX(p0, p1, p2, p3, x);
-  Point3D r = BezierPoint(p0, p1, p2, p3, t);
-  r.X = x;
-  return r;
+  return Make(x, Casteljau(p0.Y, p1.Y, p2.Y, p3.Y, t), Casteljau(p0.Z, p1.Z, p2.Z, p3.Z, t));
 }
 
 double BezierYAtX(const Point3D& p0, const Point3D& p1, const Point3D& p2, const Point3D& p3,

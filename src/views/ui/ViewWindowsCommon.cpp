@@ -21,10 +21,7 @@ namespace plankora {
 
 namespace {
 
-bool Ticked(QWidget& window, const char* name, bool fallback) {
-  if (auto* c = window.findChild<QCheckBox*>(QString::fromLatin1(name))) return c->isChecked();
-  return fallback;
-}
+bool Ticked(const QCheckBox* box, bool fallback) { return box ? box->isChecked() : fallback; }
 
 void SetText(QWidget& window, const char* name, const QString& text) {
   QWidget* w = window.findChild<QWidget*>(QString::fromLatin1(name));
@@ -44,12 +41,12 @@ ViewSwitches CurrentViewSwitches(Program& p) {
   sw.Solid = f.Solid->isChecked();
   sw.Wireframe = f.Wireframe->isChecked();
   frmInfo& info = p.info();
-  sw.Midship = Ticked(info, "chkMidship", true);
-  sw.LCBVisible = Ticked(info, "chkLCBVisible", false);
-  sw.LCFVisible = Ticked(info, "chkLCFVisible", false);
-  sw.EntryHalfAngle = Ticked(info, "chkEntryHalfAngle", false);
-  sw.ExitHalfAngle = Ticked(info, "chkExitHalfAngle", false);
-  sw.ShowDimensions = Ticked(info, "chkShowDimensions", true);
+  sw.Midship = Ticked(info.chkMidship, true);
+  sw.LCBVisible = Ticked(info.chkLCBVisible, false);
+  sw.LCFVisible = Ticked(info.chkLCFVisible, false);
+  sw.EntryHalfAngle = Ticked(info.chkEntryHalfAngle, false);
+  sw.ExitHalfAngle = Ticked(info.chkExitHalfAngle, false);
+  sw.ShowDimensions = Ticked(info.chkShowDimensions, true);
   sw.IsDragging = p.design.IsDragging != 0;
   return sw;
 }

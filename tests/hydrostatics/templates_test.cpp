@@ -10,6 +10,7 @@
 #include "hydrostatics/detect.h"
 #include "model/designfile.h"
 #include "model/newdesign.h"
+#include "../scratch_dir.h"
 
 namespace plankora {
 namespace {
@@ -127,7 +128,7 @@ TEST(NewDesign, RefusalLeavesTheOpenDesignAlone) {
   NewDesignEntries missing2;
   missing2.TwoCockpits = true;
   missing2.Paddler2Weight = "";
-  const std::filesystem::path empty = std::filesystem::temp_directory_path() / "plankora_no_templates";
+  const std::filesystem::path empty = plankora::testing::ScratchDir("plankora_no_templates");
   std::filesystem::create_directories(empty);
   for (const Row& r : {Row{"beam equal to the cockpit", narrow, kData, "Cockpit width cannot be greater than kayak width"},
                        Row{"empty weight", blank, kData, "Please enter paddler weight in lbs"},
@@ -178,7 +179,7 @@ TEST(NewDesign, WeightsBeyondTheModelsRangeAreRefused) {
 }
 
 TEST(NewDesign, DamagedTemplateIsRefused) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "plankora_bad_templates";
+  const std::filesystem::path dir = plankora::testing::ScratchDir("plankora_bad_templates");
   std::filesystem::create_directories(dir);
   std::ifstream in(kData / "nkpko32", std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(in)), {});

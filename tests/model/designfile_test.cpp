@@ -9,6 +9,7 @@
 #include "model/designfile.h"
 #include "model_fixtures.h"
 #include "runtime/textfile.h"
+#include "../scratch_dir.h"
 
 namespace plankora {
 namespace {
@@ -187,7 +188,7 @@ TEST(DesignFile, RebuildingPlatesStoresTheCountAlone) {
 
 TEST(DesignFile, SaveWritesThroughATemporaryFile) {
   namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / "plankora-designfile-test";
+  fs::path dir = plankora::testing::ScratchDir("plankora-designfile-test");
   fs::create_directories(dir);
   fs::path file = dir / "boat.pko";
   Design d;
@@ -204,7 +205,7 @@ TEST(DesignFile, SaveWritesThroughATemporaryFile) {
 
 TEST(DesignFile, SaveRefusesADesignItCouldNotOpenAgain) {
   namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / "plankora-designfile-refuse-test";
+  fs::path dir = plankora::testing::ScratchDir("plankora-designfile-refuse-test");
   fs::create_directories(dir);
   fs::path file = dir / "boat.pko";
   Design good;

@@ -15,6 +15,7 @@
 #include "views/undoredo.h"
 #include "plans_hulls.h"
 #include "runtime/textfile.h"
+#include "../scratch_dir.h"
 
 namespace plankora {
 namespace {
@@ -581,7 +582,7 @@ TEST(JointShapeFile, MalformedFilesAreRefusedAndTheOldShapeKept) {
 }
 
 TEST(JointShapeFile, ZeroBaseAndUnwritableFilesAreReported) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "plankora_joint_shape_test";
+  const std::filesystem::path dir = plankora::testing::ScratchDir("plankora_joint_shape_test");
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const std::filesystem::path file = dir / "J.TXT";

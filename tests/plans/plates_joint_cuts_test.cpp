@@ -18,6 +18,7 @@
 #include "plans/joints.h"
 #include "plans/plates.h"
 #include "plans_hulls.h"
+#include "../scratch_dir.h"
 
 namespace plankora {
 namespace {
@@ -305,7 +306,7 @@ TEST(PlateJointCuts, ShapedJointOnATemplateGivesSanePlatesThatSaveAndReopen) {
         {0.7, 0.22}, {0.55, 0.04}, {0.6, 0.02},
         {0.7, 0}, {0.85, 0}, {1, 0}}},
   };
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "plankora-plate-joint-cuts";
+  const std::filesystem::path dir = plankora::testing::ScratchDir("plankora-plate-joint-cuts");
   std::filesystem::create_directories(dir);
   const std::vector<TemplateCase> templates = Templates();
   for (size_t k = 0; k < templates.size(); ++k) {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "runtime/textfile.h"
+#include "../scratch_dir.h"
 
 namespace plankora {
 namespace {
@@ -36,8 +37,8 @@ void WriteAll(const fs::path& p, const std::string& bytes) {
 class LayoutFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("plankora_layout_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ = plankora::testing::ScratchDir(std::string("plankora_layout_") +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

@@ -8,6 +8,7 @@
 
 #include "model/design.h"
 #include "runtime/textfile.h"
+#include "../scratch_dir.h"
 
 namespace plankora {
 namespace {
@@ -19,9 +20,8 @@ const std::string kDefaultBytes = " 100 \r\n 1000 \r\n 4 \r\n .25 \r\n 3 \r\n 1 
 class PrefsFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("plankora_prefs_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = plankora::testing::ScratchDir(std::string("plankora_prefs_") +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "../scratch_dir.h"
+
 namespace plankora {
 namespace {
 
@@ -18,7 +20,7 @@ std::string ReadAll(const fs::path& p) {
 }
 
 TEST(ProgramFolder, CreatedAndGivenTheMissingShippedFiles) {
-  fs::path root = fs::temp_directory_path() / "plankora_folder_test";
+  fs::path root = plankora::testing::ScratchDir("plankora_folder_test");
   fs::remove_all(root);
   fs::path data = root / "data", home = root / "home" / "deeper";
   fs::create_directories(data / "sub");

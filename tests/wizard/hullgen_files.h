@@ -20,6 +20,7 @@
 #include "wizard/generators/hullgenerators.h"
 #include "wizard/wizardload.h"
 #include "hullgen_walk.h"
+#include "../scratch_dir.h"
 
 namespace plankora::testing {
 
@@ -125,7 +126,7 @@ inline void FinishWritesThenRefusalKeepsTheFile(WizardState s, const std::string
 inline void ExpectFinishWritesThenRefusalKeepsTheFile(const WizardState& s, const std::string& generator,
                                                       const std::string& text,
                                                       const std::function<void(WizardState&)>& spoil) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("plankora_finish_" + generator);
+  const std::filesystem::path dir = plankora::testing::ScratchDir("plankora_finish_" + generator);
   std::filesystem::create_directories(dir);
   detail::FinishWritesThenRefusalKeepsTheFile(s, generator, text, spoil, dir / "Design 1.pko");
   std::filesystem::remove_all(dir);

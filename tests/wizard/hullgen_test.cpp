@@ -24,6 +24,7 @@
 #include "hullgen_files.h"
 #include "hullgen_fixture.h"
 #include "hullgen_walk.h"
+#include "../scratch_dir.h"
 
 namespace plankora {
 namespace {
@@ -818,7 +819,7 @@ TEST(TransomDeckNumbering, EdgeDeckAgreesWithPanelIndexList) {
 }
 
 TEST(TransomDeckNumbering, CodeTwentySevenWritesCodeNinesFile) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "plankora_gen27";
+  const std::filesystem::path dir = plankora::testing::ScratchDir("plankora_gen27");
   std::filesystem::create_directories(dir);
   WizardState s = CoveredDeck(9, 3, 4);
   const GeneratorResult nine = RunWizardGenerator(s, Design{}, dir / "nine.pko");
@@ -901,8 +902,7 @@ TEST(HullGeneratorRefusals, StatesOutOfBoundsOrUnordered) {
 class FinishFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("plankora_genfiles_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    dir_ = plankora::testing::ScratchDir("plankora_genfiles");
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }

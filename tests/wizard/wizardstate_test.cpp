@@ -13,6 +13,7 @@
 #include "wizard/generators.h"
 #include "wizard/wizardload.h"
 #include "wizard/wizardstate.h"
+#include "../scratch_dir.h"
 
 namespace plankora {
 namespace {
@@ -500,7 +501,7 @@ TEST(WizardFinish, PrepareSizesTheEightArrays) {
 }
 
 TEST(WizardFinish, DispatchWithoutGenerators) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "plankora-wizard-dispatch";
+  const std::filesystem::path dir = plankora::testing::ScratchDir("plankora-wizard-dispatch");
   std::filesystem::create_directories(dir);
   struct Case {
     int code;

@@ -21,12 +21,13 @@ namespace {
 
 using ShownDataWindow = ProgramTest;
 
-// Lets events run until the condition holds (or a second has passed).
+// Lets events run until the condition holds or `ms` have passed. The bound
+// is generous: a loaded machine and the sanitizer build are slow.
 template <typename F>
-bool WaitFor(F condition) {
+bool WaitFor(F condition, int ms = 20000) {
   QElapsedTimer t;
   t.start();
-  while (!condition() && t.elapsed() < 1000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  while (!condition() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
   return condition();
 }
 
@@ -73,7 +74,8 @@ TEST_F(ShownDataWindow, FitsNearItsDesignedWidthWithEveryTabReadable) {
     SCOPED_TRACE(metric ? "metric" : "English");
     Program& p = StartWith("tandem.pko", metric);
     frmInfo& w = p.info();
-    WaitFor([] { return false; });  // the start-up placement is done
+    // The start-up placement, due kFramePlacementDelayMs after the start, is done.
+    WaitFor([] { return false; }, Form1::kFramePlacementDelayMs + 200);
     p.form1().ViewData->trigger();
     ASSERT_TRUE(w.isVisible());
     const platform::TwipsRect r = platform::WindowRectTwips(&w);

@@ -118,6 +118,34 @@ TEST(Development, HighQualityStripsOfTheLargestTemplateStayIsometric) {
     ExpectFlatCopyOf(solid[p], d.StripPoints[p], d.StripPointCounts[p], "panel " + std::to_string(p));
 }
 
+// A developed panel lies between its ends, end 1 at the origin and end 2 on
+// +X: no point of either line lies before the one or past the other. The
+// designs with transoms (the fixtures) end their lower chines on the
+// transom, short of the hull's end; every station up to the end still finds
+// its points on them there, never a point out of the panel.
+TEST(Development, EveryPanelLiesBetweenItsDevelopedEnds) {
+  for (const int stations : {100, Design{}.Prefs.NumPrintStations}) {
+    for (Named& n : AllDesigns(stations)) {
+      Design& d = n.D;
+      const DevelopResult r = DevelopPanels(d);
+      ASSERT_TRUE(r.Ok) << n.Name << ": " << r.Reason;
+      for (int p = 1; p <= d.NumPanels; ++p) {
+        SCOPED_TRACE(n.Name + " at " + std::to_string(stations) + " stations, panel " + std::to_string(p));
+        const DevelopedPanel& dp = d.DevelopedPanels[p];
+        const double end = dp.TopLine[dp.NumTopPoints].X;
+        int out = 0;
+        for (const auto& [line, count] : {std::pair{&dp.TopLine, dp.NumTopPoints}, {&dp.BottomLine, dp.NumBottomPoints}})
+          for (int k = 1; k <= count && out < 3; ++k)
+            if ((*line)[k].X < -1e-6 || (*line)[k].X > end + 1e-6) {
+              ADD_FAILURE() << (line == &dp.TopLine ? "top" : "bottom") << " point " << k << " at X " << (*line)[k].X
+                            << ", Y " << (*line)[k].Y << "; end 2 at X " << end;
+              ++out;
+            }
+      }
+    }
+  }
+}
+
 TEST(Development, PlanarPanelIsCongruentToItsOutline) {
   Design d = PlanarPanel();
   ASSERT_TRUE(BuildPanelStrips(d).Ok);

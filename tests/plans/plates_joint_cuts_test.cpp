@@ -14,9 +14,7 @@
 
 #include "export/panelexports.h"
 #include "geometry/chines.h"
-#include "geometry/floaters.h"
 #include "geometry/sections.h"
-#include "geometry/transoms.h"
 #include "geometry/vectors.h"
 #include "model/designfile.h"
 #include "plans/development.h"
@@ -250,17 +248,6 @@ void HighQuality(Design& d) {
   makesectionsWITHVERTICES(d);
 }
 
-// A fixture as File > Open leaves it: a bow transom's vertices moved onto
-// the transoms and the floaters placed before the sections are made. For a
-// hull with transoms this changes the hull that the panels develop from.
-bool OpenAsTheProgramDoes(const std::string& name, Design& d) {
-  if (!OpenFixture(name, d)) return false;
-  if (d.HasBowTransom == 1) RepositionTransomVertices(d);
-  if (d.NumFloaters != 0) PositionFloaters(d);
-  makesections(d);
-  return true;
-}
-
 // full.pko as a user opens it and shows "High Quality Panels": its two
 // joints are stored in their developed panels' frame, on the base lines
 // between their developed ends, as the program lays a joint out. So the cut
@@ -305,7 +292,7 @@ TEST(PlateJointCuts, FixtureJointsLieInTheirPanelsFrame) {
     // An S across the panel: about as long as its chord, and shallow.
     const double arc = PolylineLength(CurvePolyline(j));
     const double chord = Distance3D(j.Segments[1].P0, j.Segments[j.NumSegments].P3);
-    EXPECT_GT(chord, 4);
+    EXPECT_GT(chord, 5);
     EXPECT_LT(arc, 1.5 * chord);
     EXPECT_LT(ShapeDepth(j), 1.5);
   }

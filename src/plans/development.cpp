@@ -1,8 +1,10 @@
 #include "plans/development.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "geometry/vectors.h"
 #include "plans/plates.h"
@@ -295,23 +297,35 @@ Point3D ApplyTurn(const StripTurn& t, const Point3D& p) {
   return r;
 }
 
-StripTurn FoldTurn(const Point3D* P, int h) {
-  Point3D n1, n2, pivot;
-  if (h % 2 != 0) {
-    n1 = Normalize(EdgeNormal(Edge(P[h], P[h - 2]), Edge(P[h], P[h - 1])));
-    n2 = Normalize(EdgeNormal(Edge(P[h - 1], P[h - 2]), Edge(P[h - 1], P[h - 3])));
-    pivot = P[h - 1];
-  } else {
-    n1 = Normalize(EdgeNormal(Edge(P[h], P[h - 1]), Edge(P[h], P[h - 2])));
-    n2 = Normalize(EdgeNormal(Edge(P[h - 1], P[h - 3]), Edge(P[h - 1], P[h - 2])));
-    pivot = P[h - 2];
+Point3D StripNormal(const Point3D* P, int h) {
+  const Point3D c = h % 2 != 0 ? EdgeNormal(Edge(P[h], P[h - 2]), Edge(P[h], P[h - 1]))
+                               : EdgeNormal(Edge(P[h], P[h - 1]), Edge(P[h], P[h - 2]));
+  // Twice the area against the square of the longest side: a triangle whose
+  // area is rounding (a station repeated an ulp from another) has no plane.
+  double side2 = 0;
+  for (const auto& [a, b] : {std::pair{h - 2, h - 1}, {h - 1, h}, {h - 2, h}}) {
+    const Point3D e = Sub(P[a], P[b]);
+    side2 = std::max(side2, DotProduct(e, e));
   }
+  if (!(DotProduct(c, c) > 1e-24 * side2 * side2)) return Make(0, 0, 0);
+  return Normalize(c);
+}
+
+StripTurn FoldTurn(const Point3D* P, int h, int earlier) {
+  if (earlier < 0) earlier = h - 1;
+  const Point3D n1 = StripNormal(P, h);
+  const Point3D n2 = earlier >= 3 ? StripNormal(P, earlier) : Make(0, 0, 0);
+  const Point3D pivot = h % 2 != 0 ? P[h - 1] : P[h - 2];
   return TurnBetween(n1, n2, pivot, Sub(P[h - 1], P[h - 2]));
 }
 
-StripTurn PlaneTurn(const Point3D* P) {
-  const Point3D n2 = Normalize(EdgeNormal(Edge(P[3], P[2]), Edge(P[3], P[1])));
-  return TurnBetween(Make(0, 0, 1), n2, P[3], Sub(P[2], P[3]));
+StripTurn PlaneTurn(const Point3D* P, int n) {
+  // The first triangle with an area, in the sense (P[2] - P[3]) x (P[1] - P[3])
+  // of the first.
+  int f = 3;
+  while (f < n && IsZero(StripNormal(P, f))) ++f;
+  const Point3D s = StripNormal(P, f);
+  return TurnBetween(Make(0, 0, 1), Make(-s.X, -s.Y, -s.Z), P[f], Sub(P[f - 1], P[f]));
 }
 
 StripTurn ChordTurn(const Point3D* P, int n) {
@@ -329,17 +343,23 @@ void UnfoldStrip(Point3D* P, int n) {
     }
     return;
   }
-  // Fold h turns P[1..h-3] and is computed from P[h-3..h], none of which an
-  // earlier fold has moved; so every fold is known from the 3-D strip, and
-  // P[k] ends turned by folds k+3..n in that order.
+  // Fold h turns P[1..h-3] and is computed from triangle h and the last
+  // triangle before it with an area, none of whose points an earlier fold
+  // has moved (the folds between turn nothing); so every fold is known from
+  // the 3-D strip, and P[k] ends turned by folds k+3..n in that order. Past a
+  // repeated station the strip so still turns about the station's line.
   std::vector<Affine> folds(static_cast<size_t>(n) + 1);
-  for (int h = 4; h <= n; ++h) folds[h] = ToAffine(FoldTurn(P, h));
+  int earlier = 3;
+  for (int h = 4; h <= n; ++h) {
+    folds[h] = ToAffine(FoldTurn(P, h, earlier));
+    if (!IsZero(StripNormal(P, h))) earlier = h;
+  }
   Affine later;  // folds h..n composed, the earliest applied first
   for (int h = n; h >= 4; --h) {
     later = Compose(later, folds[h]);
     P[h - 3] = later.Apply(P[h - 3]);
   }
-  const Affine plane = ToAffine(PlaneTurn(P));
+  const Affine plane = ToAffine(PlaneTurn(P, n));
   for (int k = 1; k <= n; ++k) P[k] = plane.Apply(P[k]);
   const Affine chord = ToAffine(ChordTurn(P, n));
   for (int k = 1; k <= n; ++k) P[k] = chord.Apply(P[k]);

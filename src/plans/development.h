@@ -61,8 +61,9 @@ DevelopResult DevelopPanelsQuick(Design& d);
 // turned into the plane of the next triangle about their shared edge, then
 // the strip is laid into the X-Y plane (first triangle's normal onto +Z),
 // its chord P[1]->P[n] turned onto +X and P[1] moved to the origin. Marks
-// are kept. Degenerate triangles (zero normal) turn nothing; two exactly
-// opposite normals turn by pi about the shared edge. Linear in n: the turns
+// are kept. A triangle without area (StripNormal zero) turns nothing; the
+// next triangle with one turns the strip up to the last one before it. Two
+// exactly opposite normals turn by pi about the shared edge. Linear in n: the turns
 // of every later triangle are composed once instead of applied point by
 // point. Nothing happens for n < 3.
 void UnfoldStrip(Point3D* P, int n);
@@ -78,10 +79,20 @@ struct StripTurn {
 // two normals are exactly opposite (their cross product is then zero).
 StripTurn TurnBetween(const Point3D& n1, const Point3D& n2, const Point3D& pivot, const Point3D& edge);
 Point3D ApplyTurn(const StripTurn& t, const Point3D& p);
+// The unit normal of triangle (h-2, h-1, h), h >= 3, in one sense all along
+// the zig-zag: (P[h-2] - P[h]) x (P[h-1] - P[h]) for odd h, the two factors
+// exchanged for even h. Zero for a triangle without area: a repeated point,
+// or an area at the level of rounding against its longest side (a station
+// an ulp from another).
+Point3D StripNormal(const Point3D* P, int h);
 // The turns of UnfoldStrip: fold h (4..n), then the plane and chord turns,
-// each computed from the points as they stand.
-StripTurn FoldTurn(const Point3D* P, int h);
-StripTurn PlaneTurn(const Point3D* P);
+// each computed from the points as they stand. Fold h lays the strip up to
+// triangle `earlier` (h - 1 unless given) into the plane of triangle h about
+// their shared edge; UnfoldStrip passes the last triangle before h with an
+// area, so a repeated station does not leave the strip bent there. The plane
+// turn takes the first triangle with an area among P[1..n].
+StripTurn FoldTurn(const Point3D* P, int h, int earlier = -1);
+StripTurn PlaneTurn(const Point3D* P, int n);
 StripTurn ChordTurn(const Point3D* P, int n);
 
 // Whether a station's VertexChines text names chine n (the number in

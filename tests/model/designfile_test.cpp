@@ -41,10 +41,11 @@ TEST(DesignFile, FullDesignReadsEveryItem) {
   ASSERT_EQ(d.Vertices.size(), 48u);
   for (int v = 1; v <= d.NumVertices; ++v) EXPECT_EQ(d.Vertices[v].Id, v);
 
-  // Chine 3 carries its own plan list; the others copy their profile.
+  // Chine 3 carries its own plan list (its two curves between the pieces of
+  // the transoms' tops); the others copy their profile.
   ASSERT_EQ(d.NumChines, 6);
   EXPECT_EQ(d.Chines[3].Kind, 1);
-  EXPECT_EQ(d.Chines[3].NumPlanSegments, 2);
+  EXPECT_EQ(d.Chines[3].NumPlanSegments, 4);
   EXPECT_NE(d.Chines[3].PlanSegments, d.Chines[3].ProfileSegments);
   for (int c : {1, 2, 4, 5, 6}) {
     EXPECT_EQ(d.Chines[c].NumPlanSegments, d.Chines[c].NumProfileSegments);

@@ -87,7 +87,7 @@ TEST(Template, WhatTheBuildCannotUseIsRefused) {
            const Vertex& x = full.Vertices[v];
            i += 7 + (x.Kind == 0 ? 1 + x.NumChildren : x.Kind == 1 ? 3 : 0);
          }
-         ASSERT_EQ(l[i], " 16 ");
+         ASSERT_EQ(l[i], " 24 ");
          l[i + 1] = " 480 ";
        }},
       {"a length of 0", "model/template-single", false, [](std::vector<std::string>& l) { l[0] = "0"; }},

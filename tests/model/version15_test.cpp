@@ -57,7 +57,11 @@ TEST(Version15, BindingsAndBlockAreRead) {
   for (int v = 1; v <= d.NumVertices; ++v) boundVertices += d.Vertices[v].YakCurve != 0;
   EXPECT_EQ(boundVertices, 2);
   EXPECT_EQ(d.Segments[1].YakCurve, 1);
-  EXPECT_EQ(d.Segments[d.NumSegments].YakCurve, 2);
+  // The keel's stern half: its list runs down the bow transom, along its two
+  // halves and up the stern transom.
+  const Chine& keel = d.Chines[d.NumChines];
+  ASSERT_EQ(keel.NumProfileSegments, 10);
+  EXPECT_EQ(d.Segments[keel.ProfileSegments[6]].YakCurve, 2);
 }
 
 TEST(Version15, WrittenInItsOwnFormReadsBackWhole) {

@@ -15,15 +15,20 @@ namespace {
 
 using namespace planshulls;
 
+bool IsZero(const Point3D& v) { return v.X == 0 && v.Y == 0 && v.Z == 0; }
+
 // The unfolding as the fold reads: at each new triangle every earlier point
-// is turned at once, each turn computed from the points as they stand.
+// is turned at once, each turn computed from the points as they stand, from
+// the last earlier triangle that has an area.
 void LiteralUnfold(std::vector<Point3D>& P, int n) {
   if (n >= 3) {
+    int earlier = 3;  // the last triangle with an area before h
     for (int h = 4; h <= n; ++h) {
-      const StripTurn t = FoldTurn(P.data(), h);
+      const StripTurn t = FoldTurn(P.data(), h, earlier);
       for (int k = h - 3; k >= 1; --k) P[k] = ApplyTurn(t, P[k]);
+      if (!IsZero(StripNormal(P.data(), h))) earlier = h;
     }
-    StripTurn t = PlaneTurn(P.data());
+    StripTurn t = PlaneTurn(P.data(), n);
     for (int k = 1; k <= n; ++k) P[k] = ApplyTurn(t, P[k]);
     t = ChordTurn(P.data(), n);
     for (int k = 1; k <= n; ++k) P[k] = ApplyTurn(t, P[k]);
@@ -52,8 +57,19 @@ void ExpectFlatCopyOf(const std::vector<Point3D>& solid, const std::vector<Point
         ++bad;
       }
   // Z within 1e-11 of the panel's length: the plane comes from the first
-  // triangle, often a sliver at a pointed end.
-  for (int k = 1; k <= n; ++k) ASSERT_NEAR(flat[k].Z, 0, 1e-11 * std::max(1.0, flat[n].X)) << k;
+  // triangle, often a sliver at a pointed end; within 1e-10 past 1000 points,
+  // where the stations lie a fifth of an inch apart and the sliver is smaller.
+  const double zTolerance = (n > 1000 ? 1e-10 : 1e-11) * std::max(1.0, flat[n].X);
+  for (int k = 1; k <= n; ++k) ASSERT_NEAR(flat[k].Z, 0, zTolerance) << k;
+  // Laid open, not folded over: every triangle with an area turns the same
+  // way along the strip.
+  int up = 0, down = 0;
+  for (int h = 3; h <= n; ++h) {
+    const Point3D s = StripNormal(flat.data(), h);
+    if (IsZero(s)) continue;
+    (s.Z > 0 ? up : down) += 1;
+  }
+  EXPECT_TRUE(up == 0 || down == 0) << up << " triangles one way, " << down << " the other";
   EXPECT_EQ(flat[1].X, 0);
   EXPECT_EQ(flat[1].Y, 0);
   EXPECT_NEAR(flat[n].Y, 0, 1e-9);
@@ -65,8 +81,9 @@ struct Named {
   Design D;
 };
 
-// Every template and fixture design, sections rebuilt at `stations`.
-std::vector<Named> AllDesigns(int stations) {
+// Every template and fixture design, sections rebuilt at `stations`; the
+// fixtures opened as stored or as the program opens them.
+std::vector<Named> AllDesigns(int stations, bool asTheProgram = false) {
   std::vector<Named> out;
   for (const TemplateCase& c : Templates()) {
     Named n{c.Name, {}};
@@ -75,7 +92,7 @@ std::vector<Named> AllDesigns(int stations) {
   }
   for (const char* f : {"full.pko", "tandem.pko", "minimal.pko"}) {
     Named n{f, {}};
-    EXPECT_TRUE(OpenFixture(f, n.D)) << f;
+    EXPECT_TRUE(asTheProgram ? OpenAsTheProgramDoes(f, n.D) : OpenFixture(f, n.D)) << f;
     out.push_back(std::move(n));
   }
   for (Named& n : out) {
@@ -105,6 +122,23 @@ TEST(Development, EveryTemplateUnfoldsIsometricallyAndLikeTheLiteralFold) {
   }
 }
 
+// Opened as the program opens them, at 100 and at the print stations: a
+// transom's vertices then fall a rounding error from a regular station, so
+// a strip repeats a station and carries triangles without area. The panel
+// still develops flat and open.
+TEST(Development, OpenedDesignsDevelopFlatAtBothStationCounts) {
+  for (const int stations : {100, Design{}.Prefs.NumPrintStations})
+    for (Named& n : AllDesigns(stations, true)) {
+      Design& d = n.D;
+      ASSERT_TRUE(BuildPanelStrips(d).Ok) << n.Name;
+      const std::vector<std::vector<Point3D>> solid = d.StripPoints;
+      ASSERT_TRUE(DevelopPanels(d).Ok) << n.Name;
+      for (int p = 1; p <= d.NumPanels; ++p)
+        ExpectFlatCopyOf(solid[p], d.StripPoints[p], d.StripPointCounts[p],
+                         n.Name + " at " + std::to_string(stations) + " stations, panel " + std::to_string(p));
+    }
+}
+
 TEST(Development, HighQualityStripsOfTheLargestTemplateStayIsometric) {
   Design d;
   ASSERT_TRUE(BuildTemplate(Templates()[3], d));
@@ -116,6 +150,34 @@ TEST(Development, HighQualityStripsOfTheLargestTemplateStayIsometric) {
   ASSERT_TRUE(DevelopPanels(d).Ok);
   for (int p = 1; p <= d.NumPanels; ++p)
     ExpectFlatCopyOf(solid[p], d.StripPoints[p], d.StripPointCounts[p], "panel " + std::to_string(p));
+}
+
+// A developed panel lies between its ends, end 1 at the origin and end 2 on
+// +X: no point of either line lies before the one or past the other. The
+// designs with transoms (the fixtures) end their lower chines on the
+// transom, short of the hull's end; every station up to the end still finds
+// its points on them there, never a point out of the panel.
+TEST(Development, EveryPanelLiesBetweenItsDevelopedEnds) {
+  for (const int stations : {100, Design{}.Prefs.NumPrintStations}) {
+    for (Named& n : AllDesigns(stations)) {
+      Design& d = n.D;
+      const DevelopResult r = DevelopPanels(d);
+      ASSERT_TRUE(r.Ok) << n.Name << ": " << r.Reason;
+      for (int p = 1; p <= d.NumPanels; ++p) {
+        SCOPED_TRACE(n.Name + " at " + std::to_string(stations) + " stations, panel " + std::to_string(p));
+        const DevelopedPanel& dp = d.DevelopedPanels[p];
+        const double end = dp.TopLine[dp.NumTopPoints].X;
+        int out = 0;
+        for (const auto& [line, count] : {std::pair{&dp.TopLine, dp.NumTopPoints}, {&dp.BottomLine, dp.NumBottomPoints}})
+          for (int k = 1; k <= count && out < 3; ++k)
+            if ((*line)[k].X < -1e-6 || (*line)[k].X > end + 1e-6) {
+              ADD_FAILURE() << (line == &dp.TopLine ? "top" : "bottom") << " point " << k << " at X " << (*line)[k].X
+                            << ", Y " << (*line)[k].Y << "; end 2 at X " << end;
+              ++out;
+            }
+      }
+    }
+  }
 }
 
 TEST(Development, PlanarPanelIsCongruentToItsOutline) {
@@ -342,6 +404,35 @@ TEST(Development, OppositeNormalsTurnAboutTheSharedEdge) {
   ASSERT_TRUE(DevelopPanels(d).Ok);
   for (int k = 2; k <= 18; k += 2) EXPECT_NEAR(d.StripPoints[1][k].Y, 10, 1e-9) << k;
   for (int k = 3; k <= 17; k += 2) EXPECT_NEAR(d.StripPoints[1][k].Y, 0, 1e-9) << k;
+}
+
+// A strip 1 wide bent at right angles across its station at 2: flat from 0
+// to 2, then standing up to 4. A station repeated at the bend, or at the
+// start, puts two triangles without area into the strip; laid open it is
+// still the 1 x 4 rectangle, station s at (s, 0) on top and (s, 1) below.
+TEST(Development, RepeatedStationsStillLayTheStripOpen) {
+  auto top = [](double s) { return s <= 2 ? P(s, 0, 0) : P(2, 0, s - 2); };
+  auto bottom = [](double s) { return s <= 2 ? P(s, 1, 0) : P(2, 1, s - 2); };
+  const std::vector<std::pair<const char*, std::vector<double>>> cases = {
+      {"no repeat", {0, 1, 2, 3, 4}}, {"repeated at the bend", {0, 1, 2, 2, 3, 4}}, {"repeated at the start", {0, 0, 1, 2, 3, 4}}};
+  for (const auto& [what, stations] : cases) {
+    SCOPED_TRACE(what);
+    std::vector<Point3D> S(1), rect(1);
+    for (double s : stations) {
+      S.push_back(top(s));
+      S.push_back(bottom(s));
+      rect.push_back(P(s, 0, 0));
+      rect.push_back(P(s, 1, 0));
+    }
+    const int n = static_cast<int>(S.size()) - 1;
+    const auto solid = S;
+    UnfoldStrip(S.data(), n);
+    ExpectFlatCopyOf(solid, S, n, what);
+    for (int i = 1; i <= n; ++i)
+      for (int j = i + 1; j <= n; ++j)
+        EXPECT_NEAR(Distance3D(S[i], S[j]), Distance3D(rect[i], rect[j]), 1e-9) << i << "-" << j;
+    EXPECT_GT(S[2].Y, 0);  // the bottom line on +Y
+  }
 }
 
 TEST(Development, PlatesProgressAndRefusedModels) {

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "../geometry/test_hulls.h"
+#include "geometry/floaters.h"
 #include "geometry/sections.h"
+#include "geometry/transoms.h"
 #include "model/designfile.h"
 #include "model/newdesign.h"
 
@@ -94,6 +96,18 @@ inline bool OpenFixture(const std::string& name, Design& d) {
   if (!ReadDesign(kFixtures / name, d).ok()) return false;
   d.DesignOpen = -1;
   d.CurveStep = 0.1;
+  makesections(d);
+  return true;
+}
+
+// A fixture as File > Open leaves it: a bow transom's vertices moved onto
+// the transoms and the floaters placed before the sections are made. For a
+// hull with transoms this moves chine ends by a rounding step, so stations
+// at a pointed end find points repeated to within rounding.
+inline bool OpenAsTheProgramDoes(const std::string& name, Design& d) {
+  if (!OpenFixture(name, d)) return false;
+  if (d.HasBowTransom == 1) RepositionTransomVertices(d);
+  if (d.NumFloaters != 0) PositionFloaters(d);
   makesections(d);
   return true;
 }

@@ -1,15 +1,18 @@
 // Plates cut at real joints on real hulls, developed at the print station
 // count ("High Quality Panels"): every plate's cut follows its joint's curve
 // within the half gap, carries about 100 points per inch of that curve, and
-// stays within its panel's developed extent grown by the joint's reach. A
-// plate's outline is checked in its panel's developed frame, with the turn
-// that the refresh gave it undone.
+// stays within its panel's developed extent grown by the joint's reach, and
+// its outline as the exports write it never crosses itself. A plate's
+// outline is checked in its panel's developed frame, with the turn that the
+// refresh gave it undone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
 
+#include "export/panelexports.h"
 #include "geometry/chines.h"
 #include "geometry/sections.h"
 #include "geometry/vectors.h"
@@ -130,6 +133,36 @@ std::vector<Point3D> InPanelFrame(const Plate& p, const std::vector<Point3D>& pt
   return out;
 }
 
+// The first two edges of a closed ring that cross each other properly (each
+// passes strictly between the other's ends), as {-1, -1} when none do.
+// Edges are swept in order of their least X.
+std::pair<int, int> FirstCrossing(const std::vector<Point2D>& ring) {
+  const int m = static_cast<int>(ring.size()) - 1;
+  if (m < 4) return {-1, -1};
+  auto side = [](const Point2D& p, const Point2D& q, const Point2D& r) {
+    const double o = (q.X - p.X) * (r.Y - p.Y) - (q.Y - p.Y) * (r.X - p.X);
+    return o > 0 ? 1 : (o < 0 ? -1 : 0);
+  };
+  auto lo = [&](int e) { return std::min(ring[e].X, ring[e + 1].X); };
+  auto hi = [&](int e) { return std::max(ring[e].X, ring[e + 1].X); };
+  std::vector<int> order(m);
+  for (int e = 0; e < m; ++e) order[e] = e;
+  std::sort(order.begin(), order.end(), [&](int a, int b) { return lo(a) < lo(b); });
+  std::vector<int> active;
+  for (int e : order) {
+    std::erase_if(active, [&](int a) { return hi(a) < lo(e); });
+    for (int a : active) {
+      const int i = std::min(a, e), j = std::max(a, e);
+      if (j - i <= 1 || (i == 0 && j == m - 1)) continue;  // neighbours share a point
+      const Point2D &A = ring[i], &B = ring[i + 1], &C = ring[j], &D = ring[j + 1];
+      if (std::max(A.Y, B.Y) < std::min(C.Y, D.Y) || std::max(C.Y, D.Y) < std::min(A.Y, B.Y)) continue;
+      if (side(C, D, A) * side(C, D, B) < 0 && side(A, B, C) * side(A, B, D) < 0) return {i, j};
+    }
+    active.push_back(e);
+  }
+  return {-1, -1};
+}
+
 struct PlateFigures {
   int Outline = 0;     // every point of the plate's four lists
   int CutPoints = 0;   // of its start and end cuts
@@ -197,6 +230,13 @@ PlateFigures ExpectSanePlate(const Design& d, int i, bool mirrored) {
       EXPECT_LT(Distance3D(cut.front(), XY(from.X, from.Y)), c.start ? 1e-6 : 0.05) << who;
     }
   }
+  // Top line, end cut, bottom line backwards and start cut close into one
+  // ring that a cutter can follow: no loop where a cut meets an edge.
+  const std::vector<Point2D> ring = PlateOutlineRing(p);
+  const auto [e1, e2] = FirstCrossing(ring);
+  EXPECT_EQ(e1, -1) << who << ": its outline crosses itself between (" << ring[std::max(e1, 0)].X << ", "
+                    << ring[std::max(e1, 0)].Y << ") and (" << ring[std::max(e2, 0)].X << ", "
+                    << ring[std::max(e2, 0)].Y << "), edges " << e1 << " and " << e2 << " of " << ring.size() - 1;
   for (const auto& [pts, n] : {std::pair{&p.TopLine, p.NumTopPoints}, {&p.BottomLine, p.NumBottomPoints},
                                {&p.StartCut, p.NumStartCutPoints}, {&p.EndCut, p.NumEndCutPoints}})
     if (p.NumTopPoints >= 2)
@@ -214,10 +254,11 @@ void HighQuality(Design& d) {
 // between their developed ends, as the program lays a joint out. So the cut
 // finds their ends where they are, loading a joint's own shape onto it
 // changes nothing, and each plate at a joint carries of the order of the
-// panel's points plus the joint's, within the panel's extent.
+// panel's points plus the joint's, within the panel's extent, its outline
+// free of loops.
 TEST(PlateJointCuts, FixtureJointsLieInTheirPanelsFrame) {
   Design d;
-  ASSERT_TRUE(OpenFixture("full.pko", d));
+  ASSERT_TRUE(OpenAsTheProgramDoes("full.pko", d));
   const std::vector<PuzzleJoint> stored = d.PuzzleJoints;
   HighQuality(d);
   const DevelopResult r = DevelopPanels(d);

@@ -16,7 +16,9 @@
 #include "../../geometry/test_hulls.h"
 #include "../../hydrostatics/ui/program_fixture.h"
 #include "geometry/sections.h"
+#include "geometry/vectors.h"
 #include "plans/development.h"
+#include "plans/joints.h"
 #include "plans/ui/drawpanels.h"
 #include "plans/ui/frmPanels.h"
 #include "plans/ui/frmPrintPanels.h"
@@ -107,6 +109,27 @@ TEST_F(PanelsWindow, HighQualityDevelopsAtThePrintCount) {
   Unloaded();
   EXPECT_EQ(d.NumStations, stations);
   EXPECT_TRUE(p.form1().isEnabled());
+}
+
+// The joints that full.pko stores lie where "High Quality Panels" develops
+// their ends after File > Open, as a joint laid out in the program does: the
+// cut pins the ends and keeps the inner points, so ends stored in another
+// frame would bend the curves across the panels' edges.
+TEST_F(PanelsWindow, FullFixtureJointsLieWhereTheOpenedHullDevelops) {
+  Program& p = StartWith("full.pko");
+  Design& d = p.design;
+  const std::vector<PuzzleJoint> stored = d.PuzzleJoints;
+  p.form1().PrintPanels_Click();
+  ASSERT_EQ(d.NumJoints, 2);
+  for (int J = 1; J <= d.NumJoints; ++J) {
+    const PuzzleJoint& kept = stored[J];
+    Point3D top, bottom;
+    ASSERT_TRUE(DevelopedJointEnds(d, d.PuzzleJoints[J], top, bottom)) << J;
+    EXPECT_LT(Distance3D(kept.Segments[1].P0, top), 1e-9) << J;
+    EXPECT_LT(Distance3D(kept.Segments[kept.NumSegments].P3, bottom), 1e-9) << J;
+  }
+  p.printPanels().close();
+  Unloaded();
 }
 
 TEST_F(PanelsWindow, AFailedLoadClosesAndGivesTheMainWindowBack) {

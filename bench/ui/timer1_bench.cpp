@@ -9,25 +9,15 @@
 // are uncovered at once.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTabWidget>
-#include <QTemporaryDir>
 #include <QAction>
+#include <QApplication>
+#include <QTemporaryDir>
 
+#include "fullhd_layout.h"
 #include "hydrostatics/ui/frmInfo.h"
-#include "model/ui/frmNew.h"
-#include "platform/PictureBox.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/Program.h"
 #include "shell/ui/Startup.h"
-#include "views/ui/frmBottomView.h"
-#include "views/ui/frmRightView.h"
-#include "views/ui/frmStationsView.h"
-#include "views/ui/frmTopView.h"
-#include "views/ui/frmVolDistView.h"
 
 using namespace plankora;
 
@@ -46,27 +36,10 @@ struct Session {
     o.LockFile = dir.filePath("plankora.lock");
     program = Main(o);
     Program& p = *program;
+    fullhd::NewTemplate(p, templ);
+    windows = fullhd::ShowOnFullHd(p, false);
+    // The Data window too, as a designer keeps it open.
     Form1& f = p.form1();
-    f.New_Click();
-    frmNew& n = p.newDialog();
-    n.SSTab1->setCurrentIndex(templ == 3 ? 1 : 0);
-    (templ == 0 ? n.opt4hullpan : templ == 2 ? n.opt8hullpan : n.opt6hullpan)->setChecked(true);
-    n.Command1->click();
-    // The layout of a 1920 by 1080 screen: three views across it, the
-    // stations and volume windows side by side under them, the Data window.
-    struct Place {
-      QWidget* w;
-      int x, y, width, height;
-    };
-    const Place places[] = {{&p.rightView(), 0, 60, 1920, 255},        {&p.topView(), 0, 320, 1920, 255},
-                            {&p.bottomView(), 0, 580, 1920, 255},      {&p.stationsView(), 0, 840, 1280, 240},
-                            {&p.volDistView(), 1280, 840, 640, 240}};
-    for (const Place& pl : places) {
-      pl.w->setGeometry(pl.x, pl.y, pl.width, pl.height);
-      pl.w->show();
-      for (PictureBox* pic : pl.w->findChildren<PictureBox*>()) pic->SetScreenWidthPixels(1920);
-      windows.push_back(pl.w);
-    }
     f.ViewData->trigger();
     windows.push_back(&p.info());
     QApplication::processEvents();
@@ -96,8 +69,7 @@ void Timer1Bench(benchmark::State& state) {
   }
   s.RunAndRepaintAll();  // fonts and caches once, as the start-up's first run does
   for (auto _ : state) (s.*run)();
-  const char* names[] = {"nkpko22", "nkpko32", "nkpko42", "ntpko"};
-  state.SetLabel(names[state.range(0)]);
+  state.SetLabel(fullhd::kTemplateNames[state.range(0)]);
 }
 
 void BM_Timer1RunAndRepaint(benchmark::State& state) { Timer1Bench<&Session::Run>(state); }

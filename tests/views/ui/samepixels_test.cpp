@@ -3,60 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QRadioButton>
-#include <QTabWidget>
-#include <QPushButton>
 #include <functional>
 #include <vector>
 
+#include "../../../bench/ui/fullhd_layout.h"
 #include "../../hydrostatics/ui/program_fixture.h"
-#include "model/ui/frmNew.h"
 #include "platform/PictureBox.h"
 #include "shell/ui/Form1.h"
-#include "views/ui/frmBottomView.h"
-#include "views/ui/frmRightView.h"
-#include "views/ui/frmStationsView.h"
-#include "views/ui/frmTopView.h"
-#include "views/ui/frmVolDistView.h"
 
 namespace plankora::testing {
 namespace {
 
-struct Template {
-  const char* name;
-  int page;
-  QRadioButton* frmNew::*panels;
-};
-const Template kTemplates[] = {{"4 panels", 0, &frmNew::opt4hullpan},
-                               {"6 panels", 0, &frmNew::opt6hullpan},
-                               {"8 panels", 0, &frmNew::opt8hullpan},
-                               {"two cockpits", 1, &frmNew::opt6hullpan}};
-
-// The template built by File > New, the drawing windows laid out as on a
-// 1920 by 1080 screen (off the screen); their pictures.
-std::vector<PictureBox*> NewOnFullHd(Program& p, const Template& t) {
-  p.form1().New_Click();
-  frmNew& n = p.newDialog();
-  n.SSTab1->setCurrentIndex(t.page);
-  (n.*t.panels)->setChecked(true);
-  n.Command1->click();
-  struct Place {
-    QWidget* w;
-    int x, y, width, height;
-  };
-  const Place places[] = {{&p.rightView(), 0, 60, 1920, 255},   {&p.topView(), 0, 320, 1920, 255},
-                          {&p.bottomView(), 0, 580, 1920, 255}, {&p.stationsView(), 0, 840, 1280, 240},
-                          {&p.volDistView(), 1280, 840, 640, 240}};
+// The templates with the drawing windows of a full-HD screen (off the
+// screen); their pictures.
+std::vector<PictureBox*> NewOnFullHd(Program& p, int templ) {
+  fullhd::NewTemplate(p, templ);
   std::vector<PictureBox*> pictures;
-  for (const Place& pl : places) {
-    pl.w->setAttribute(Qt::WA_DontShowOnScreen);
-    pl.w->setGeometry(pl.x, pl.y, pl.width, pl.height);
-    pl.w->show();
-    for (PictureBox* pic : pl.w->findChildren<PictureBox*>()) {
-      pic->SetScreenWidthPixels(1920);
-      pictures.push_back(pic);
-    }
-  }
+  for (QWidget* w : fullhd::ShowOnFullHd(p, true))
+    for (PictureBox* pic : w->findChildren<PictureBox*>()) pictures.push_back(pic);
   return pictures;
 }
 
@@ -74,7 +38,7 @@ class RecomputePixels : public ProgramTest {
   // and the usual way again; the three drawings must agree pixel for pixel.
   void ExpectSamePixels(const std::function<void(PictureBox&, bool)>& route) {
     for (bool metric : {false, true}) {
-      for (const Template& t : kTemplates) {
+      for (int t = 0; t < fullhd::kTemplates; ++t) {
         Program& p = Start(metric);
         const std::vector<PictureBox*> pictures = NewOnFullHd(p, t);
         ASSERT_GE(pictures.size(), 5u);
@@ -85,7 +49,7 @@ class RecomputePixels : public ProgramTest {
         for (PictureBox* pic : pictures) route(*pic, true);
         const std::vector<QImage> again = Recompute(p, pictures);
         for (std::size_t i = 0; i < pictures.size(); ++i) {
-          const std::string where = std::string(t.name) + (metric ? ", metric, " : ", ") +
+          const std::string where = std::string(fullhd::kTemplateNames[t]) + (metric ? ", metric, " : ", ") +
                                     pictures[i]->objectName().toStdString();
           ASSERT_TRUE(usual[i] == again[i]) << where << ": the drawing is not settled";
           EXPECT_TRUE(usual[i] == other[i]) << where;

@@ -281,6 +281,8 @@ CalculationOutput GetCalculations(Design& d, const CalculationOptions& options) 
       h.HullTop = std::max(h.HullTop, y);
       h.HullHeight = h.HullTop - h.HullBottom;
     }
+    // S closes the section straight across at the top chine's height, so a cockpit counts up to its rim;
+    // the STL closes a recessed cockpit's rim with its centre-line cap down at the water line instead.
     for (int j = 1; j <= n - 1; ++j) {
       S += std::fabs(s[j + 1].Y - s[j].Y) * (s[j].Z + s[j + 1].Z) / 2;
       G += Distance3D(s[j], s[j + 1]);

@@ -31,8 +31,13 @@ cp "$root"/tests/fixtures/yak/*.yak "$corpus/yakfile/"
 status=0
 for target in designfile template settings yakfile jointshape jointdesign; do
   echo "== ${target}_fuzz: ${seconds}s"
+  # One run of jointdesign develops a hull at the print station count and
+  # writes four exports of up to some hundred thousand cut points, which under
+  # the sanitizers takes seconds.
+  timeout=10
+  if [ "$target" = jointdesign ]; then timeout=30; fi
   # Findings go to the build folder, not the source tree.
-  if ! (cd "$build" && "./${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  if ! (cd "$build" && "./${target}_fuzz" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048 \
           -max_len=262144 -print_final_stats=1 "$corpus/$target" 2>"$build/${target}_fuzz.log"); then
     tail -n 60 "$build/${target}_fuzz.log"
     status=1

@@ -15,20 +15,29 @@ CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebI
   -DPLANKORA_BUILD_UI=OFF -DPLANKORA_BUILD_TESTS=OFF -DPLANKORA_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
-# Seeds: design files, template designs, the settings files and kayak curve files.
+# Seeds: design files, template designs, the settings files, kayak curve
+# files, joint shape files, and the designs that carry puzzle joints.
 corpus="$build/corpus"
 rm -rf "$corpus"
-mkdir -p "$corpus"/{designfile,template,settings,yakfile}
+mkdir -p "$corpus"/{designfile,template,settings,yakfile,jointshape,jointdesign}
 cp "$root"/tests/fixtures/*.pko "$root"/tests/fixtures/model/*.pko "$corpus/designfile/"
+cp "$root"/fuzz/seeds/jointshape/* "$corpus/jointshape/"
+cp "$root"/tests/fixtures/full.pko "$root"/tests/fixtures/joints.pko "$root"/tests/fixtures/model/full-1.4.pko \
+   "$root"/tests/fixtures/model/full-1.5-plain.pko "$corpus/jointdesign/"
 cp "$root"/data/nkpko* "$root"/data/ntpko "$root"/tests/fixtures/model/template-* "$corpus/template/"
 cp "$root"/fuzz/seeds/settings/* "$corpus/settings/"
 cp "$root"/tests/fixtures/yak/*.yak "$corpus/yakfile/"
 
 status=0
-for target in designfile template settings yakfile; do
+for target in designfile template settings yakfile jointshape jointdesign; do
   echo "== ${target}_fuzz: ${seconds}s"
+  # One run of jointdesign develops a hull at the print station count and
+  # writes four exports of up to some hundred thousand cut points, which under
+  # the sanitizers takes seconds.
+  timeout=10
+  if [ "$target" = jointdesign ]; then timeout=30; fi
   # Findings go to the build folder, not the source tree.
-  if ! (cd "$build" && "./${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  if ! (cd "$build" && "./${target}_fuzz" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048 \
           -max_len=262144 -print_final_stats=1 "$corpus/$target" 2>"$build/${target}_fuzz.log"); then
     tail -n 60 "$build/${target}_fuzz.log"
     status=1

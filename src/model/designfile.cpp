@@ -481,6 +481,62 @@ Point3D ReadJointPoint(Items& in) {
   return p;
 }
 
+// How far from the developed panels' origin any point of a panel can lie,
+// in inches: a panel is unfolded with its first point at the origin and keeps
+// its lengths, so no point lies farther than a walk along one of its chines
+// (no longer than the chine's control polygons) and across the hull.
+double PanelReach(const Design& d) {
+  double lo[3] = {HUGE_VAL, HUGE_VAL, HUGE_VAL}, hi[3] = {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+  for (int v = 1; v <= d.NumVertices && static_cast<size_t>(v) < d.Vertices.size(); ++v) {
+    const Point3D& q = d.Vertices[static_cast<size_t>(v)].Position;
+    const double c[3] = {q.X, q.Y, q.Z};
+    for (int a = 0; a < 3; ++a) {
+      lo[a] = std::min(lo[a], c[a]);
+      hi[a] = std::max(hi[a], c[a]);
+    }
+  }
+  double walk = lo[0] <= hi[0] ? 2 * std::hypot(hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]) : 0;
+  auto vertex = [&](int v) -> const Point3D& { return d.Vertices[static_cast<size_t>(v)].Position; };
+  auto polygon = [&](int id) {
+    if (id < 1 || id > d.NumSegments || static_cast<size_t>(id) >= d.Segments.size()) return 0.0;
+    const Segment& g = d.Segments[static_cast<size_t>(id)];
+    const int ids[4] = {g.StartVertex, g.StartHandle, g.EndHandle, g.EndVertex};
+    double L = 0;
+    for (int k = 0; k < 3; ++k) {
+      if (ids[k] < 1 || ids[k + 1] < 1 || static_cast<size_t>(std::max(ids[k], ids[k + 1])) >= d.Vertices.size())
+        continue;
+      const Point3D &a = vertex(ids[k]), &b = vertex(ids[k + 1]);
+      L += std::hypot(b.X - a.X, b.Y - a.Y, b.Z - a.Z);
+    }
+    return L;
+  };
+  for (int c = 1; c <= d.NumChines && static_cast<size_t>(c) < d.Chines.size(); ++c) {
+    const Chine& ch = d.Chines[static_cast<size_t>(c)];
+    for (int k = 1; k <= ch.NumProfileSegments && static_cast<size_t>(k) < ch.ProfileSegments.size(); ++k)
+      walk += polygon(ch.ProfileSegments[static_cast<size_t>(k)]);
+    if (ch.Kind == 1)
+      for (int k = 1; k <= ch.NumPlanSegments && static_cast<size_t>(k) < ch.PlanSegments.size(); ++k)
+        walk += polygon(ch.PlanSegments[static_cast<size_t>(k)]);
+  }
+  return walk * d.LengthScale;
+}
+
+// A joint's control points lie in its developed panel's plane, on or near
+// the panel; one far beyond any panel of the hull (a damaged number) would
+// make the plate cut follow it for thousands of inches, so it is refused.
+void CheckJointPoints(const Design& d, int j) {
+  const PuzzleJoint& J = d.PuzzleJoints[static_cast<size_t>(j)];
+  const double reach = 16 * PanelReach(d) + 100;
+  for (int k = 1; k <= J.NumSegments; ++k) {
+    const JointSegment& s = J.Segments[static_cast<size_t>(k)];
+    for (const Point3D* p : {&s.P0, &s.P1, &s.P2, &s.P3})
+      for (double c : {p->X, p->Y, p->Z})
+        if (!(std::abs(c) <= reach))
+          Damaged("puzzle joint " + std::to_string(j) + " has a control point " + FormatGeneral(c) +
+                  " inches out, beyond any panel of the hull");
+  }
+}
+
 void ReadJoints(Items& in, Design& d) {
   int n = in.Count("puzzle joints", 26);
   d.NumJoints = n;
@@ -530,6 +586,7 @@ void ReadJoints(Items& in, Design& d) {
       s.P1 = ReadJointPoint(in);
       s.Length = in.D();
     }
+    CheckJointPoints(d, j);
   }
 }
 

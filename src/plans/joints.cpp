@@ -366,7 +366,12 @@ JointShapeResult JointShapeText(const PuzzleJoint& j, std::string& text) {
   return {};
 }
 
-JointShapeResult ApplyJointShape(const std::vector<std::string>& lines, PuzzleJoint& j) {
+JointReach JointReachFor(const Design& d, const PuzzleJoint& j) {
+  if (j.Panel < 1 || j.Panel >= static_cast<int>(d.DevelopedPanels.size())) return {};
+  return JointReachOf(d.DevelopedPanels[static_cast<size_t>(j.Panel)]);
+}
+
+JointShapeResult ApplyJointShape(const std::vector<std::string>& lines, PuzzleJoint& j, const JointReach& reach) {
   if (!HasPieces(j)) return {false, "The joint has no curve."};
   const BaseLine b = BaseOf(j);
   if (!(b.Length > 0) || !std::isfinite(b.Length)) return {false, kZeroBase};
@@ -400,6 +405,11 @@ JointShapeResult ApplyJointShape(const std::vector<std::string>& lines, PuzzleJo
       const double dist = b.Length * v[at + 1];
       at += 2;
       SetXY(*p, b.S.X + dist * std::cos(theta), b.S.Y + dist * std::sin(theta));
+      // A ratio that puts the point off the joint's panel (or past the
+      // range of numbers) is no shape this joint can take.
+      if (!std::isfinite(p->X) || !std::isfinite(p->Y) || (reach.Ok && !reach.Holds(*p)))
+        return {false, "The shape in the file does not fit on the joint's panel: the ratio on line " +
+                           std::to_string(at) + " puts a control point far off the panel."};
     }
   }
   j.NumSegments = static_cast<int>(*n);
@@ -415,10 +425,10 @@ JointShapeResult SaveJointShape(const PuzzleJoint& j, const std::filesystem::pat
   return {};
 }
 
-JointShapeResult LoadJointShape(const std::filesystem::path& path, PuzzleJoint& j) {
+JointShapeResult LoadJointShape(const std::filesystem::path& path, PuzzleJoint& j, const JointReach& reach) {
   const std::optional<std::vector<std::string>> lines = ReadLines(path);
   if (!lines) return {false, "The file '" + path.string() + "' could not be read."};
-  return ApplyJointShape(*lines, j);
+  return ApplyJointShape(*lines, j, reach);
 }
 
 std::string JointGapText(int e) {

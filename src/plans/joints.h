@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "model/design.h"
+#include "plans/plates.h"
 
 namespace plankora {
 
@@ -105,12 +106,17 @@ JointShapeResult JointShapeText(const PuzzleJoint& j, std::string& text);
 // Reads a shape onto j, turned and scaled to j's own base line and starting
 // at its start point. The whole text is checked first (the count gives n
 // from 1 to 8191 pieces, 3 + 6n lines at least, every value a finite
-// number); only then is the curve replaced. A refused text leaves j as it was.
-JointShapeResult ApplyJointShape(const std::vector<std::string>& lines, PuzzleJoint& j);
+// number, every control point it places a finite point and, when the reach
+// of j's panel is known, within it); only then is the curve replaced. A
+// refused text leaves j as it was.
+JointShapeResult ApplyJointShape(const std::vector<std::string>& lines, PuzzleJoint& j,
+                                 const JointReach& reach = {});
 // Writes the text to path through a temporary file; a failed write leaves
 // any earlier file as it was and says so.
 JointShapeResult SaveJointShape(const PuzzleJoint& j, const std::filesystem::path& path);
-JointShapeResult LoadJointShape(const std::filesystem::path& path, PuzzleJoint& j);
+JointShapeResult LoadJointShape(const std::filesystem::path& path, PuzzleJoint& j, const JointReach& reach = {});
+// The reach of j's developed panel (not Ok before a development).
+JointReach JointReachFor(const Design& d, const PuzzleJoint& j);
 
 // The editor's gap caption for exponent e: "1/ 128", .0078125" ( .1984375mm) ".
 std::string JointGapText(int e);

@@ -1,5 +1,6 @@
 #include "plans/plates.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <sstream>
@@ -24,8 +25,9 @@ bool ValidJointShape(const PuzzleJoint& j) {
 
 // The plates of every panel in order. A joint that cannot be cut (a number
 // naming no joint, a joint of another panel or without pieces, an index
-// outside the developed lines, or one running back along the list, as
-// crossing joints give) is left out; the first such joint is reported.
+// outside the developed lines, one running back along the list, as
+// crossing joints give, or one with a control point far off its panel) is
+// left out; the first such joint is reported.
 std::vector<PlateCut> CutTable(const Design& d, std::string& message) {
   std::vector<PlateCut> out;
   for (int p = 1; p <= d.NumPanels; ++p) {
@@ -44,6 +46,7 @@ std::vector<PlateCut> CutTable(const Design& d, std::string& message) {
       }
     }
     std::vector<int> kept;
+    const JointReach reach = JointReachOf(D);
     int lastTop = 1, lastBottom = 1;
     for (int k = 1; k <= count; ++k) {
       int J = 0;
@@ -57,7 +60,7 @@ std::vector<PlateCut> CutTable(const Design& d, std::string& message) {
       if (ok) {
         const PuzzleJoint& j = d.PuzzleJoints[J];
         ok = j.Panel == p && ValidJointShape(j) && j.TopIndex >= lastTop && j.TopIndex <= D.NumTopPoints &&
-             j.BottomIndex >= lastBottom && j.BottomIndex <= D.NumBottomPoints;
+             j.BottomIndex >= lastBottom && j.BottomIndex <= D.NumBottomPoints && JointWithinReach(j, reach);
       }
       if (!ok) {
         if (message.empty()) {
@@ -170,7 +173,7 @@ Point3D Casteljau(const JointSegment& s, double t) {
 }
 
 // The start and end cuts of a plate, in its frame, for the plate and its twin.
-void CutPlate(Design& d, int k) {
+void CutPlate(Design& d, int k, long long maxSamples) {
   Plate& pl = d.Plates[k];
   Plate& mp = d.MirrorPlates[k];
   const Point3D O = d.DevelopedPanels[pl.PanelNo].TopLine[pl.TopFirst];
@@ -191,7 +194,7 @@ void CutPlate(Design& d, int k) {
     }
   };
   if (pl.StartJoint != -1) {
-    store(JointCut(d.PuzzleJoints[pl.StartJoint], true, E), pl.StartCut, pl.NumStartCutPoints, mp.StartCut,
+    store(JointCut(d.PuzzleJoints[pl.StartJoint], true, E, maxSamples), pl.StartCut, pl.NumStartCutPoints, mp.StartCut,
           mp.NumStartCutPoints);
   } else {
     // A plate that now begins at the panel's start keeps no cut from an
@@ -201,13 +204,21 @@ void CutPlate(Design& d, int k) {
     pl.NumStartCutPoints = mp.NumStartCutPoints = 0;
   }
   if (pl.EndJoint != -2) {
-    store(JointCut(d.PuzzleJoints[pl.EndJoint], false, E), pl.EndCut, pl.NumEndCutPoints, mp.EndCut,
+    store(JointCut(d.PuzzleJoints[pl.EndJoint], false, E, maxSamples), pl.EndCut, pl.NumEndCutPoints, mp.EndCut,
           mp.NumEndCutPoints);
   } else {
     pl.EndCut.clear();
     mp.EndCut.clear();
     pl.NumEndCutPoints = mp.NumEndCutPoints = 0;
   }
+}
+
+// The samples each cut of a build may take: the build's share per cut, and
+// never more than one cut's bound.
+long long CutSampleBound(const std::vector<PlateCut>& cuts) {
+  long long n = 0;
+  for (const PlateCut& c : cuts) n += (c.StartJoint != -1) + (c.EndJoint != -2);
+  return n == 0 ? kMaxCutSamples : std::min(kMaxCutSamples, std::max(1LL, kMaxPlateBuildSamples / n));
 }
 
 bool IsZeroXY(const Point3D& v) { return v.X == 0 && v.Y == 0; }
@@ -316,17 +327,68 @@ double JointHalfGapAt(int E, int n, int j, double t) {
   return G;
 }
 
-std::vector<Point3D> JointCut(PuzzleJoint& J, bool startCut, int E) {
+JointReach JointReachOf(const DevelopedPanel& D) {
+  JointReach r;
+  double minX = HUGE_VAL, minY = HUGE_VAL, maxX = -HUGE_VAL, maxY = -HUGE_VAL;
+  bool any = false;
+  auto take = [&](const std::vector<Point3D>& line, int n) {
+    for (int i = 1; i <= n && i < static_cast<int>(line.size()); ++i) {
+      minX = std::min(minX, line[i].X);
+      minY = std::min(minY, line[i].Y);
+      maxX = std::max(maxX, line[i].X);
+      maxY = std::max(maxY, line[i].Y);
+      any = true;
+    }
+  };
+  take(D.TopLine, D.NumTopPoints);
+  take(D.BottomLine, D.NumBottomPoints);
+  const double grow = 4 * std::hypot(maxX - minX, maxY - minY) + 1;
+  if (!any || !std::isfinite(grow)) return r;
+  r.Ok = true;
+  r.MinX = minX - grow;
+  r.MinY = minY - grow;
+  r.MaxX = maxX + grow;
+  r.MaxY = maxY + grow;
+  r.MaxZ = grow;
+  return r;
+}
+
+bool JointWithinReach(const PuzzleJoint& j, const JointReach& reach) {
+  if (!ValidJointShape(j)) return false;
+  for (int k = 1; k <= j.NumSegments; ++k) {
+    const JointSegment& s = j.Segments[k];
+    const bool first = k == 1, last = k == j.NumSegments, flagged = j.Flag != 0;
+    if (!first && !reach.Holds(s.P0)) return false;
+    if (!(first && flagged) && !reach.Holds(s.P1)) return false;
+    if (!(last && flagged) && !reach.Holds(s.P2)) return false;
+    if (!last && !reach.Holds(s.P3)) return false;
+  }
+  return true;
+}
+
+std::vector<Point3D> JointCut(PuzzleJoint& J, bool startCut, int E, long long maxSamples) {
   std::vector<Point3D> out;
   const int n = J.NumSegments;
-  auto measure = [&](JointSegment& s) {
+  // Every segment's length and sample count N (about one per 0.01 inch; a
+  // piece shorter than 0.005 inch still gets one), measured before any
+  // sample is taken so that the cut's total can be bounded.
+  std::vector<long long> counts(static_cast<size_t>(n) + 1, 1);
+  long long total = 0;
+  for (int j = 1; j <= n; ++j) {
+    JointSegment& s = J.Segments[j];
     const double L = J.Flag != 0 ? BezierLength(s.P0, s.P0, s.P3, s.P3, 0, 1) : BezierLength(s.P0, s.P1, s.P2, s.P3, 0, 1);
     s.Length = L;
     const std::optional<long long> r = RoundHalfEven(L / 0.01);
-    // A piece shorter than 0.005 in would give no sample and a step of 1/0.
-    const long long N = std::max<long long>(1, r.value_or(1));
-    return 1.0 / static_cast<double>(std::min<long long>(N, 2147483647));
-  };
+    counts[j] = std::clamp<long long>(r.value_or(1), 1, kMaxPlateBuildSamples);
+    total += counts[j];
+  }
+  if (total > maxSamples) {
+    // A curve too long to cut at 0.01 inch: every segment gives up its share.
+    const double scale = static_cast<double>(std::max(maxSamples, 1LL)) / static_cast<double>(total);
+    for (int j = 1; j <= n; ++j)
+      counts[j] = std::max(1LL, static_cast<long long>(std::floor(static_cast<double>(counts[j]) * scale)));
+  }
+  auto measure = [&](int j) { return 1.0 / static_cast<double>(counts[j]); };
   auto sample = [&](const JointSegment& s, int j, double t, Point3D& Q) {
     const Point3D B = Casteljau(s, t);
     const double h = JointHalfGapAt(E, n, j, t);
@@ -346,14 +408,14 @@ std::vector<Point3D> JointCut(PuzzleJoint& J, bool startCut, int E) {
   if (startCut) {
     for (int j = n; j >= 1; --j) {
       JointSegment& s = J.Segments[j];
-      const double st = measure(s);
+      const double st = measure(j);
       Point3D Q = s.P3;
       for (double t = j == n ? 1 : 1 - st; t >= 0; t = t - st) sample(s, j, t, Q);
     }
   } else {
     for (int j = 1; j <= n; ++j) {
       JointSegment& s = J.Segments[j];
-      const double st = measure(s);
+      const double st = measure(j);
       const double bound = j == n ? 1 - st : 1;
       Point3D Q = s.P0;
       for (double t = st; t <= bound; t = t + st) sample(s, j, t, Q);
@@ -382,7 +444,8 @@ PlateBuild createPlateMeshes(Design& d) {
     FillOutline(d, cuts[i - 1], d.MirrorPlates[i], -1);
   }
   PinJoints(d);
-  for (int k = 1; k <= d.NumPlates; ++k) CutPlate(d, k);
+  const long long bound = CutSampleBound(cuts);
+  for (int k = 1; k <= d.NumPlates; ++k) CutPlate(d, k, bound);
   // A fresh plate lies as developed. Its angle is the one its top chord has
   // there, so that a refresh (which turns every plate to its angle) leaves it
   // where it is, and a saved and reopened design shows it the same way.
@@ -408,7 +471,8 @@ PlateBuild updatePlateMeshes(Design& d) {
     FillOutline(d, cuts[i - 1], d.MirrorPlates[i], -1);
   }
   PinJoints(d);
-  for (int k = 1; k <= n; ++k) CutPlate(d, k);
+  const long long bound = CutSampleBound(cuts);
+  for (int k = 1; k <= n; ++k) CutPlate(d, k, bound);
   for (int i = 1; i <= n; ++i) {
     RotatePlateTo(d, i, d.Plates[i].Angle);
     RotateMirrorPlateTo(d, i, d.MirrorPlates[i].Angle);

@@ -15,6 +15,7 @@
 // faulty joint is left out of the cut and reported once.
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "model/design.h"
@@ -55,9 +56,38 @@ void RotateMirrorPlateTo(Design& d, int i, double a);
 
 // The half gap at parameter t of segment j of a joint of n segments.
 double JointHalfGapAt(int gapExponent, int n, int j, double t);
+
+// The most samples one cut takes (1000 inches of joint at 0.01 inch), and
+// the most all cuts of one plate build take together. A joint on a real
+// panel stays far below either; the bounds keep a damaged joint (a handle
+// thousands of inches away) from taking the program's memory and time.
+constexpr long long kMaxCutSamples = 100000;
+constexpr long long kMaxPlateBuildSamples = 2000000;
 // A joint's cut in the developed panel's frame: the start cut (bottom end
 // to top end) or the end cut (top end to bottom end), each point displaced
 // by the half gap into its own plate. Measures the segments (their Length).
-std::vector<Point3D> JointCut(PuzzleJoint& joint, bool startCut, int gapExponent);
+// About one sample per 0.01 inch of curve; when the segments together would
+// take more than maxSamples, every segment's count is scaled down alike (at
+// least one step each), so the samples spread wider along the curve.
+std::vector<Point3D> JointCut(PuzzleJoint& joint, bool startCut, int gapExponent,
+                              long long maxSamples = kMaxCutSamples);
+
+// Where a joint's control points may lie for it to be cut: its developed
+// panel's outline box grown on every side by four times the box's diagonal.
+// A curve that lies on the panel keeps its handles far within this; a point
+// outside it (or not a finite number) belongs to a damaged joint.
+// (Z, which the cut carries along, within the growth of 0.)
+struct JointReach {
+  bool Ok = false;  // false: the panel has no developed outline
+  double MinX = 0, MinY = 0, MaxX = 0, MaxY = 0, MaxZ = 0;
+  bool Holds(const Point3D& p) const {
+    return Ok && p.X >= MinX && p.X <= MaxX && p.Y >= MinY && p.Y <= MaxY && std::abs(p.Z) <= MaxZ;
+  }
+};
+JointReach JointReachOf(const DevelopedPanel& panel);
+// Every control point that the cut keeps lies within the reach: the joint's
+// two ends are pinned to the panel before the cut, and so are the end
+// handles of a new (flagged) joint, so those are not asked.
+bool JointWithinReach(const PuzzleJoint& joint, const JointReach& reach);
 
 }  // namespace plankora

@@ -492,7 +492,7 @@ void frmPuzzleJointsEDIT::LoadPuzzleJoint_Click() {
     return;
   PuzzleJoint* J = SelectedJointRecord(P.design);
   if (!J) return;
-  if (JointShapeResult r = LoadJointShape(file, *J); !r.Ok) {
+  if (JointShapeResult r = LoadJointShape(file, *J, JointReachFor(P.design, *J)); !r.Ok) {
     Message(r.Reason, this);
     return;
   }

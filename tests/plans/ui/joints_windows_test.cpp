@@ -412,6 +412,22 @@ TEST_F(JointWindows, ShapesSaveAndLoadThroughTheFileMenu) {
   EXPECT_TRUE(MessagesShown()[0].startsWith("The file does not hold a puzzle joint shape"));
   EXPECT_EQ(d.PuzzleJoints[2].NumSegments, 2);
   EXPECT_EQ(d.PuzzleJoints[2].Segments[2].P1.X, loaded.Segments[2].P1.X);
+  // A shape whose handle ratio puts a point far off the joint's panel (the
+  // saved shape with one number changed): a message, the shape kept.
+  {
+    std::vector<std::string> far = *lines;
+    far[4] = " 32768 ";
+    std::ofstream out(Path("FAR.TXT"), std::ios::binary);
+    for (const std::string& l : far) out << l << "\r\n";
+  }
+  Script::Reset();
+  Script::QueueDialogAnswer({true, QString::fromStdString(Path("FAR.TXT")), 1, false});
+  e.LoadPuzzleJoint->trigger();
+  ASSERT_EQ(MessagesShown().size(), 1);
+  EXPECT_TRUE(MessagesShown()[0].startsWith("The shape in the file does not fit on the joint's panel"))
+      << MessagesShown()[0].toStdString();
+  EXPECT_EQ(d.PuzzleJoints[2].NumSegments, 2);
+  EXPECT_EQ(d.PuzzleJoints[2].Segments[1].P1.X, loaded.Segments[1].P1.X);
   // Cancelled dialogs do nothing.
   e.LoadPuzzleJoint->trigger();
   e.SavePuzzleJoint->trigger();

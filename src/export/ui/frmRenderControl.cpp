@@ -24,6 +24,7 @@
 #include "platform/twips.h"
 #include "platform/System.h"
 #include "plans/ui/SheetPlotters.h"
+#include "shell/programfolder.h"
 #include "shell/ui/Program.h"
 #include "views/drawcheck.h"
 
@@ -193,7 +194,11 @@ void frmRenderControl::SetScaleLabel(bool withBlank) {
 void frmRenderControl::Form_Load() {
   SetScaleLabel(true);
   txtFilename->setText(
-      QString::fromStdString(DefaultPlansImagePath(P.ProgramFolder(), P.design.CurrentFileName).string()));
+      QString::fromStdString(DefaultPlansImagePath(StartFolder(), P.design.CurrentFileName).string()));
+}
+
+std::filesystem::path frmRenderControl::StartFolder() const {
+  return ExportStartFolder(P.ProgramFolder(), P.design.CurrentFileName);
 }
 
 void frmRenderControl::Form_Activate() { SetScaleLabel(true); }
@@ -203,7 +208,8 @@ void frmRenderControl::sldrScale_Change() { SetScaleLabel(false); }
 void frmRenderControl::Command1_Click() {
   std::string fileName, fileTitle, filter = "Gif Files (*.GIF)|*.GIF|All Files (*.*)|*.*";
   int filterIndex = 1, flags = 0;
-  if (mCommonDialog::ShowSave(fileName, fileTitle, true, filter, filterIndex, "", "", "GIF", this, flags)) {
+  if (mCommonDialog::ShowSave(fileName, fileTitle, true, filter, filterIndex, StartFolder().string(), "", "GIF", this,
+                              flags)) {
     txtFilename->setText(QString::fromStdString(fileName));
   } else {
     platform::MsgBox(QStringLiteral("Error selecting file"), platform::MsgButtons::OK, platform::MsgIcon::None,

@@ -40,7 +40,7 @@ TEST_F(PanelsRender, RenderOfThePanelsWindowWritesTheSheet) {
   ASSERT_NE(panels.RenderControl, nullptr);
   frmRenderControl& w = *panels.RenderControl;
   EXPECT_TRUE(w.isVisible());
-  EXPECT_EQ(w.txtFilename->text().toStdString(), (p.ProgramFolder() / "opened.gif").string());
+  EXPECT_EQ(w.txtFilename->text().toStdString(), Path("opened.gif"));
 
   const Design& d = p.design;
   const RenderGrid grid = MakeRenderGrid(d.TileAreaCorner1, d.TileAreaCorner2, d.TileWidth, d.TileHeight, 4);

@@ -4,8 +4,10 @@
 //
 // The Panels window creates it with itself as the sheet's window: the run
 // reads and disables that window's check boxes (found by their names) and
-// reads the sheet through ReadSheet. The default file name lies in the
-// design file's folder. The run lets pending events run after
+// reads the sheet through ReadSheet. The window goes with the Panels window;
+// its scale and file name stay with the Program for the program's run (the
+// file name while the same design file is open), and the default file name
+// lies in the design file's folder. The run lets pending events run after
 // each tile's fill and drawing and every 16 ms while it encodes; "Close"
 // stays live, and the Panels window closing stops the run without a file.
 // Tests construct it hidden and script its message boxes and dialog.

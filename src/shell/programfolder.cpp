@@ -30,4 +30,18 @@ std::optional<std::filesystem::path> JoinFolder(const std::filesystem::path& fol
   return folder / std::filesystem::path(std::string(name));
 }
 
+std::filesystem::path DesignFileFolder(const std::string& currentFileName) {
+  if (currentFileName.empty()) return {};
+  std::error_code ec;
+  std::filesystem::path file = std::filesystem::absolute(std::filesystem::path(currentFileName), ec);
+  if (ec) file = currentFileName;
+  return file.lexically_normal().parent_path();
+}
+
+std::filesystem::path ExportStartFolder(const std::filesystem::path& programFolder,
+                                        const std::string& currentFileName) {
+  std::filesystem::path folder = DesignFileFolder(currentFileName);
+  return folder.empty() ? programFolder : folder;
+}
+
 }  // namespace plankora

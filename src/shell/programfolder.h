@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace plankora {
@@ -19,5 +20,15 @@ bool PrepareProgramFolder(const std::filesystem::path& folder,
 // typed by the user can never reach outside the folder.
 std::optional<std::filesystem::path> JoinFolder(const std::filesystem::path& folder,
                                                 std::string_view name);
+
+// The folder of the design file `currentFileName` (made absolute): where the
+// builder keeps that design, and so where its exports are offered. Empty
+// while the design has no file.
+std::filesystem::path DesignFileFolder(const std::string& currentFileName);
+
+// Where the panel exports and the plans image start: the design file's
+// folder, or `programFolder` while the design has no file.
+std::filesystem::path ExportStartFolder(const std::filesystem::path& programFolder,
+                                        const std::string& currentFileName);
 
 }  // namespace plankora

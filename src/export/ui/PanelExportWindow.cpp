@@ -13,6 +13,7 @@
 #include "platform/mCommonDialog.h"
 #include "platform/twips.h"
 #include "platform/System.h"
+#include "shell/programfolder.h"
 #include "shell/ui/Program.h"
 
 namespace plankora {
@@ -121,13 +122,18 @@ void PanelExportWindow::closeEvent(QCloseEvent* e) {
 void PanelExportWindow::Form_Load() {
   filledFor_ = P.design.CurrentFileName;
   FileBox->setText(QString::fromStdString(
-      DefaultExportPath(P.ProgramFolder(), P.design.CurrentFileName, names_.Suffix, names_.Fallback).string()));
+      DefaultExportPath(StartFolder(), P.design.CurrentFileName, names_.Suffix, names_.Fallback).string()));
+}
+
+std::filesystem::path PanelExportWindow::StartFolder() const {
+  return ExportStartFolder(P.ProgramFolder(), P.design.CurrentFileName);
 }
 
 void PanelExportWindow::Change_Click() {
   std::string fileName, fileTitle, filter = names_.Filter;
   int filterIndex = 1, flags = 0;
-  if (mCommonDialog::ShowSave(fileName, fileTitle, true, filter, filterIndex, "", "", names_.DefaultExt, this, flags))
+  if (mCommonDialog::ShowSave(fileName, fileTitle, true, filter, filterIndex, StartFolder().string(), "",
+                              names_.DefaultExt, this, flags))
     FileBox->setText(QString::fromStdString(fileName));
 }
 

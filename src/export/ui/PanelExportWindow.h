@@ -3,8 +3,10 @@
 // (hides) and "OK" (writes the whole file, says "Done" or "Done!" and hides).
 //
 // A window is made hidden by Program at its first use and builds its default
-// path at its first showing; afterwards it is only hidden and shown again, so
-// its path stays from one export to the next of the same design. Shown after
+// path at its first showing, in the open design file's folder (the program
+// folder while the design has no file), where "Change" opens the dialog too;
+// afterwards it is only hidden and shown again, so its path stays from one
+// export to the next of the same design. Shown after
 // another design file was opened (or the design saved under another name),
 // it builds the default path anew for that file. The writers read the Panels
 // window's check boxes when "OK" is pressed; the windows are hidden when the
@@ -17,6 +19,7 @@
 #pragma once
 
 #include <QWidget>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -71,6 +74,9 @@ class PanelExportWindow : public QWidget {
   // Writes `text` to the file name box's path; true when written (a failure
   // has been reported).
   bool WriteToBox(const std::string& text);
+  // Where the default path and the save dialog lie: the design file's
+  // folder, or the program folder while the design has no file.
+  std::filesystem::path StartFolder() const;
   // Reports why the model cannot be exported; true when it can.
   bool ModelExportable();
   void showEvent(QShowEvent* e) override;

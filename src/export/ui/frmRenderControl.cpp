@@ -24,6 +24,7 @@
 #include "platform/twips.h"
 #include "platform/System.h"
 #include "plans/ui/SheetPlotters.h"
+#include "shell/programfolder.h"
 #include "shell/ui/Program.h"
 #include "views/drawcheck.h"
 
@@ -69,7 +70,7 @@ frmRenderControl::frmRenderControl(Program& program, QWidget* panelsWindow)
   Label2 = static_cast<QLabel*>(named(new QLabel(QStringLiteral("Scale")), "Label2"));
   sldrScale = static_cast<QSlider*>(named(new QSlider(Qt::Horizontal), "sldrScale"));
   sldrScale->setRange(0, 4);
-  sldrScale->setValue(0);
+  sldrScale->setValue(P.RenderBlueprints.Scale);
   sldrScale->setSingleStep(1);
   sldrScale->setPageStep(10);
   sldrScale->setTickInterval(1);
@@ -109,6 +110,11 @@ frmRenderControl::frmRenderControl(Program& program, QWidget* panelsWindow)
   // Change, Click and Scroll of the slider all set the label without the blank.
   connect(sldrScale, &QSlider::valueChanged, this, [this] { sldrScale_Change(); });
   connect(sldrScale, &QSlider::sliderMoved, this, [this] { sldrScale_Change(); });
+  // The scale and the path outlive this window (it goes with the Panels
+  // window): the program keeps them for its run.
+  connect(sldrScale, &QSlider::valueChanged, this, [this](int s) { P.RenderBlueprints.Scale = s; });
+  connect(txtFilename, &QLineEdit::textChanged, this,
+          [this](const QString& t) { P.RenderBlueprints.FileName = t.toStdString(); });
 
   Plotters.PlotSegmentProfile = PlotSegmentProfile;
   Plotters.PlotSegmentPlan = PlotSegmentPlan;
@@ -192,8 +198,20 @@ void frmRenderControl::SetScaleLabel(bool withBlank) {
 
 void frmRenderControl::Form_Load() {
   SetScaleLabel(true);
-  txtFilename->setText(
-      QString::fromStdString(DefaultPlansImagePath(P.ProgramFolder(), P.design.CurrentFileName).string()));
+  // The default path is made once for a design file and then kept, chosen
+  // or not; a design with another file gets a default of its own, so that
+  // one design's image never goes out under another design's name.
+  Program::RenderBlueprintsSettings& kept = P.RenderBlueprints;
+  if (!kept.Named || kept.FileNameFor != P.design.CurrentFileName) {
+    kept.Named = true;
+    kept.FileNameFor = P.design.CurrentFileName;
+    kept.FileName = DefaultPlansImagePath(StartFolder(), P.design.CurrentFileName).string();
+  }
+  txtFilename->setText(QString::fromStdString(kept.FileName));
+}
+
+std::filesystem::path frmRenderControl::StartFolder() const {
+  return ExportStartFolder(P.ProgramFolder(), P.design.CurrentFileName);
 }
 
 void frmRenderControl::Form_Activate() { SetScaleLabel(true); }
@@ -203,7 +221,8 @@ void frmRenderControl::sldrScale_Change() { SetScaleLabel(false); }
 void frmRenderControl::Command1_Click() {
   std::string fileName, fileTitle, filter = "Gif Files (*.GIF)|*.GIF|All Files (*.*)|*.*";
   int filterIndex = 1, flags = 0;
-  if (mCommonDialog::ShowSave(fileName, fileTitle, true, filter, filterIndex, "", "", "GIF", this, flags)) {
+  if (mCommonDialog::ShowSave(fileName, fileTitle, true, filter, filterIndex, StartFolder().string(), "", "GIF", this,
+                              flags)) {
     txtFilename->setText(QString::fromStdString(fileName));
   } else {
     platform::MsgBox(QStringLiteral("Error selecting file"), platform::MsgButtons::OK, platform::MsgIcon::None,

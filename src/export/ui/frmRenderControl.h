@@ -4,7 +4,10 @@
 //
 // The Panels window creates it with itself as the sheet's window: the run
 // reads and disables that window's check boxes (found by their names) and
-// reads the sheet through ReadSheet. The run lets pending events run after
+// reads the sheet through ReadSheet. The window goes with the Panels window;
+// its scale and file name stay with the Program for the program's run (the
+// file name while the same design file is open), and the default file name
+// lies in the design file's folder. The run lets pending events run after
 // each tile's fill and drawing and every 16 ms while it encodes; "Close"
 // stays live, and the Panels window closing stops the run without a file.
 // Tests construct it hidden and script its message boxes and dialog.
@@ -13,6 +16,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -103,6 +107,9 @@ class frmRenderControl : public QWidget {
   QCheckBox* Box(const char* name) const;
   PlansImageChoices ReadChoices() const;
   PlansSheetFrame Sheet() const;
+  // The design file's folder (the program folder while the design has no
+  // file): the default path's folder and where "Change" starts.
+  std::filesystem::path StartFolder() const;
   void SetScaleLabel(bool withBlank);
   // Enables the eleven boxes in the order of the run's end.
   void EnableRunBoxes();

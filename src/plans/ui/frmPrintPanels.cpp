@@ -25,6 +25,7 @@
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
 #include "platform/twips.h"
+#include "runtime/numbers.h"
 #include "platform/System.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/Program.h"
@@ -153,8 +154,23 @@ frmPrintPanels::frmPrintPanels(Program& program)
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
   connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
   connect(cmdSVG, &QPushButton::clicked, this, [this] { cmdSVG_Click(); });
-  connect(sliderScale, &QSlider::valueChanged, this, [this] { sliderScale_Scroll(); });
-  connect(sliderScale, &QSlider::sliderReleased, this, [this] { sliderScale_MouseUp(); });
+  // A drag of the handle zooms as it goes and redraws once, when the handle
+  // is let go; any other change of the value (a click on the track, a key,
+  // the wheel) is finished at once and redraws at once.
+  connect(sliderScale, &QSlider::valueChanged, this, [this] {
+    sliderScale_Scroll();
+    if (sliderScale->isSliderDown())
+      zoomDragged_ = true;
+    else
+      drawpanels();
+  });
+  connect(sliderScale, &QSlider::sliderPressed, this, [this] { zoomDragged_ = false; });
+  connect(sliderScale, &QSlider::sliderReleased, this, [this] {
+    // A press that only set the value (drawn then) and moved no further
+    // needs no second drawing.
+    if (zoomDragged_) sliderScale_MouseUp();
+    zoomDragged_ = false;
+  });
   connect(PanelView, &PictureBox::MouseDown, this,
           [this](int b, int s, double x, double y) { PanelView_MouseDown(b, s, x, y); });
   connect(PanelView, &PictureBox::MouseMove, this,
@@ -282,7 +298,9 @@ void frmPrintPanels::LayoutControls() {
   Label1->move(Label1->x(), H - Label1->height());
   lblLowQualityWarning->move(lblLowQualityWarning->x(), H - lblLowQualityWarning->height());
   TreeView1->move(0, TreeView1->y());
-  const int viewH = H / 20 * 19 - HScroll1->sizeHint().height();
+  // Nineteen twentieths of the height, to the nearest pixel (a half to the
+  // even neighbour).
+  const int viewH = static_cast<int>(RoundHalfEven(H / 20.0 * 19).value_or(0)) - HScroll1->sizeHint().height();
   const int viewW = W - TreeView1->width() - VScroll1->sizeHint().width();
   PanelView->setGeometry(TreeView1->width(), 0, std::max(1, viewW), std::max(1, viewH));
   VScroll1->setGeometry(PanelView->x() + PanelView->width(), PanelView->y(), VScroll1->sizeHint().width(),

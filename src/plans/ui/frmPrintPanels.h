@@ -114,6 +114,7 @@ class frmPrintPanels : public QWidget {
   Program& P;
   bool loaded_ = false;
   bool unloaded_ = false;
+  bool zoomDragged_ = false;  // the zoom changed while its handle was held
 };
 
 }  // namespace plankora

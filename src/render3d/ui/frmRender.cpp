@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QResizeEvent>
 #include <QSlider>
 #include <QTimer>
@@ -22,6 +21,7 @@
 #include "platform/twips.h"
 #include "runtime/numbers.h"
 #include "runtime/textfile.h"
+#include "shell/programfolder.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/Program.h"
 
@@ -352,10 +352,7 @@ struct ExportGuard {
 // The folder the export dialogs open in: the design file's own folder, so
 // that the model is offered beside the design; none (the dialog's default)
 // for a design that has no file yet.
-std::string ExportFolder(const Design& d) {
-  if (d.CurrentFileName.empty()) return {};
-  return QFileInfo(QString::fromStdString(d.CurrentFileName)).absolutePath().toStdString();
-}
+std::string ExportFolder(const Design& d) { return DesignFileFolder(d.CurrentFileName).string(); }
 
 // Asks for the file, starting in `folder`, writes `text` into it and says
 // "Done!" (also after Cancel); a file that cannot be written is reported

@@ -9,6 +9,7 @@
 #include <QString>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "model/design.h"
 #include "shell/layout.h"
@@ -61,6 +62,17 @@ class Program {
 
   // The boat wizard's state; it outlives the wizard window's close box.
   WizardState Wizard;
+
+  // What Render Blueprints keeps for the program's run, though its window
+  // goes with the Panels window that made it: the scale slider's value and
+  // the image's path, with the design file that path was made for.
+  struct RenderBlueprintsSettings {
+    int Scale = 0;
+    bool Named = false;
+    std::string FileName;
+    std::string FileNameFor;
+  };
+  RenderBlueprintsSettings RenderBlueprints;
 
   // The undo ring (views/undoredo.h); its three indices are also reachable
   // by their own names (all three 0: the ring is empty).

@@ -76,13 +76,13 @@ TEST_F(ExportWindows, ButtonsShowTheWindowsWithTheirDefaultPaths) {
   EXPECT_TRUE(dxf.isVisible());
   EXPECT_EQ(dxf.objectName(), "frmPanelDXF");
   EXPECT_EQ(dxf.windowTitle(), "DXF Panels");
-  EXPECT_EQ(dxf.txtFilenameDXFP->text().toStdString(), Home("opened_panels.dxf"));
+  EXPECT_EQ(dxf.txtFilenameDXFP->text().toStdString(), Path("opened_panels.dxf"));
   EXPECT_EQ(dxf.Command3->text(), "Change");
   w.Command3->click();
   frmOffsets& off = p.offsets();
   EXPECT_TRUE(off.isVisible());
   EXPECT_EQ(off.windowTitle(), "Offsets");
-  EXPECT_EQ(off.txtFilenameOFFSETS->text().toStdString(), Home("opened_panels.csv"));
+  EXPECT_EQ(off.txtFilenameOFFSETS->text().toStdString(), Path("opened_panels.csv"));
   EXPECT_EQ(off.Frame1->title(), "Values output as:");
   EXPECT_TRUE(off.OptDec->isChecked());
   EXPECT_EQ(off.OptMetDec->text(), "Decimals");
@@ -91,7 +91,7 @@ TEST_F(ExportWindows, ButtonsShowTheWindowsWithTheirDefaultPaths) {
   frmExportPanelSVG& svg = p.exportPanelSVG();
   EXPECT_TRUE(svg.isVisible());
   EXPECT_EQ(svg.windowTitle(), "Export SVG");
-  EXPECT_EQ(svg.txtFilenameSVG->text().toStdString(), Home("opened_panels.svg"));
+  EXPECT_EQ(svg.txtFilenameSVG->text().toStdString(), Path("opened_panels.svg"));
   EXPECT_EQ(svg.lblScale->text(), "1:1");
   EXPECT_EQ(svg.lblStitchRadius->text(), "Stitch Mark Radius 0.125mm");
   EXPECT_EQ(svg.ScaleFactor, 1);
@@ -154,7 +154,7 @@ TEST_F(ExportWindows, ThePathFollowsTheOpenDesign) {
                       {&p.exportPanelSVG(), p.exportPanelSVG().txtFilenameSVG, "_panels.svg"}};
   for (const Row& r : rows) {
     r.window->show();
-    EXPECT_EQ(r.box->text().toStdString(), Home((std::string("opened") + r.suffix).c_str()));
+    EXPECT_EQ(r.box->text().toStdString(), Path((std::string("opened") + r.suffix).c_str()));
     r.box->setText(QString::fromStdString(Path("typed_for_opened")));
     r.window->hide();
   }
@@ -163,12 +163,53 @@ TEST_F(ExportWindows, ThePathFollowsTheOpenDesign) {
   ASSERT_TRUE(Open(other));
   for (const Row& r : rows) {
     r.window->show();
-    EXPECT_EQ(r.box->text().toStdString(), Home((std::string("other") + r.suffix).c_str())) << r.suffix;
+    EXPECT_EQ(r.box->text().toStdString(), Path((std::string("other") + r.suffix).c_str())) << r.suffix;
     r.box->setText(QString::fromStdString(Path("typed_for_other")));
     r.window->hide();
     r.window->show();
     EXPECT_EQ(r.box->text().toStdString(), Path("typed_for_other")) << r.suffix;
     r.window->hide();
+  }
+}
+
+// Each window's default path and its save dialog lie in the design file's
+// folder, where the builder keeps the design; only a design without a file
+// falls back to the program folder.
+TEST_F(ExportWindows, PathsAndDialogsStartInTheDesignsFolder) {
+  Panels();
+  Program& p = *program_;
+  const std::string designFolder = fs::path(Path("opened.pko")).parent_path().string();
+  ASSERT_NE(designFolder, p.ProgramFolder().string());
+  struct Row {
+    const char* window;
+    PanelExportWindow& (*get)(Program&);
+    const char* name;      // the default file name with a design file
+    const char* fallback;  // without one
+    const char* ext;
+  };
+  const Row rows[] = {
+      {"DXF", [](Program& q) -> PanelExportWindow& { return q.panelDXF(); }, "opened_panels.dxf", "Panels.dxf", "DXF"},
+      {"offsets", [](Program& q) -> PanelExportWindow& { return q.offsets(); }, "opened_panels.csv", "Panels.csv",
+       "CSV"},
+      {"SVG", [](Program& q) -> PanelExportWindow& { return q.exportPanelSVG(); }, "opened_panels.svg",
+       "Panels.svg", "SVG"}};
+  const std::string file = p.design.CurrentFileName;
+  for (const bool withFile : {true, false}) {
+    p.design.CurrentFileName = withFile ? file : std::string();
+    const std::string folder = withFile ? designFolder : p.ProgramFolder().string();
+    for (const Row& r : rows) {
+      SCOPED_TRACE(std::string(r.window) + (withFile ? ", with a file" : ", no file"));
+      PanelExportWindow& w = r.get(p);
+      w.show();
+      EXPECT_EQ(w.FileBox->text().toStdString(), (fs::path(folder) / (withFile ? r.name : r.fallback)).string());
+      Script::Reset();
+      Script::QueueDialogAnswer({false, {}, 0, false});
+      w.ChangeButton->click();
+      ASSERT_EQ(Script::Dialogs().size(), 1u);
+      EXPECT_EQ(Script::Dialogs()[0].DefaultExt, r.ext);
+      EXPECT_EQ(Script::Dialogs()[0].InitDir.toStdString(), folder);
+      w.hide();
+    }
   }
 }
 
@@ -358,7 +399,7 @@ TEST_F(ExportWindows, AFailedWriteKeepsTheWindowAndARetryWorks) {
   Unloaded();
   p.design.CurrentFileName = "/boats/ab";
   p.printPanels().Command2_Click();
-  EXPECT_EQ(p.panelDXF().txtFilenameDXFP->text().toStdString(), Home("ab_panels.dxf"));
+  EXPECT_EQ(p.panelDXF().txtFilenameDXFP->text().toStdString(), "/boats/ab_panels.dxf");
 }
 
 }  // namespace

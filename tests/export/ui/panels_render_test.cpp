@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -40,7 +41,7 @@ TEST_F(PanelsRender, RenderOfThePanelsWindowWritesTheSheet) {
   ASSERT_NE(panels.RenderControl, nullptr);
   frmRenderControl& w = *panels.RenderControl;
   EXPECT_TRUE(w.isVisible());
-  EXPECT_EQ(w.txtFilename->text().toStdString(), (p.ProgramFolder() / "opened.gif").string());
+  EXPECT_EQ(w.txtFilename->text().toStdString(), Path("opened.gif"));
 
   const Design& d = p.design;
   const RenderGrid grid = MakeRenderGrid(d.TileAreaCorner1, d.TileAreaCorner2, d.TileWidth, d.TileHeight, 4);
@@ -90,6 +91,50 @@ TEST_F(PanelsRender, ClosingThePanelsWindowStopsTheRun) {
   EXPECT_TRUE(p.form1().isEnabled());
 }
 
+
+// The Render Blueprints window goes with the Panels window, but its scale and
+// file name stay for the program's run: reopened on the same design it shows
+// them again; on another design file it keeps the scale and names the image
+// after that design, beside it.
+TEST_F(PanelsRender, ScaleAndFileNameOutliveThePanelsWindow) {
+  Program& p = StartWith("tandem.pko");
+  auto openRender = [&p]() -> frmRenderControl& {
+    p.form1().PreviewPanels_Click();
+    EXPECT_TRUE(p.IsPrintPanelsLoaded());
+    p.printPanels().Command1->click();
+    EXPECT_NE(p.printPanels().RenderControl, nullptr);
+    return *p.printPanels().RenderControl;
+  };
+  auto closePanels = [&p] {
+    p.printPanels().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(p.IsPrintPanelsLoaded());
+  };
+
+  frmRenderControl& first = openRender();
+  EXPECT_EQ(first.sldrScale->value(), 0);
+  first.sldrScale->setValue(2);
+  const QString scaleText = first.lblScale->text();
+  const QString chosen = QString::fromStdString(Path("chosen.gif"));
+  platform::Script::QueueDialogAnswer({true, chosen, 1, false});
+  first.Command1->click();
+  ASSERT_EQ(first.txtFilename->text(), chosen);
+  closePanels();
+
+  frmRenderControl& again = openRender();
+  EXPECT_EQ(again.sldrScale->value(), 2);
+  EXPECT_EQ(again.txtFilename->text(), chosen);
+  EXPECT_EQ(again.lblScale->text(), QString(scaleText).replace("(", " ("));
+  closePanels();
+
+  const std::string other = Path("other.pko");
+  fs::copy_file(Fixture("tandem.pko"), other);
+  ASSERT_TRUE(Open(other));
+  frmRenderControl& next = openRender();
+  EXPECT_EQ(next.sldrScale->value(), 2);
+  EXPECT_EQ(next.txtFilename->text().toStdString(), Path("other.gif"));
+  closePanels();
+}
 
 // With only "Hull Plates" ticked, the image shows each hull plate's outline
 // where the Panels sheet draws it: beside the middle of every top-line piece

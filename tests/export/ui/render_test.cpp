@@ -113,19 +113,32 @@ TEST_F(RenderTest, ChangeTakesTheChosenFileOrReportsTheCancel) {
   p.design.CurrentFileName = "/boats/kayak.pko";
   frmRenderControl& w = Window(p);
   w.show();
-  EXPECT_EQ(w.txtFilename->text().toStdString(), (p.ProgramFolder() / "kayak.gif").string());
+  // The image and the dialog start beside the design file.
+  EXPECT_EQ(w.txtFilename->text(), "/boats/kayak.gif");
   Script::QueueDialogAnswer({false, {}, 0, false});
   w.Command1_Click();
   EXPECT_EQ(MessageTexts(), std::vector<QString>{"Error selecting file"});
-  EXPECT_EQ(w.txtFilename->text().toStdString(), (p.ProgramFolder() / "kayak.gif").string());
+  EXPECT_EQ(w.txtFilename->text(), "/boats/kayak.gif");
   ASSERT_EQ(Script::Dialogs().size(), 1u);
   EXPECT_EQ(Script::Dialogs()[0].Kind, platform::DialogKind::Save);
   EXPECT_EQ(Script::Dialogs()[0].DefaultExt, "GIF");
+  EXPECT_EQ(Script::Dialogs()[0].InitDir, "/boats");
 
   Script::QueueDialogAnswer({true, "/tmp/plans/boat.gif", 1, false});
   w.Command1_Click();
   EXPECT_EQ(w.txtFilename->text(), "/tmp/plans/boat.gif");
   EXPECT_EQ(Script::Messages().size(), 1u);
+
+  // Without a design file both lie in the program folder.
+  window.reset();
+  p.design.CurrentFileName.clear();
+  frmRenderControl& v = Window(p);
+  v.show();
+  EXPECT_EQ(v.txtFilename->text().toStdString(), (p.ProgramFolder() / "Panels.gif").string());
+  Script::QueueDialogAnswer({false, {}, 0, false});
+  v.Command1_Click();
+  ASSERT_EQ(Script::Dialogs().size(), 3u);
+  EXPECT_EQ(Script::Dialogs()[2].InitDir.toStdString(), p.ProgramFolder().string());
 }
 
 // A run over the first fixture: the file decodes to the captured tiles put

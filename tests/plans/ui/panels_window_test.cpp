@@ -10,8 +10,14 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QWheelEvent>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+
+#include <functional>
 
 #include "../../geometry/test_hulls.h"
 #include "../../hydrostatics/ui/program_fixture.h"
@@ -23,6 +29,7 @@
 #include "plans/ui/frmPanels.h"
 #include "plans/ui/frmPrintPanels.h"
 #include "plans/ui/frmWorking.h"
+#include "runtime/numbers.h"
 #include "platform/PictureBox.h"
 #include "platform/Script.h"
 #include "shell/ui/Form1.h"
@@ -201,13 +208,110 @@ TEST_F(PanelsWindow, MouseDragsPansAndARepaintNeverMovesTheSheet) {
   EXPECT_EQ(d.SheetViewTop, top);
   w.PanelView_MouseUp(4, 0, 40, 45);
   EXPECT_EQ(d.SheetViewLeft, left);
-  // The zoom slider sets the window at once and draws at release.
-  const int draws = w.DrawCount;
-  w.sliderScale->setValue(10);
-  EXPECT_EQ(d.SheetViewRight, static_cast<int>(std::lround(SheetBaseWidth(d.LengthScale) + 85)));
-  EXPECT_EQ(w.DrawCount, draws);
-  w.sliderScale_MouseUp();
-  EXPECT_EQ(w.DrawCount, draws + 1);
+}
+
+// Every way of moving the zoom slider sets the visible sheet for its value
+// and draws the sheet once the change is finished: a key, the wheel and a
+// click on the track at once; a drag of the handle as it goes sets the
+// sheet without drawing, and draws once when the handle is let go.
+TEST_F(PanelsWindow, EveryFinishedZoomChangeDrawsTheSheetOnce) {
+  Program& p = StartWith("tandem.pko");
+  Design& d = p.design;
+  p.form1().PreviewPanels_Click();
+  frmPrintPanels& w = p.printPanels();
+  QSlider& slider = *w.sliderScale;
+  auto zoomedRight = [&d](int value) {
+    return static_cast<int>(*RoundHalfEven(SheetBaseWidth(d.LengthScale) + 8.5 * value));
+  };
+  // A point on the track halfway between the handle and the track's right
+  // end.
+  auto trackPoint = [&slider] {
+    QStyleOptionSlider o;
+    o.initFrom(&slider);
+    o.subControls = QStyle::SC_All;
+    o.orientation = slider.orientation();
+    o.minimum = slider.minimum();
+    o.maximum = slider.maximum();
+    o.sliderPosition = o.sliderValue = slider.value();
+    o.singleStep = slider.singleStep();
+    o.pageStep = slider.pageStep();
+    o.tickPosition = slider.tickPosition();
+    o.upsideDown = slider.invertedAppearance();
+    const QRect handle = slider.style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderHandle, &slider);
+    const QRect groove = slider.style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderGroove, &slider);
+    const QPoint at((handle.right() + groove.right()) / 2, groove.center().y());
+    EXPECT_EQ(slider.style()->hitTestComplexControl(QStyle::CC_Slider, &o, at, &slider), QStyle::SC_SliderGroove);
+    return at;
+  };
+  struct Case {
+    const char* way;
+    std::function<void()> move;
+  };
+  const Case cases[] = {
+      {"a key", [&] { QTest::keyClick(&slider, Qt::Key_Right); }},
+      {"the wheel",
+       [&] {
+         const QPointF at(slider.width() / 2.0, slider.height() / 2.0);
+         QWheelEvent wheel(at, slider.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                           Qt::NoScrollPhase, false);
+         QCoreApplication::sendEvent(&slider, &wheel);
+       }},
+      {"a click on the track", [&] { QTest::mouseClick(&slider, Qt::LeftButton, Qt::NoModifier, trackPoint()); }},
+      // The button that puts the handle where it is pressed: the value is set
+      // (and drawn) at the press, and the release draws nothing more.
+      {"a click that puts the handle there",
+       [&] {
+         const auto buttons = Qt::MouseButtons::fromInt(
+             slider.style()->styleHint(QStyle::SH_Slider_AbsoluteSetButtons, nullptr, &slider));
+         ASSERT_NE(buttons, Qt::NoButton);
+         const Qt::MouseButton b = buttons & Qt::LeftButton    ? Qt::LeftButton
+                                   : buttons & Qt::MiddleButton ? Qt::MiddleButton
+                                                                : Qt::RightButton;
+         QTest::mouseClick(&slider, b, Qt::NoModifier, trackPoint());
+       }},
+      {"a drag of the handle",
+       [&] {
+         const int draws = w.DrawCount;
+         slider.setSliderDown(true);
+         for (int v : {4, 9, 12}) {
+           slider.setSliderPosition(v);
+           EXPECT_EQ(d.SheetViewRight, zoomedRight(v));
+           EXPECT_EQ(w.DrawCount, draws) << "drawn while dragging";
+         }
+         slider.setSliderDown(false);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.way);
+    slider.setValue(0);
+    const int draws = w.DrawCount;
+    c.move();
+    ASSERT_NE(slider.value(), 0);
+    EXPECT_EQ(d.SheetViewLeft, 0);
+    EXPECT_EQ(d.SheetViewRight, zoomedRight(slider.value()));
+    EXPECT_EQ(w.DrawCount, draws + 1);
+  }
+}
+
+// At every size the sheet's picture takes the nearest whole number of pixels
+// to nineteen twentieths of the window's height, less the scroll bar (halves
+// to the even neighbour), with the scroll bar below it.
+TEST_F(PanelsWindow, TheSheetTakesNineteenTwentiethsOfTheHeight) {
+  Program& p = StartWith("tandem.pko");
+  p.form1().PreviewPanels_Click();
+  frmPrintPanels& w = p.printPanels();
+  const int base = (w.height() / 20 + 1) * 20;
+  // 19 h / 20 has the fraction .95, .55, .5 (twice, once rounding down to the
+  // even neighbour and once up) and .05.
+  for (const int extra : {1, 9, 10, 30, 19}) {
+    const int h = base + extra;
+    w.resize(w.width(), h);
+    ASSERT_EQ(w.height(), h);
+    const int whole = 19 * h / 20, twentieths = 19 * h % 20;
+    const int rounded = whole + (twentieths > 10 || (twentieths == 10 && whole % 2 == 1) ? 1 : 0);
+    EXPECT_EQ(w.PanelView->height(), rounded - w.HScroll1->height()) << "height " << h;
+    EXPECT_EQ(w.HScroll1->y(), w.PanelView->y() + w.PanelView->height());
+  }
 }
 
 // A hand-made sheet: the simple hull developed, with a bulkhead and a

@@ -13,6 +13,32 @@ bool Agree(const Design& d) {
   return RoundDecimals(d.Hydro.Displacement, 2) == RoundDecimals(d.Hydro.TargetDisplacement, 2);
 }
 
+// What the whole hull displaces with the water at its highest point or
+// above: every station's section is then wholly under water.
+double FullDisplacement(const Design& d) { return d.Hydro.TotalVolume * 0.000578703704 * 64; }
+
+// The weights the calculation adds into the target displacement, summed
+// without its guard against overflow, which would count an endless load as 0.
+bool LoadIsFinite(const Design& d) {
+  const double second = d.NumCockpits != 1 ? d.PaddlerWeights[2] : 0;
+  return std::isfinite(d.PaddlerWeights[1] + second + d.CargoWeight + d.Hydro.BoatWeight) &&
+         std::isfinite(d.Hydro.TargetDisplacement);
+}
+
+// Why no water level can float the load, or empty when one may.
+std::string LoadProblem(const Design& d) {
+  const auto weight = [&d](double pounds) {
+    return FormatRounded(pounds * d.Prefs.WeightFactor, 2) + d.Prefs.WeightUnit;
+  };
+  if (!LoadIsFinite(d))
+    return "The weights to carry add up to more than can be computed. The water level is left where it was.";
+  const double target = d.Hydro.TargetDisplacement, full = FullDisplacement(d);
+  if (RoundDecimals(full, 2) < RoundDecimals(target, 2))
+    return "The hull cannot carry this load: even with the water at the top of the hull it displaces " +
+           weight(full) + ", and it must carry " + weight(target) + ". The water level is left where it was.";
+  return {};
+}
+
 // Passes the halving may add after the walk: the hull is at most a few feet
 // deep, and each pass halves the span, well past two decimals of a pound.
 constexpr int kMaxHalvings = 80;
@@ -39,8 +65,7 @@ int Bisect(Design& d, const CalculationOptions& options,
     lo = std::max(d.WaterLevel, bottom);
   }
   // The whole hull under water: the load must be below what it displaces.
-  const double fullDisplacement = h.TotalVolume * 0.000578703704 * 64;
-  if (!(fullDisplacement > target)) return pass;
+  if (!(FullDisplacement(d) > target)) return pass;
   for (int i = 0; i < kMaxHalvings && !Agree(d); ++i) {
     const double mid = lo + (hi - lo) / 2;
     if (!(mid > lo && mid < hi)) break;
@@ -73,6 +98,8 @@ DetectResult detect(Design& d, const CalculationOptions& options,
   }
   if (!d.DesignOpen) return result;
   result.Ran = true;
+  result.Refused = LoadProblem(d);
+  if (!result.Refused.empty()) return result;
   if (!std::isfinite(step)) step = 0;
 
   const double startLevel = d.WaterLevel;

@@ -368,7 +368,9 @@ int PlanPickAt(const Design& d, double x, double y, double handleSize, bool hull
   const double reach = 2 * handleSize;
   for (int p = 1; p <= d.NumPanels && p < static_cast<int>(d.Panels.size()); ++p) {
     const Panel& panel = d.Panels[static_cast<size_t>(p)];
-    if ((panel.IsHull != 0) != hullPanels) continue;
+    // The bottom view draws only panels marked 1 and the top view only those
+    // marked 0; a panel with any other mark is drawn in neither.
+    if (panel.IsHull != (hullPanels ? 1 : 0)) continue;
     // The panel's top chine alone.
     Panel top = panel;
     top.BottomChine = panel.TopChine;

@@ -78,7 +78,8 @@ WizardWeights ReadWizardWeights(std::string_view paddler, std::string_view paddl
 }
 
 std::string BoatNameProblem(std::string_view name) {
-  if (name.empty()) return "Please give the boat a name.";
+  // A name of blanks alone is no name: the file would be "   .pko".
+  if (name.find_first_not_of(' ') == std::string_view::npos) return "Please give the boat a name.";
   if (name == "." || name == "..")
     return "The boat's name cannot be \".\" or \"..\".";
   for (unsigned char c : name) {

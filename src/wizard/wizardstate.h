@@ -173,8 +173,9 @@ WizardWeights ReadWizardWeights(std::string_view paddler, std::string_view paddl
                                 std::string_view cargo, double weightFactor);
 
 // Why a boat name cannot name a design file in the program folder, or empty
-// when it can: an empty name, ".", "..", a path separator or drive colon, a
-// control character, or a name too long for a file name.
+// when it can: an empty name or one of blanks alone, ".", "..", a path
+// separator or drive colon, a control character, or a name too long for a
+// file name.
 std::string BoatNameProblem(std::string_view name);
 // The design file for a boat name: the program folder joined with
 // "<name>.pko"; nullopt when BoatNameProblem refuses the name.

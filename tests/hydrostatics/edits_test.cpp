@@ -58,17 +58,49 @@ TEST(Detect, BalancedDesignRunsNoPassAndStaysUnmodified) {
   EXPECT_EQ(d.DesignModified, 0);
 }
 
-TEST(Detect, UnreachableTargetStopsAfter41EqualSteps) {
-  Design d = BoxPrism(200, 24, 12, 4);
-  d.PaddlerWeights = {0, 5000, 0};
-  GetCalculations(d);
-  const double step = (d.Hydro.TargetDisplacement - d.Hydro.Displacement) / 100;
-  double expected = 4;
-  for (int i = 0; i < 41; ++i) expected += step;
-  DetectResult r = detect(d, {});
-  EXPECT_EQ(r.Passes, 41);
-  EXPECT_FALSE(r.Balanced);
-  EXPECT_DOUBLE_EQ(d.WaterLevel, expected);
+// A load that even the whole hull under water cannot float, or weights that
+// add up to no finite number, run no pass: the level and the figures stay,
+// and the result says why.
+TEST(Detect, LoadTheHullCannotCarryLeavesTheLevel) {
+  struct Case {
+    const char* what;
+    double length, beam, depth, level;
+    double paddler, cargo;
+    const char* reason;  // how the reason begins; null when the search runs
+  };
+  const char* kOverload = "The hull cannot carry this load: even with the water at the top of the hull";
+  const char* kEndless = "The weights to carry add up to more than can be computed.";
+  const Case cases[] = {
+      {"48 x 12 x 6 box, 250 lbs", 48, 12, 6, 2, 200, 50, kOverload},
+      {"the same box, 120 lbs", 48, 12, 6, 2, 100, 20, nullptr},
+      {"5000 lbs from inside the hull", 200, 24, 12, 4, 5000, 0, kOverload},
+      {"5000 lbs from below the keel", 200, 24, 12, -200, 5000, 0, kOverload},
+      {"cargo of 1e308", 200, 24, 12, 4, 180, 1e308, kOverload},
+      {"weights past the largest number", 200, 24, 12, 4, 1e308, 1e308, kEndless},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Design d = BoxPrism(c.length, c.beam, c.depth, c.level);
+    d.PaddlerWeights = {0, c.paddler, 0};
+    d.CargoWeight = c.cargo;
+    GetCalculations(d);
+    const double displacement = d.Hydro.Displacement;
+    int redraws = 0;
+    DetectResult r = detect(d, {}, [&](const CalculationOutput&) { ++redraws; });
+    EXPECT_TRUE(r.Ran);
+    if (!c.reason) {
+      EXPECT_TRUE(r.Refused.empty()) << r.Refused;
+      EXPECT_TRUE(r.Balanced);
+      continue;
+    }
+    EXPECT_EQ(r.Refused.rfind(c.reason, 0), 0u) << r.Refused;
+    EXPECT_NE(r.Refused.find("The water level is left where it was."), std::string::npos) << r.Refused;
+    EXPECT_EQ(r.Passes, 0);
+    EXPECT_EQ(redraws, 0);
+    EXPECT_EQ(d.WaterLevel, c.level);
+    EXPECT_EQ(d.Hydro.Displacement, displacement);
+    EXPECT_EQ(d.DesignModified, 0);
+  }
 }
 
 TEST(Detect, NothingWithoutAnOpenDesign) {
@@ -200,14 +232,13 @@ TEST(Detect, BoxFloatsAtItsLevelFromAnyStart) {
   }
 }
 
-// A load the hull cannot carry (more than it displaces under water to the
-// sheer, or less than nothing) ends after 41 equal steps, from inside the
+// A load of less than nothing ends after 41 equal steps, from inside the
 // hull as from outside it.
-TEST(Detect, UnreachableLoadEndsAfter41EqualStepsFromAnyStart) {
+TEST(Detect, NegativeLoadEndsAfter41EqualStepsFromAnyStart) {
   struct Case {
     double start, paddler;
   };
-  for (Case c : {Case{-200, 5000}, Case{4, -100}, Case{-108.66, -100}, Case{300, -100}}) {
+  for (Case c : {Case{4, -100}, Case{-108.66, -100}, Case{300, -100}}) {
     SCOPED_TRACE(testing::Message() << "from " << c.start << " paddler " << c.paddler);
     Design d = BoxPrism(200, 24, 12, c.start);
     d.PaddlerWeights = {0, c.paddler, 0};

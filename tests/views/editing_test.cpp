@@ -130,6 +130,23 @@ TEST(PlanPick, OnlyTopChinesOfTheViewsPanelsLowestNumberFirst) {
   EXPECT_EQ(PlanPickAt(d, 100, 12, 1, true), -1);
 }
 
+// A panel's mark picks its view: 1 the bottom view, 0 the top view, and any
+// other mark neither, as neither view draws its vertices.
+TEST(PlanPick, PanelMarkChoosesTheView) {
+  struct Case {
+    int mark;
+    int bottom, top;
+  };
+  const Case cases[] = {{1, kGunnelMid, -1}, {0, -1, kGunnelMid}, {2, -1, -1}, {-1, -1, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mark);
+    Design d = Hull();
+    d.Panels[1].IsHull = c.mark;  // the panel whose top chine is the gunnel
+    EXPECT_EQ(PlanPickAt(d, 100, 12, 1, true), c.bottom);
+    EXPECT_EQ(PlanPickAt(d, 100, 12, 1, false), c.top);
+  }
+}
+
 TEST(DragRules, SmoothOppositeStaysAntiParallelAtItsDistanceEveryStep) {
   for (int view : {1, 3}) {
     SCOPED_TRACE(view);

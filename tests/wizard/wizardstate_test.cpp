@@ -449,6 +449,11 @@ TEST(WizardPageFlow, BoatNames) {
   const std::string folder = "/home/u/.plankora";
   for (const char* bad : {"", ".", "..", "../x", "a/b", "a\\b", "c:", "tab\there", "nl\n"})
     EXPECT_FALSE(BoatNameProblem(bad).empty()) << bad;
+  for (const char* blank : {"", " ", "   "}) {
+    EXPECT_EQ(BoatNameProblem(blank), "Please give the boat a name.") << '"' << blank << '"';
+    EXPECT_FALSE(WizardOutputPathFor(folder, blank)) << '"' << blank << '"';
+  }
+  EXPECT_EQ(WizardOutputPathFor(folder, " Skiff "), folder + "/ Skiff .pko");
   EXPECT_FALSE(BoatNameProblem(std::string(252, 'a')).empty());
   EXPECT_TRUE(BoatNameProblem(std::string(251, 'a')).empty());
   EXPECT_FALSE(WizardOutputPathFor(folder, "../x"));

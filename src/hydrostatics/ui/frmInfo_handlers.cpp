@@ -244,15 +244,20 @@ void frmInfo::detect() {
       QApplication::restoreOverrideCursor();
     }
   };
+  DetectResult result;
   {
     Guard guard(*this, f);
     std::string start, end;
     const CalculationOptions options = DataWindowOptions(*this, start, end);
-    plankora::detect(d, options, [this, &f](const CalculationOutput& out) {
+    result = plankora::detect(d, options, [this, &f](const CalculationOutput& out) {
       ShowCalculationResults(P, out);
       RedrawSideTopBottom();
       QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
+  }
+  if (!result.Refused.empty()) {
+    platform::MsgBox(Q(result.Refused), platform::MsgButtons::OK, platform::MsgIcon::Exclamation, this);
+    return;
   }
   f.StartTimer1();
 }

@@ -26,6 +26,7 @@
 #include "shell/ui/Program.h"
 #include "shell/ui/Startup.h"
 #include "views/ui/ViewWindowsCommon.h"
+#include "views/ui/frmStationsView.h"
 
 namespace plankora {
 namespace {
@@ -195,6 +196,10 @@ void frmPreferences::Recompute() {
   f.drawBOTTOMVIEWSCREEN();
   // The X and Y read-out carries the unit too; its point is written again.
   RefreshCursorReadout(P);
+  // So does the stations window's station box, which the recompute writes
+  // only while the Data window is shown: left alone it would keep the old
+  // unit through the next Open.
+  P.stationsView().Text1->setText(StationPositionText(P.design));
 }
 
 void frmPreferences::OptCm_Click() {

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "platform/PictureBox.h"
@@ -43,6 +44,7 @@ frmStationsView::frmStationsView(Program& program)
     w->raise();  // the stepper sits in front of the pictures
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+  Text1->installEventFilter(this);
   for (PictureBox* pic : {FrontView, SectionEdit}) {
     connect(pic, &PictureBox::MouseMove, this, [this](int, int, double x, double y) { Picture_MouseMove(x, y); });
     connect(pic, &PictureBox::Click, this, [this] { ActivateView(P, kViewId); });
@@ -83,6 +85,18 @@ void frmStationsView::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Control) P.form1().raise();
   QWidget::keyPressEvent(e);
 }
+
+bool frmStationsView::eventFilter(QObject* watched, QEvent* e) {
+  // A text box has no click signal: a release of the left button over it is
+  // its click.
+  if (watched == Text1 && e->type() == QEvent::MouseButtonRelease) {
+    const auto* m = static_cast<QMouseEvent*>(e);
+    if (m->button() == Qt::LeftButton && Text1->rect().contains(m->position().toPoint())) Text1_Click();
+  }
+  return QWidget::eventFilter(watched, e);
+}
+
+void frmStationsView::Text1_Click() { ActivateView(P, kViewId); }
 
 void frmStationsView::Step(int delta) {
   Design& d = P.design;

@@ -28,6 +28,7 @@ class frmStationsView : public QWidget {
   void LayOut();
   void Command1_Click();
   void Command2_Click();
+  void Text1_Click();
   void Picture_MouseMove(double x, double y);
 
  protected:
@@ -35,6 +36,7 @@ class frmStationsView : public QWidget {
   void changeEvent(QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;  // Text1's clicks
 
  private:
   void Step(int delta);

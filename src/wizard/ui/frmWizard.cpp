@@ -190,6 +190,10 @@ void frmWizard::BuildPage0() {
 
 void frmWizard::BuildPage1() {
   QFrame* p = frmWizard1;
+  // Between the bow and stern headings, above the pictures.
+  frmWizard1Caption = MakeLabel(p, "frmWizard1Caption", "Select Bow and Stern Styles", 1500, 210, 4800, 300);
+  frmWizard1Caption->setAlignment(Qt::AlignCenter);
+  Bold(frmWizard1Caption);
   Label1 = MakeLabel(p, "Label1", "Bow", 270, 210, 1000);
   Label2 = MakeLabel(p, "Label2", "Stern", 6510, 210, 1000);
   auto picture = [p](const char* name, int left) {
@@ -565,21 +569,24 @@ void frmWizard::Command3_Click() {
       return;
     case DeckPageNext::Nothing: return;
   }
+  if (!CockpitFits()) return;
+  ShowPage(frmWizard2);
+  DrawWizardFrontView();
+}
+
+bool frmWizard::CockpitFits() {
+  const WizardState& s = State();
   const int code = s.DeckStyleCode;
   const bool recessed = code == 701 || code == 801 || code == 1601 || code == 1701;
   const bool cockpit = recessed || code == 7 || code == 8 || code == 16 || code == 17 || code == 907;
-  if (cockpit) {
-    // The cockpit generators need a cockpit that fits the boat.
-    const std::string problem =
-        CockpitBoxesProblem(txtCockpitLength->text().toStdString(), txtCockpitWidth->text().toStdString(),
-                            txtCockpitAftToCG->text().toStdString(), s, recessed);
-    if (!problem.empty()) {
-      platform::MsgBox(Q(problem), platform::MsgButtons::OK, platform::MsgIcon::Exclamation, this);
-      return;
-    }
-  }
-  ShowPage(frmWizard2);
-  DrawWizardFrontView();
+  if (!cockpit) return true;
+  // The cockpit generators need a cockpit that fits the boat.
+  const std::string problem =
+      CockpitBoxesProblem(txtCockpitLength->text().toStdString(), txtCockpitWidth->text().toStdString(),
+                          txtCockpitAftToCG->text().toStdString(), s, recessed);
+  if (problem.empty()) return true;
+  platform::MsgBox(Q(problem), platform::MsgButtons::OK, platform::MsgIcon::Exclamation, this);
+  return false;
 }
 
 void frmWizard::Command5_Click() { ShowPage(frmWizard15); }

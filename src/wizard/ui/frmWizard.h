@@ -142,7 +142,8 @@ class frmWizard : public QWidget {
   std::array<std::array<Point3D, 5>, 3> PlanOutline{}, PlanOutlineMirror{};
   std::array<Point3D, 7> Opening{};
 
-  // Page 1: bow and stern styles, sizes.
+  // Page 1: bow and stern styles, sizes, under the page's caption.
+  QLabel* frmWizard1Caption = nullptr;
   QLabel *Label1 = nullptr, *Label2 = nullptr;
   PictureBox *picBowStandard = nullptr, *picBowTransom = nullptr, *picBowCurved = nullptr;
   PictureBox *picSternStandard = nullptr, *picSternTransom = nullptr, *PicSternCurved = nullptr;
@@ -202,6 +203,9 @@ class frmWizard : public QWidget {
   void ShowPage(QFrame* page);
   void DrawEndPictures();
   void CloseWizard();
+  // For a deck style with a cockpit: whether the cockpit boxes give a cockpit
+  // that fits the boat as it now stands; says why not in a message box.
+  bool CockpitFits();
   std::string ProgramFolder() const;
 
   Program& P;

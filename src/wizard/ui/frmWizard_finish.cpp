@@ -44,6 +44,9 @@ void frmWizard::FinishWizard() {
 
   WizardState& s = State();
   SyncControls();
+  // The front view may have narrowed the sheer since the deck-style page
+  // checked the cockpit: a cockpit wider than the boat is refused here too.
+  if (!CockpitFits()) return;
   P.design.CurrentSeat = 0;
   PrepareFinish(s);
   // The generators read the wizard's own kayak, which the hidden import may

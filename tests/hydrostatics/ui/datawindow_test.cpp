@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "hydrostatics/calculations.h"
@@ -322,6 +323,30 @@ TEST_F(DataWindow, SearchFindsTheLoadAfterANegativeOneLeftTheLineBelowTheKeel) {
   EXPECT_GT(p.design.WaterLevel, p.design.Hydro.HullBottom);
   EXPECT_LT(p.design.WaterLevel, p.design.Hydro.HullTop);
   EXPECT_EQ(w.txtWaterLevel->text(), Q(FormatRounded(p.design.WaterLevel, 5)));
+}
+
+// A cargo the hull cannot float: Detect says so and the water line stays.
+TEST_F(DataWindow, DetectRefusesALoadTheHullCannotCarry) {
+  for (const char* cargo : {"20000", "1e308"}) {
+    SCOPED_TRACE(cargo);
+    program_.reset();  // one program at a time holds the single-copy lock
+    platform::Script::Reset();
+    Program& p = StartWith("tandem.pko");
+    frmInfo& w = p.info();
+    w.Form_Activate();
+    w.txtCargoWeight->setText(cargo);
+    w.SetCargoWeight();
+    ASSERT_EQ(p.design.CargoWeight, std::stod(cargo));
+    const double level = p.design.WaterLevel;
+    const QString shown = w.txtWaterLevel->text();
+    ASSERT_TRUE(platform::Script::Messages().empty());
+    w.cmdDetect->click();
+    ASSERT_EQ(platform::Script::Messages().size(), 1u);
+    EXPECT_TRUE(platform::Script::Messages()[0].Text.startsWith("The hull cannot carry this load"))
+        << platform::Script::Messages()[0].Text.toStdString();
+    EXPECT_EQ(p.design.WaterLevel, level);
+    EXPECT_EQ(w.txtWaterLevel->text(), shown);
+  }
 }
 
 TEST_F(DataWindow, BoxesSetByCodeRunTheirHandlers) {

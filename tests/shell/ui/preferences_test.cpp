@@ -1,10 +1,14 @@
+#include <QAction>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
+#include "hydrostatics/ui/frmInfo.h"
 #include "shell/prefs.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/frmPreferences.h"
+#include "views/ui/frmStationsView.h"
 #include "shell_fixture.h"
 
 namespace plankora::testing {
@@ -216,6 +220,37 @@ TEST_F(Preferences, EntriesThatAreNoNumbersKeepTheirSettings) {
   EXPECT_EQ(p.design.Prefs.NumButtocks, 3);
   EXPECT_EQ(p.design.StitchLength, 4);
   EXPECT_TRUE(MessagesShown().contains(kStationsMessage));
+}
+
+// The stations window's station box changes unit with the preferences even
+// while the Data window is hidden, and keeps it through the next Open.
+TEST_F(Preferences, StationBoxFollowsTheUnitsThroughTheNextOpen) {
+  Program& p = Start();
+  Form1& f = p.form1();
+  auto open = [&](const char* fixture) {
+    Script::QueueDialogAnswer({true, QString::fromStdString(std::string(PLANKORA_FIXTURES) + "/" + fixture), 1,
+                               false});
+    f.Open->trigger();
+  };
+  auto setUnits = [&](QRadioButton* frmPreferences::*option) {
+    f.preferences->trigger();
+    frmPreferences& w = p.preferences();
+    (w.*option)->click();
+    w.Command1->click();
+  };
+  QLineEdit* box = p.stationsView().Text1;
+  open("minimal.pko");
+  if (!p.info().isVisible()) f.ViewData->trigger();
+  setUnits(&frmPreferences::OptCm);
+  EXPECT_TRUE(box->text().endsWith(" cm")) << box->text().toStdString();
+  f.ViewData->trigger();
+  ASSERT_FALSE(p.info().isVisible());
+  setUnits(&frmPreferences::OptInches);
+  EXPECT_TRUE(box->text().endsWith("\"")) << box->text().toStdString();
+  open("tandem.pko");
+  EXPECT_TRUE(box->text().endsWith("\"")) << box->text().toStdString();
+  setUnits(&frmPreferences::OptCm);
+  EXPECT_TRUE(box->text().endsWith(" cm")) << box->text().toStdString();
 }
 
 }  // namespace

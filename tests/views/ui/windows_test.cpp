@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "../../geometry/test_hulls.h"
@@ -14,6 +15,7 @@
 #include "platform/PictureBox.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/Program.h"
+#include "shell/ui/ViewLayouts.h"
 #include "views/colour.h"
 #include "views/ui/frmBottomView.h"
 #include "views/ui/frmRightView.h"
@@ -217,6 +219,21 @@ TEST(StationsWindowStepper, LayoutHalvesTheWindow) {
   // 500 twips (33 pixels) or less: nothing is laid out.
   w.resize(30, 300);
   EXPECT_EQ(w.FrontView->width(), 200);
+}
+
+// A click on either picture or on the station box makes the stations window
+// the most recently activated view.
+TEST(StationsWindowStepper, ClicksActivateTheView) {
+  Session s;
+  frmStationsView& w = s.P.stationsView();
+  for (QWidget* target : {static_cast<QWidget*>(w.FrontView), static_cast<QWidget*>(w.SectionEdit),
+                          static_cast<QWidget*>(w.Text1)}) {
+    SCOPED_TRACE(target->objectName().toStdString());
+    ActivateView(s.P, 1);
+    ASSERT_EQ(s.P.Layout.ViewOrder[1], 1);
+    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(target->width() / 2, target->height() / 2));
+    EXPECT_EQ(s.P.Layout.ViewOrder[1], frmStationsView::kViewId);
+  }
 }
 
 TEST(RecomputeRun, TimerRunDrawsEveryView) {

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,6 +116,29 @@ TEST_F(Wizard, MenuOpensPageZeroAndCancelGivesTheMainWindowBack) {
   EXPECT_EQ(w.txtFileName->text(), "Skiff");
   EXPECT_EQ(w.cmbStern->currentIndex(), 0);
   EXPECT_FALSE(w.picSternStandard->isHidden());
+}
+
+// The size page carries its heading, whole in the font the machine gives it
+// and clear of the page's other controls.
+TEST_F(Wizard, SizePageShowsItsHeading) {
+  Program& p = Start();
+  frmWizard& w = Open(p);
+  w.Command6_Click();
+  ASSERT_EQ(w.CurrentPage(), 1);
+  QLabel* heading = nullptr;
+  for (QLabel* l : w.Pages->currentWidget()->findChildren<QLabel*>())
+    if (l->text() == "Select Bow and Stern Styles") heading = l;
+  ASSERT_NE(heading, nullptr);
+  EXPECT_TRUE(heading->isVisible());
+  const QFontMetrics m = heading->fontMetrics();
+  EXPECT_LE(m.horizontalAdvance(heading->text()), heading->contentsRect().width());
+  EXPECT_LE(m.height(), heading->contentsRect().height());
+  const QWidget* page = heading->parentWidget();
+  EXPECT_TRUE(page->rect().contains(heading->geometry()));
+  for (QWidget* other : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (other == heading || !other->isVisible()) continue;
+    EXPECT_FALSE(other->geometry().intersects(heading->geometry())) << other->objectName().toStdString();
+  }
 }
 
 TEST_F(Wizard, APageChangeLetsGoOfADeckHandle) {
@@ -333,6 +357,7 @@ TEST_F(Wizard, ImportedKayakGeneratorLoadsNothing) {
   Program& p = Start();
   frmWizard& w = Open(p);
   w.Command6_Click();
+  w.Command2_Click();  // the starting shape: the cockpit fits it
   p.Wizard.DeckStyleCode = 907;
   w.FinishWizard();
   EXPECT_TRUE(std::filesystem::exists(p.ProgramFolder() / "Design 1.pko"));
@@ -414,7 +439,7 @@ TEST_F(Wizard, ImportedKayakFromADesignFileHasADeckPage) {
 TEST_F(Wizard, NamesThatLeaveTheFolderAreRefused) {
   Program& p = Start();
   frmWizard& w = Open(p);
-  for (const char* name : {"../x", "", "..", "a/b"}) {
+  for (const char* name : {"../x", "", "   ", "..", "a/b"}) {
     platform::Script::Reset();
     w.txtFileName->setText(QString::fromUtf8(name));
     w.Command6_Click();
@@ -518,6 +543,51 @@ TEST_F(Wizard, CockpitBoxesAreCheckedBeforeTheFrontView) {
   w.optCoveredDeck->click();
   w.Command3_Click();
   EXPECT_EQ(w.CurrentPage(), 3);
+}
+
+// The front view can narrow the sheer after the deck-style page let the
+// cockpit through: the finish checks again and writes nothing.
+TEST_F(Wizard, CockpitNarrowedOnTheFrontViewIsRefusedAtTheFinish) {
+  struct Case {
+    QRadioButton* frmWizard::*style;
+    QRadioButton* frmWizard::*origin;
+    int code;
+  };
+  const Case cases[] = {{&frmWizard::optOneCockpit, &frmWizard::optCenterline, 7},
+                        {&frmWizard::optOneCockpit, &frmWizard::optEdge, 8},
+                        {&frmWizard::optOneRecessedCockpit, &frmWizard::optCenterline, 701},
+                        {&frmWizard::optOneRecessedCockpit, &frmWizard::optEdge, 801}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    program_.reset();  // one program at a time holds the single-copy lock
+    platform::Script::Reset();
+    Program& p = Start();
+    frmWizard& w = Open(p);
+    ToDeckPage(w);
+    (w.*c.style)->click();
+    (w.*c.origin)->click();
+    ASSERT_EQ(p.Wizard.DeckStyleCode, c.code);
+    w.Command3_Click();
+    ASSERT_EQ(w.CurrentPage(), 3);
+    ASSERT_TRUE(platform::Script::Messages().empty());
+    // hp1 dragged in to a half-breadth of 7": a 14" sheer for the 18" cockpit.
+    WizardState& s = p.Wizard;
+    PictureBox* b = w.picWizardFrontView;
+    emit b->MouseMove(0, 0, s.hp1.Z, s.hp1.Y);
+    emit b->MouseDown(1, 0, 0, 0);
+    emit b->MouseMove(1, 0, 7.0, s.hp1.Y);
+    emit b->MouseUp(1, 0, 0, 0);
+    ASSERT_EQ(s.hp1.Z, 7.0);
+    w.Command4_Click();
+    ASSERT_EQ(w.CurrentPage(), 4);
+    w.Command8_Click();
+    EXPECT_EQ(LastMessage(), "Cockpit width cannot be greater than kayak width");
+    EXPECT_FALSE(std::filesystem::exists(p.ProgramFolder() / "Design 1.pko"));
+    EXPECT_FALSE(p.design.DesignOpen);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.CurrentPage(), 4);
+    EXPECT_FALSE(p.form1().isEnabled());
+  }
 }
 
 }  // namespace

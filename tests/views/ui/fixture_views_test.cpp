@@ -113,7 +113,7 @@ TEST(FixtureViews, WaterlineOutlineAndCentreLines) {
   // The LCB line crosses the whole side view: probe well above the hull.
   int lcb = 0;
   const ViewState& s = d.SideViewState;
-  for (double y = s.ExtentY.Bottom; y < s.ExtentY.Top; y += 0.1) lcb += NearColour(f.side, d.Hydro.LCBPosition, y, RGB(225, 0, 0), 0);
+  for (double y = s.ExtentY.Bottom; y < s.ExtentY.Top; y += 0.1) lcb += NearColour(f.side, d.Hydro.LCBPosition, y, RGB(225, 0, 0));
   EXPECT_GT(lcb, 10);
   // The water line shows in the bottom view where it crosses below the gunnel.
   const auto& w = d.Hydro.BottomWaterline;

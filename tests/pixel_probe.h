@@ -13,13 +13,14 @@
 
 namespace plankora::testing {
 
-// Whether the pixel at the point, or one of the eight round it, shows the
-// colour: a line drawn through the point is found whichever way its pixels
-// were rounded.
-inline bool Near(PictureBox& pic, double x, double y, int colour) {
+// Whether the pixel at the point, or one within `reach` pixels of it, shows
+// the colour: a line drawn through the point is found whichever way its
+// pixels were rounded (a sloped line's pixels may stand one off the point
+// already, so probe it with a reach of 2).
+inline bool Near(PictureBox& pic, double x, double y, int colour, int reach = 1) {
   const QPoint p = pic.ToPixel(x, y);
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx)
+  for (int dy = -reach; dy <= reach; ++dy)
+    for (int dx = -reach; dx <= reach; ++dx)
       if (pic.PixelColor(p.x() + dx, p.y() + dy) == colour) return true;
   return false;
 }

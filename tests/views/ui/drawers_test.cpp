@@ -381,7 +381,7 @@ TEST(PlanViews, HalfAngleTriangles) {
   ASSERT_TRUE(views::drawBOTTOMVIEWSCREEN(d, p.pic, sw));
   EXPECT_TRUE(p.Near(30, 0, RGB(255, 0, 0)));
   EXPECT_TRUE(p.Near(144, 4, RGB(255, 0, 0)));  // the exit triangle's upright
-  EXPECT_TRUE(p.Near(162, 4, RGB(255, 0, 0)));  // its slanted side, halfway
+  EXPECT_TRUE(plankora::testing::Near(p.pic, 162, 4, RGB(255, 0, 0), 2));  // its slanted side, halfway
 }
 
 // Every drawer stops quietly on a damaged design: it reports the failure,

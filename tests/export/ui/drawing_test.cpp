@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "../../pixel_probe.h"
 #include "export/ui/PlansImageDrawing.h"
 #include "platform/PictureBox.h"
 
@@ -19,16 +20,19 @@ struct Canvas {
     pic.resize(432, 432);
     pic.Scale(-1, 5, 5, -1);
   }
-  bool Black(double x, double y) {
-    const int c = pic.PixelColor(static_cast<int>(std::lround((x + 1) * 72)), static_cast<int>(std::lround((5 - y) * 72)));
-    return c == RGB(0, 0, 0);
-  }
-  // Black pixels in the column of sheet x between sheet heights y0 > y1.
+  // Black at sheet (x, y) or a pixel next to it, so that a line's rounding
+  // to its pixels cannot decide.
+  bool Black(double x, double y) { return testing::Near(pic, x, y, RGB(0, 0, 0)); }
+  // Rows between sheet heights y0 > y1 with black in the column of sheet x or
+  // a column next to it.
   int BlackInColumn(double x, double y0, double y1) {
     const int px = static_cast<int>(std::lround((x + 1) * 72));
     int n = 0;
-    for (int py = static_cast<int>(std::lround((5 - y0) * 72)); py <= std::lround((5 - y1) * 72); ++py)
-      n += pic.PixelColor(px, py) == RGB(0, 0, 0);
+    for (int py = static_cast<int>(std::lround((5 - y0) * 72)); py <= std::lround((5 - y1) * 72); ++py) {
+      bool black = false;
+      for (int dx = -1; dx <= 1; ++dx) black = black || pic.PixelColor(px + dx, py) == RGB(0, 0, 0);
+      n += black;
+    }
     return n;
   }
   // Black pixels within 6 pixels of sheet (x, y).

@@ -74,8 +74,13 @@ TEST_F(ShownDataWindow, FitsNearItsDesignedWidthWithEveryTabReadable) {
     SCOPED_TRACE(metric ? "metric" : "English");
     Program& p = StartWith("tandem.pko", metric);
     frmInfo& w = p.info();
-    // The start-up placement, due kFramePlacementDelayMs after the start, is done.
-    WaitFor([] { return false; }, Form1::kFramePlacementDelayMs + 200);
+    // The start-up placement, due kFramePlacementDelayMs after the start, is
+    // done: a timer of the same delay armed now falls due after it, and
+    // timers fire in the order they fall due, however late the machine
+    // gets to them.
+    bool placed = false;
+    QTimer::singleShot(Form1::kFramePlacementDelayMs, Qt::PreciseTimer, &p.form1(), [&placed] { placed = true; });
+    ASSERT_TRUE(WaitFor([&placed] { return placed; }));
     p.form1().ViewData->trigger();
     ASSERT_TRUE(w.isVisible());
     const platform::TwipsRect r = platform::WindowRectTwips(&w);

@@ -21,6 +21,7 @@
 
 #include "../../geometry/test_hulls.h"
 #include "../../hydrostatics/ui/program_fixture.h"
+#include "../../pixel_probe.h"
 #include "geometry/sections.h"
 #include "geometry/vectors.h"
 #include "plans/development.h"
@@ -53,6 +54,10 @@ int At(PictureBox& pic, double x, double y) {
   const QPoint p = pic.ToPixel(x, y);
   return pic.PixelColor(p.x(), p.y());
 }
+
+// The share of the handle disc (radius 1) about the sheet point (x, y) that
+// shows in a colour: over half where a handle is drawn, none where not.
+double Handle(PictureBox& pic, double x, double y, int colour = kHandle) { return DiscShare(pic, x, y, 1, colour); }
 
 TEST_F(PanelsWindow, QuickPreviewLoadsDisablesAndCloseGivesBack) {
   Program& p = StartWith("tandem.pko");
@@ -164,23 +169,22 @@ TEST_F(PanelsWindow, SheetShowsFrameHandlesAndItems) {
   EXPECT_EQ(d.SheetViewLeft, 0);
   EXPECT_EQ(d.SheetViewRight, static_cast<int>(std::lround(SheetBaseWidth(d.LengthScale))));
   // Tiled area and its corner handles.
-  EXPECT_EQ(At(pic, d.TileAreaCorner1.X, d.TileAreaCorner1.Y), kTiles);
-  EXPECT_EQ(At(pic, (d.TileAreaCorner1.X + d.TileAreaCorner2.X) / 2, d.TileAreaCorner2.Y), kTiles);
+  EXPECT_GT(Handle(pic, d.TileAreaCorner1.X, d.TileAreaCorner1.Y, kTiles), 0.5);
+  EXPECT_TRUE(Near(pic, (d.TileAreaCorner1.X + d.TileAreaCorner2.X) / 2, d.TileAreaCorner2.Y, kTiles));
   // Ruler ticks every inch, 2 long every foot; grid lines on the tiles.
-  EXPECT_EQ(At(pic, 24, 1.5), kBlack);
+  EXPECT_TRUE(Near(pic, 24, 1.5, kBlack));
   EXPECT_EQ(At(pic, 25, 1.5), kWhite);
-  EXPECT_EQ(At(pic, 18, 80.5), kGrid);
+  EXPECT_TRUE(Near(pic, 18, 80.5, kGrid));
   // A deck panel's handle.
-  const double hx = d.PanelSheetXs[1], hy = d.PanelSheetYs[1];
-  EXPECT_EQ(At(pic, hx - 0.5, hy - 0.5), kHandle);
+  EXPECT_GT(Handle(pic, d.PanelSheetXs[1], d.PanelSheetYs[1]), 0.5);
   // Hull panels show when ticked.
   const int hull = d.NumDeckPanels + 1;
-  EXPECT_NE(At(pic, d.PanelSheetXs[hull] - 0.5, d.PanelSheetYs[hull] - 0.5), kHandle);
+  EXPECT_EQ(Handle(pic, d.PanelSheetXs[hull], d.PanelSheetYs[hull]), 0);
   w.chkHull->setChecked(true);
-  EXPECT_EQ(At(pic, d.PanelSheetXs[hull] - 0.5, d.PanelSheetYs[hull] - 0.5), kHandle);
+  EXPECT_GT(Handle(pic, d.PanelSheetXs[hull], d.PanelSheetYs[hull]), 0.5);
   // The side view with its handle and its curves right of it.
   w.chkSideView->setChecked(true);
-  EXPECT_EQ(At(pic, d.SideViewSheetPos.X - 0.5, d.SideViewSheetPos.Y + 0.5), kHandle);
+  EXPECT_GT(Handle(pic, d.SideViewSheetPos.X, d.SideViewSheetPos.Y), 0.5);
 }
 
 TEST_F(PanelsWindow, MouseDragsPansAndARepaintNeverMovesTheSheet) {
@@ -195,7 +199,7 @@ TEST_F(PanelsWindow, MouseDragsPansAndARepaintNeverMovesTheSheet) {
   w.PanelView_MouseMove(1, 0, 100, 30);
   w.PanelView_MouseUp(1, 0, 100, 30);
   EXPECT_EQ(d.PanelSheetXs[2], 100);
-  EXPECT_EQ(At(*w.PanelView, 99.5, 29.5), kHandle);
+  EXPECT_GT(Handle(*w.PanelView, 100, 30), 0.5);
   // Middle-button pan by (10, 5).
   w.PanelView_MouseDown(4, 0, 50, 50);
   w.PanelView_MouseMove(4, 0, 40, 45);
@@ -350,19 +354,19 @@ TEST(SheetDrawer, WaterlineBulkheadAndAFailureThatStopsQuietly) {
   d.Hydro.BottomWaterline.assign(1001, 0.0);
   for (int i = 500; i <= 600; ++i) d.Hydro.TopWaterline[i] = 5;
   ASSERT_TRUE(drawpanels(pic, d, c, 100, 100));
-  EXPECT_EQ(At(pic, 110, 85), kBlack);
-  EXPECT_EQ(At(pic, 110, 75), kBlack);
-  EXPECT_NE(At(pic, 88, 85), kBlack);
+  EXPECT_TRUE(Near(pic, 110, 85, kBlack));
+  EXPECT_TRUE(Near(pic, 110, 75, kBlack));
+  EXPECT_FALSE(Near(pic, 88, 85, kBlack));
   // The bulkhead: handle on the centre line at the water, outline below.
-  EXPECT_EQ(At(pic, 150.5, 59.5), kHandle);
+  EXPECT_GT(Handle(pic, 150, 60), 0.5);
   // Damaged data: the panels' places are missing. The frame and the blocks
   // before the panels stay drawn.
   c.Deck = c.Hull = true;
   d.NumDeckPanels = 0;
   d.PanelSheetXs.resize(2);
   EXPECT_FALSE(drawpanels(pic, d, c, 100, 100));
-  EXPECT_EQ(At(pic, 150.5, 59.5), kHandle);
-  EXPECT_EQ(At(pic, 110, 85), kBlack);
+  EXPECT_GT(Handle(pic, 150, 60), 0.5);
+  EXPECT_TRUE(Near(pic, 110, 85, kBlack));
   // A scroll that leaves the 16-bit range draws nothing past the clear.
   d.SheetViewRight = 32767;
   EXPECT_FALSE(drawpanels(pic, d, c, 200, 100));
@@ -391,13 +395,13 @@ TEST(SheetDrawer, StitchMarksAndJointGaps) {
   d.PuzzleJoints = {PuzzleJoint{}, j};
   d.NumJoints = 1;
   ASSERT_TRUE(drawpanels(pic, d, c, 100, 100));
-  EXPECT_EQ(At(pic, 105, 30), kBlack);  // the joint's gap lines at the panel's place
+  EXPECT_TRUE(Near(pic, 105, 30, kBlack));  // the joint's gap lines at the panel's place
   const Point3D a = dp.TopLine[1], b = dp.TopLine[2];
   const double dx = a.X - b.X, dy = a.Y - b.Y, len = std::hypot(dx, dy);
-  EXPECT_EQ(At(pic, 5 + b.X + 0.25 * dy / len, 4 + b.Y - 0.25 * dx / len), kHandle);
+  EXPECT_TRUE(Near(pic, 5 + b.X + 0.25 * dy / len, 4 + b.Y - 0.25 * dx / len, kHandle));
   d.Panels[2].IsHull = 0;  // a deck panel's joint shows under "Deck Panels" only
   ASSERT_TRUE(drawpanels(pic, d, c, 100, 100));
-  EXPECT_NE(At(pic, 105, 30), kBlack);
+  EXPECT_FALSE(Near(pic, 105, 30, kBlack));
 }
 
 // A straight joint across panel q at station i, as Add Joint makes it.
@@ -440,17 +444,13 @@ TEST_F(PanelsWindow, PlatesInTheTreeAndOnTheSheet) {
   PictureBox& pic = *w.PanelView;
   const int q = d.NumPanels + 1;  // the last plate: a hull panel's whole
   ASSERT_EQ(d.Panels[d.Plates[q].PanelNo].IsHull, 1);
-  // Probed on the side of the handle away from the outline (a plate's
-  // bottom line lies on +Y, its mirrored twin's on -Y).
-  auto handle = [&](const Plate& pl) {
-    return At(pic, pl.Position.X - 0.6, pl.Position.Y + (&pl >= d.MirrorPlates.data() && &pl < d.MirrorPlates.data() + d.MirrorPlates.size() ? 0.6 : -0.6));
-  };
-  EXPECT_NE(handle(d.Plates[q]), kHandle);
+  auto handle = [&](const Plate& pl) { return Handle(pic, pl.Position.X, pl.Position.Y); };
+  EXPECT_EQ(handle(d.Plates[q]), 0);
   w.chkHullPlates->setChecked(true);
-  EXPECT_EQ(handle(d.Plates[q]), kHandle);
-  EXPECT_NE(handle(d.MirrorPlates[q]), kHandle);
+  EXPECT_GT(handle(d.Plates[q]), 0.5);
+  EXPECT_EQ(handle(d.MirrorPlates[q]), 0);
   w.chkMirrorHullPlates->setChecked(true);
-  EXPECT_EQ(handle(d.MirrorPlates[q]), kHandle);
+  EXPECT_GT(handle(d.MirrorPlates[q]), 0.5);
   // A plate dragged and turned, then the window closed and opened again:
   // it keeps its place and angle.
   const Point2D at = d.Plates[4].Position;

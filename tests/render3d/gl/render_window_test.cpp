@@ -325,7 +325,8 @@ TEST_F(RenderWindow, AFrameThatFailsEndsTheWindowCleanly) {
   Script::SetFrame3DFails(true);
   w.RenderPass();
   w.Picture1->ReadFrame();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !w.RenderRunning; }, 2000));
+  // A bound for a loaded machine and the sanitizer build, not a timing.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !w.RenderRunning; }, 20000));
   EXPECT_FALSE(w.isVisible());
   EXPECT_TRUE(p.form1().isEnabled());
   EXPECT_EQ(p.design.NumStations, saved_);

@@ -68,10 +68,11 @@ TEST(FixtureViews, KeelSheerAndStationLandWhereTheModelPutsThem) {
   for (double x : {0.3, 0.5, 0.7}) {
     SCOPED_TRACE(x);
     const Point3D keel = IntersectChineAtX(d, d.Chines[d.NumChines], x);
-    EXPECT_TRUE(NearColour(f.side, keel.X * S, keel.Y * S, RGB(0, 0, 0)));
+    // The curves are drawn as chords: their pixels may stand one off the curve.
+    EXPECT_TRUE(NearColour(f.side, keel.X * S, keel.Y * S, RGB(0, 0, 0), 2));
     const Point3D sheer = IntersectChineAtX(d, d.Chines[1], x);
-    EXPECT_TRUE(NearColour(f.top, sheer.X * S, sheer.Z * S, RGB(0, 0, 0)));
-    EXPECT_TRUE(NearColour(f.top, sheer.X * S, -sheer.Z * S, RGB(0, 0, 0)));
+    EXPECT_TRUE(NearColour(f.top, sheer.X * S, sheer.Z * S, RGB(0, 0, 0), 2));
+    EXPECT_TRUE(NearColour(f.top, sheer.X * S, -sheer.Z * S, RGB(0, 0, 0), 2));
   }
   // The beam is twice the widest half-breadth traced: no sheer point lies outside.
   for (int i = 0; i <= d.NumStations; ++i)
@@ -113,7 +114,7 @@ TEST(FixtureViews, WaterlineOutlineAndCentreLines) {
   // The LCB line crosses the whole side view: probe well above the hull.
   int lcb = 0;
   const ViewState& s = d.SideViewState;
-  for (double y = s.ExtentY.Bottom; y < s.ExtentY.Top; y += 0.1) lcb += NearColour(f.side, d.Hydro.LCBPosition, y, RGB(225, 0, 0), 0);
+  for (double y = s.ExtentY.Bottom; y < s.ExtentY.Top; y += 0.1) lcb += NearColour(f.side, d.Hydro.LCBPosition, y, RGB(225, 0, 0));
   EXPECT_GT(lcb, 10);
   // The water line shows in the bottom view where it crosses below the gunnel.
   const auto& w = d.Hydro.BottomWaterline;

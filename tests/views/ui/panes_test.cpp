@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include "../../geometry/test_hulls.h"
+#include "../../pixel_probe.h"
 #include "geometry/sections.h"
 #include "platform/PictureBox.h"
 #include "platform/twips.h"
@@ -110,7 +111,7 @@ TEST(MainWindowPanes, ArrangementByMode) {
       {3, false, 0, 0, 7, true},             {7, false, 0, 0, 0, false}, {0, true, 0, 0, 0, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "mode " << c.mode << (c.minimised ? " minimised" : ""));
+    SCOPED_TRACE(::testing::Message() << "mode " << c.mode << (c.minimised ? " minimised" : ""));
     Session s;
     Form1& f = s.F;
     f.setAttribute(Qt::WA_DontShowOnScreen);
@@ -205,7 +206,7 @@ TEST(CombinedDrawer, ScrollBarsByModeAndZoom) {
       {0, 1, {false, false, false}, 0}, {2, 0.5, {false, false, false}, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " zoom " << c.zoom);
+    SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " zoom " << c.zoom);
     Session s;
     Form1& f = s.F;
     for (PictureBox* p : {f.RightView, f.TopView, f.BottomView}) p->resize(673, 161);
@@ -239,7 +240,7 @@ TEST(SideViewDrawer, SidePaneScrollBarsByModeAndZoom) {
       {0, 1, true, false, 0},  {1, 0.75, true, false, 0}, {7, 0.5, true, false, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " zoom " << c.zoom << " before " << c.before);
+    SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " zoom " << c.zoom << " before " << c.before);
     bool pendingRan = false;
     Session s;
     Form1& f = s.F;
@@ -393,10 +394,9 @@ TEST(CombinedDrawer, CurrentStationChainOnTheStationsWindowsSection) {
   const Station& st = d.Stations[d.CurrentStation];
   const double L = d.LengthScale;
   // The line across at chine 1 and its mirror, in the section's own scale.
-  for (double side : {1.0, -1.0}) {
-    const QPoint p = section.ToPixel(side * 0.5 * L * st.Points[1].Z, L * st.Points[1].Y);
-    EXPECT_EQ(section.PixelColor(p.x(), p.y()), RGB(0, 0, 0)) << side;
-  }
+  for (double side : {1.0, -1.0})
+    EXPECT_TRUE(plankora::testing::Near(section, side * 0.5 * L * st.Points[1].Z, L * st.Points[1].Y, RGB(0, 0, 0)))
+        << side;
 }
 
 namespace {
@@ -416,11 +416,7 @@ struct Drawing : Session {
     return pic.PixelColor(p.x(), p.y());
   }
   static bool Near(PictureBox& pic, double x, double y, int colour) {
-    const QPoint p = pic.ToPixel(x, y);
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx)
-        if (pic.PixelColor(p.x() + dx, p.y() + dy) == colour) return true;
-    return false;
+    return plankora::testing::Near(pic, x, y, colour);
   }
 };
 
@@ -627,7 +623,7 @@ TEST(CombinedDrawer, TransomsAndCompartmentsInTheSidePane) {
       {0, 1, 1, true, true}, {1, 2, 1, true, false}, {1, 1, 0, true, true}, {2, 1, 1, false, false}};
   const int green = RGB(0, 128, 0), handle = RGB(255, 255, 200);
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " zoom " << c.zoom << " compartments "
+    SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " zoom " << c.zoom << " compartments "
                                     << c.compartments);
     Drawing s;
     Design& d = s.d;

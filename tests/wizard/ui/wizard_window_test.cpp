@@ -21,6 +21,7 @@
 #include <sstream>
 
 #include "../../hydrostatics/ui/program_fixture.h"
+#include "../../pixel_probe.h"
 #include "hydrostatics/ui/frmInfo.h"
 #include "model/designfile.h"
 #include "platform/PictureBox.h"
@@ -222,8 +223,7 @@ TEST_F(Wizard, FrontViewDrawsDividesAndDrags) {
   EXPECT_EQ(s.BowChinePoints.size(), 21u);
   // hp1 is drawn blue at its place (its centre carries the lines to it).
   PictureBox* b = w.picWizardFrontView;
-  const QPoint at = b->ToPixel(s.hp1.Z + s.HandleRadius * 0.6, s.hp1.Y);
-  EXPECT_EQ(b->PixelColor(at.x(), at.y()), RGB(0, 0, 255));
+  EXPECT_GT(DiscShare(*b, s.hp1.Z, s.hp1.Y, s.HandleRadius, RGB(0, 0, 255)), 0.5);
 
   // Press where the pointer last moved (on hp1), drag, release.
   emit b->MouseMove(0, 0, s.hp1.Z, s.hp1.Y);

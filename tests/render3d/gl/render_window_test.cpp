@@ -11,6 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -218,6 +219,49 @@ TEST_F(RenderWindow, FramesShowTheLayersInTheDevicesColourOrder) {
   QTest::mouseRelease(w.Picture1, Qt::LeftButton, {}, QPoint(300, 160));
   EXPECT_NE(w.Picture1->ReadFrame(), hull);
   w.CmdExit->click();
+}
+
+// Every opening of the window shows the same hull: also the first one, when
+// the main window's recompute is still pending (an edit or File > Open just
+// before the command), and whether the drawing program is compiled from its
+// source or loaded from Qt's shader cache.
+TEST_F(RenderWindow, EveryOpeningShowsTheSameFrame) {
+  Program& p = StartWith("full.pko");
+  struct Opening {
+    QImage frame;
+    std::vector<LitVertex> strips;
+    int stations = 0;
+  };
+  auto open = [&] {
+    p.form1().Render3D_Click();
+    frmRender& w = p.render();
+    EXPECT_TRUE(w.RenderRunning);
+    Opening o;
+    o.frame = Frame(w);
+    for (const auto& strip : w.Mesh.PanelStrips) o.strips.insert(o.strips.end(), strip.begin(), strip.end());
+    o.stations = p.design.NumStations;
+    w.CmdExit->click();
+    QCoreApplication::processEvents();
+    return o;
+  };
+  struct CacheSwitch {
+    ~CacheSwitch() { QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache, false); }
+  } restore;
+  p.form1().StartTimer1();
+  const Opening first = open();  // stores the program when it is not there yet
+  QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache, true);
+  const Opening compiled = open();
+  QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache, false);
+  const Opening cached = open();
+  ASSERT_FALSE(first.frame.isNull());
+  EXPECT_NE(first.frame.pixel(first.frame.width() / 2, first.frame.height() / 2) & 0xFFFFFF, 0xAABBCCu);
+  for (const Opening* o : {&compiled, &cached}) {
+    EXPECT_EQ(o->stations, first.stations);
+    ASSERT_EQ(o->strips.size(), first.strips.size());
+    EXPECT_EQ(std::memcmp(o->strips.data(), first.strips.data(), first.strips.size() * sizeof(LitVertex)), 0);
+    ASSERT_EQ(o->frame.size(), first.frame.size());
+    EXPECT_TRUE(o->frame == first.frame);
+  }
 }
 
 TEST_F(RenderWindow, RepeatedExportsWriteTheSameFilesAndKeepTheStationCount) {

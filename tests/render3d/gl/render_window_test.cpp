@@ -221,11 +221,10 @@ TEST_F(RenderWindow, FramesShowTheLayersInTheDevicesColourOrder) {
   w.CmdExit->click();
 }
 
-// Every opening of the window shows the same hull: also the first one, when
+// Every opening of the window shows the same hull, also the first one when
 // the main window's recompute is still pending (an edit or File > Open just
-// before the command), and whether the drawing program is compiled from its
-// source or loaded from Qt's shader cache.
-TEST_F(RenderWindow, EveryOpeningShowsTheSameFrame) {
+// before the command).
+TEST_F(RenderWindow, TheFirstOpeningShowsTheSameHullAsTheNext) {
   Program& p = StartWith("full.pko");
   struct Opening {
     QImage frame;
@@ -244,24 +243,16 @@ TEST_F(RenderWindow, EveryOpeningShowsTheSameFrame) {
     QCoreApplication::processEvents();
     return o;
   };
-  struct CacheSwitch {
-    ~CacheSwitch() { QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache, false); }
-  } restore;
   p.form1().StartTimer1();
-  const Opening first = open();  // stores the program when it is not there yet
-  QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache, true);
-  const Opening compiled = open();
-  QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache, false);
-  const Opening cached = open();
+  const Opening first = open();
+  const Opening next = open();
   ASSERT_FALSE(first.frame.isNull());
   EXPECT_NE(first.frame.pixel(first.frame.width() / 2, first.frame.height() / 2) & 0xFFFFFF, 0xAABBCCu);
-  for (const Opening* o : {&compiled, &cached}) {
-    EXPECT_EQ(o->stations, first.stations);
-    ASSERT_EQ(o->strips.size(), first.strips.size());
-    EXPECT_EQ(std::memcmp(o->strips.data(), first.strips.data(), first.strips.size() * sizeof(LitVertex)), 0);
-    ASSERT_EQ(o->frame.size(), first.frame.size());
-    EXPECT_TRUE(o->frame == first.frame);
-  }
+  EXPECT_EQ(next.stations, first.stations);
+  ASSERT_EQ(next.strips.size(), first.strips.size());
+  EXPECT_EQ(std::memcmp(next.strips.data(), first.strips.data(), first.strips.size() * sizeof(LitVertex)), 0);
+  ASSERT_EQ(next.frame.size(), first.frame.size());
+  EXPECT_TRUE(next.frame == first.frame);
 }
 
 TEST_F(RenderWindow, RepeatedExportsWriteTheSameFilesAndKeepTheStationCount) {

@@ -33,7 +33,7 @@ namespace {
 
 using namespace plankora;
 
-constexpr int kPresentWaitMs = 10000;
+constexpr int kPresentWaitMs = 5000;
 
 // Runs events until `presented` passes `before`, at most kPresentWaitMs;
 // false when no frame came.
@@ -65,7 +65,7 @@ void BM_RenderFrame1200x700(benchmark::State& state) {
   picture.resize(1200, 700);
   picture.show();
   if (!picture.Create()) {
-    state.SkipWithError("no OpenGL context");
+    state.SkipWithError("no OpenGL context (run under Xvfb with QT_QPA_PLATFORM=xcb, as scripts/bench.sh does)");
     return;
   }
   picture.FrameSource = [&](FrameList& out) { BuildFrame(d, m, all, out); };
@@ -90,7 +90,9 @@ void BM_RenderFrame1200x700(benchmark::State& state) {
   state.counters["presented"] = frames;
   state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_RenderFrame1200x700)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
+// The count follows the frame time (about a second of frames), so a slow
+// presentation still ends soon.
+BENCHMARK(BM_RenderFrame1200x700)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 // Counts the frames presented by every 3D picture that is shown and keeps
 // the time of the last one, so that the window's own picture (made inside

@@ -255,6 +255,32 @@ TEST_F(RenderWindow, TheFirstOpeningShowsTheSameHullAsTheNext) {
   EXPECT_TRUE(next.frame == first.frame);
 }
 
+// The window is presented while it sets up, before its loop runs: that
+// first frame already shows the loop's first view.
+TEST_F(RenderWindow, TheFirstFramePresentedShowsTheFirstView) {
+  Program& p = StartWith("full.pko");
+  // Reads the picture back when it presents its first frame.
+  struct FirstFrame : QObject {
+    QImage image;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Show)
+        if (auto* pic = qobject_cast<platform::Device3D*>(o))
+          connect(pic, &QOpenGLWidget::frameSwapped, this, [this, pic] {
+            if (image.isNull()) image = pic->ReadFrame();
+          });
+      return false;
+    }
+  } first;
+  qApp->installEventFilter(&first);
+  p.form1().Render3D_Click();
+  qApp->removeEventFilter(&first);
+  frmRender& w = p.render();
+  ASSERT_TRUE(w.RenderRunning);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !first.image.isNull(); }, 5000));
+  EXPECT_TRUE(first.image == Frame(w));
+  w.CmdExit->click();
+}
+
 TEST_F(RenderWindow, RepeatedExportsWriteTheSameFilesAndKeepTheStationCount) {
   frmRender& w = Open3D();
   Program& p = *program_;

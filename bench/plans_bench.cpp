@@ -30,6 +30,29 @@ void BM_DevelopPanelsHighQuality(benchmark::State& state) {
 }
 BENCHMARK(BM_DevelopPanelsHighQuality)->Unit(benchmark::kMillisecond);
 
+// The first development after the design is opened, what "High Quality
+// Panels" makes the user wait for: the plates are created rather than
+// refreshed and every array of the development is allocated anew. Each
+// repetition opens the design afresh (a copy of the template as New built
+// it) outside the timed part.
+void BM_DevelopPanelsHighQualityFirst(benchmark::State& state) {
+  const Design base = LargestAtPrintStations();
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      Design fresh = base;
+      state.ResumeTiming();
+      DevelopResult r = DevelopPanels(fresh);
+      benchmark::DoNotOptimize(r);
+      state.PauseTiming();
+    }  // the design is freed outside the timed part too
+    state.ResumeTiming();
+  }
+  state.counters["panels"] = base.NumPanels;
+  state.counters["stations"] = base.NumStations;
+}
+BENCHMARK(BM_DevelopPanelsHighQualityFirst)->Unit(benchmark::kMillisecond);
+
 // The fold as it reads, every earlier point turned at every triangle: the
 // cost the composed turns replace.
 void BM_LiteralFoldHighQuality(benchmark::State& state) {

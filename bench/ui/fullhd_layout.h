@@ -7,12 +7,16 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QWidget>
+#include <filesystem>
+#include <memory>
+#include <QTemporaryDir>
 #include <vector>
 
 #include "model/ui/frmNew.h"
 #include "platform/PictureBox.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/Program.h"
+#include "shell/ui/Startup.h"
 #include "views/ui/frmBottomView.h"
 #include "views/ui/frmRightView.h"
 #include "views/ui/frmStationsView.h"
@@ -24,6 +28,16 @@ namespace plankora::fullhd {
 // 0..2: the single-cockpit kayak with 4, 6 or 8 hull panels; 3: the two-cockpit one.
 constexpr int kTemplates = 4;
 constexpr const char* kTemplateNames[kTemplates] = {"nkpko22", "nkpko32", "nkpko42", "ntpko"};
+
+// The program as started with its folder and lock file in `dir` and the
+// shipped files (the templates) from `data`.
+inline std::unique_ptr<Program> StartIn(const QTemporaryDir& dir, const std::filesystem::path& data) {
+  StartOptions o;
+  o.ProgramFolder = std::filesystem::path(dir.filePath("home").toStdString());
+  o.ShippedData = data;
+  o.LockFile = dir.filePath("plankora.lock");
+  return Main(o);
+}
 
 // Builds template `templ` through the New dialog.
 inline void NewTemplate(Program& p, int templ) {

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 
+#include "fullhd_layout.h"
 #include "geometry/sections.h"
 #include "hydrostatics/calculations.h"
 #include "model/ui/frmNew.h"
@@ -28,17 +29,10 @@ struct PaneSession {
   int anchor = -1;
 
   PaneSession() {
-    StartOptions o;
-    o.ProgramFolder = std::filesystem::path(dir.filePath("home").toStdString());
-    o.ShippedData = std::filesystem::path(PLANKORA_DATA_DIR);
-    o.LockFile = dir.filePath("plankora.lock");
-    program = Main(o);
+    program = fullhd::StartIn(dir, PLANKORA_DATA_DIR);
     Program& p = *program;
     Form1& f = p.form1();
-    f.New_Click();
-    frmNew& n = p.newDialog();
-    n.SSTab1->setCurrentIndex(1);
-    n.Command1->click();
+    fullhd::NewTemplate(p, 3);
     Design& d = p.design;
     GetCalculations(d);
     makesections(d);

@@ -231,6 +231,10 @@ bool frmRender::Initialise() {
   if (!Picture1->Create()) return false;
   Picture1->SetWorld(IdentityMatrix());
   Picture1->SetProjection(WindowProjection(Picture1->width(), Picture1->height()));
+  // The events below already present the picture: it shows the view of the
+  // loop's first pass, not one through an unset view.
+  OrbitCamera start;
+  Picture1->SetView(start.Pass(Slider1->value(), P.design.Hydro.HullHeight, P.design.LengthScale));
   platform::DoEvents();
   // The window may have been closed while events ran.
   if (!isVisible()) return false;

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -217,6 +218,66 @@ TEST_F(RenderWindow, FramesShowTheLayersInTheDevicesColourOrder) {
   EXPECT_DOUBLE_EQ(w.Camera.Azimuth, az - 1.0);
   QTest::mouseRelease(w.Picture1, Qt::LeftButton, {}, QPoint(300, 160));
   EXPECT_NE(w.Picture1->ReadFrame(), hull);
+  w.CmdExit->click();
+}
+
+// Every opening of the window shows the same hull, also the first one when
+// the main window's recompute is still pending (an edit or File > Open just
+// before the command).
+TEST_F(RenderWindow, TheFirstOpeningShowsTheSameHullAsTheNext) {
+  Program& p = StartWith("full.pko");
+  struct Opening {
+    QImage frame;
+    std::vector<LitVertex> strips;
+    int stations = 0;
+  };
+  auto open = [&] {
+    p.form1().Render3D_Click();
+    frmRender& w = p.render();
+    EXPECT_TRUE(w.RenderRunning);
+    Opening o;
+    o.frame = Frame(w);
+    for (const auto& strip : w.Mesh.PanelStrips) o.strips.insert(o.strips.end(), strip.begin(), strip.end());
+    o.stations = p.design.NumStations;
+    w.CmdExit->click();
+    QCoreApplication::processEvents();
+    return o;
+  };
+  p.form1().StartTimer1();
+  const Opening first = open();
+  const Opening next = open();
+  ASSERT_FALSE(first.frame.isNull());
+  EXPECT_NE(first.frame.pixel(first.frame.width() / 2, first.frame.height() / 2) & 0xFFFFFF, 0xAABBCCu);
+  EXPECT_EQ(next.stations, first.stations);
+  ASSERT_EQ(next.strips.size(), first.strips.size());
+  EXPECT_EQ(std::memcmp(next.strips.data(), first.strips.data(), first.strips.size() * sizeof(LitVertex)), 0);
+  ASSERT_EQ(next.frame.size(), first.frame.size());
+  EXPECT_TRUE(next.frame == first.frame);
+}
+
+// The window is presented while it sets up, before its loop runs: that
+// first frame already shows the loop's first view.
+TEST_F(RenderWindow, TheFirstFramePresentedShowsTheFirstView) {
+  Program& p = StartWith("full.pko");
+  // Reads the picture back when it presents its first frame.
+  struct FirstFrame : QObject {
+    QImage image;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Show)
+        if (auto* pic = qobject_cast<platform::Device3D*>(o))
+          connect(pic, &QOpenGLWidget::frameSwapped, this, [this, pic] {
+            if (image.isNull()) image = pic->ReadFrame();
+          });
+      return false;
+    }
+  } first;
+  qApp->installEventFilter(&first);
+  p.form1().Render3D_Click();
+  qApp->removeEventFilter(&first);
+  frmRender& w = p.render();
+  ASSERT_TRUE(w.RenderRunning);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !first.image.isNull(); }, 5000));
+  EXPECT_TRUE(first.image == Frame(w));
   w.CmdExit->click();
 }
 

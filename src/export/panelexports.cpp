@@ -189,9 +189,9 @@ void Pair(FileText& out, const char* code, const std::string& value) {
   out.Line(value);
 }
 
-// The line-type table (its opener spelled "Table"), shared by both DXF files.
+// The line-type table, shared by both DXF files.
 void LineTypeTable(FileText& out) {
-  Lines(out, {"0", "Table", "2", "LTYPE", "70", "1", "0", "LTYPE", "2", "CONTINUOUS", "70", "64", "3", "SOLID LINE",
+  Lines(out, {"0", "TABLE", "2", "LTYPE", "70", "1", "0", "LTYPE", "2", "CONTINUOUS", "70", "64", "3", "SOLID LINE",
               "72", "65", "73", "0", "40", "0.000000", "0", "ENDTAB"});
 }
 

@@ -18,6 +18,7 @@
 
 #include "../decimal_comma_locale.h"
 #include "../plans/plans_hulls.h"
+#include "../strict_dxf.h"
 #include "export/numbertext.h"
 #include "geometry/bulkheads.h"
 #include "export/offsets.h"
@@ -36,17 +37,9 @@ fs::path TempDir() {
   return dir;
 }
 
-std::string RunCommand(const std::string& command) {
-  std::string out;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return out;
-  char buf[4096];
-  while (size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
-  ::pclose(pipe);
-  return out;
-}
+std::string RunCommand(const std::string& command) { return testing::RunForOutput(command); }
 
-std::string Python() { return fs::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3"; }
+std::string Python() { return testing::SystemPython(); }
 
 // Lines joined as the files write them.
 std::string Crlf(std::initializer_list<std::string> lines) {
@@ -245,7 +238,7 @@ const char* const kDxfHead[] = {
     "0", "SECTION", "2", "HEADER", "9", "$ACADVER", "1", "AC1006", "9", "$MEASUREMENT", "70", "0", "9", "$INSUNITS",
     "70", "1", "9", "$INSBASE", "10", "0.0", "20", "0.0", "30", "0.0", "9", "$EXTMIN", "10", "0.0", "20", "0.0", "9",
     "$EXTMAX", "10", "96.0", "20", "48.0", "9", "$LIMMIN", "10", "0.0", "20", "0.0", "9", "$LIMMAX", "10", "96.0",
-    "20", "48.0", "0", "ENDSEC", "0", "SECTION", "2", "TABLES", "0", "Table", "2", "LTYPE", "70", "1", "0", "LTYPE",
+    "20", "48.0", "0", "ENDSEC", "0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LTYPE", "70", "1", "0", "LTYPE",
     "2", "CONTINUOUS", "70", "64", "3", "SOLID LINE", "72", "65", "73", "0", "40", "0.000000", "0", "ENDTAB", "0",
     "TABLE", "2", "LAYER", "70", "6"};
 const char* const kDxfTablesEnd[] = {"0", "ENDTAB", "0",      "TABLE",  "2", "STYLE",  "70", "0", "0",
@@ -789,19 +782,12 @@ struct DevelopedDesign : ::testing::Test {
 };
 
 TEST_F(DevelopedDesign, EzdxfReadsEveryLayerWithTheModelsVertices) {
-  if (RunCommand(Python() + " -c 'import ezdxf'").find("Error") != std::string::npos)
-    GTEST_SKIP() << "python3-ezdxf is not installed";
+  if (!testing::HasEzdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
   const fs::path dir = TempDir();
   const fs::path dxf = dir / "panels.dxf";
   const SheetChecks all = AllBoxes();
   ASSERT_EQ(WriteExportFile(dxf, ExportPanelDXFText(d, all)), "");
-  // The line-type table opens with "Table", which only the tolerant reader
-  // takes; it must find nothing to fix.
-  const std::string script =
-      "import sys\n"
-      "from ezdxf import recover\n"
-      "doc, audit = recover.readfile(sys.argv[1])\n"
-      "print('audit', int(audit.has_errors), len(audit.fixes))\n"
+  const std::string perDocument =
       "for e in doc.modelspace():\n"
       "    if e.dxftype() == 'POINT':\n"
       "        print('P', e.dxf.layer, repr(e.dxf.location[0]), repr(e.dxf.location[1]))\n"
@@ -811,8 +797,7 @@ TEST_F(DevelopedDesign, EzdxfReadsEveryLayerWithTheModelsVertices) {
       "            print('V', e.dxf.layer, repr(v.dxf.location[0]), repr(v.dxf.location[1]))\n"
       "    else:\n"
       "        print('?', e.dxftype())\n";
-  std::ofstream(dir / "read.py") << script;
-  std::istringstream out(RunCommand(Python() + " " + (dir / "read.py").string() + " " + dxf.string()));
+  std::istringstream out(testing::ReadDxfStrictly({dxf}, perDocument, dir));
   // What the model gives, layer by layer, in file order.
   const Point2D o = SetExportOrigin(d);
   std::map<std::string, std::vector<Point2D>> wantPoints, wantVertices;
@@ -833,7 +818,7 @@ TEST_F(DevelopedDesign, EzdxfReadsEveryLayerWithTheModelsVertices) {
   std::map<std::string, int> gotPolylines;
   std::string line;
   ASSERT_TRUE(std::getline(out, line));
-  EXPECT_EQ(line, "audit 0 0");
+  ASSERT_EQ(line, testing::CleanAudit(dxf));
   int profiles = 0, bulkheadPoints = 0;
   while (std::getline(out, line)) {
     std::istringstream l(line);

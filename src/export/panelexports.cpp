@@ -399,7 +399,9 @@ std::string Export2DDXFText(const Design& d) {
     };
     for (int j = 3; j <= n; ++j) {
       line(j, j - 2);
-      line(j - 1, j - 3);
+      // Element 0 of the row is no strip point (the development leaves other
+      // data there): at j = 3 this line closes the panel's start at point 1.
+      line(j - 1, std::max(j - 3, 1));
     }
     line(1, 2);
     line(1, 3);

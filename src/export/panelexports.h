@@ -64,7 +64,8 @@ std::string ExportPanelDXFText(const Design& d, const SheetChecks& boxes);
 
 // The older DXF of plain lines: every developed panel's strip as LINE
 // entities on layer "1", in plain sheet inches, whatever the boxes and the
-// tiled area. A panel of fewer than three strip points is left out.
+// tiled area; every line joins two of the strip's points 1 to n. A panel of
+// fewer than three strip points is left out.
 std::string Export2DDXFText(const Design& d);
 
 // The SVG window's two sliders: scale 1:value (1..12) and the stitch mark

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -860,6 +861,49 @@ TEST_F(DevelopedDesign, EzdxfReadsEveryLayerWithTheModelsVertices) {
   }
   EXPECT_GT(compared, 100);
   EXPECT_GT(wantPoints.size(), 0u);
+}
+
+// The DXF of plain lines: every panel's 2 (n - 2) + 4 lines, each between
+// two of that panel's own strip points on the sheet (nothing runs off to a
+// point the strip does not hold), and the strict reader takes the file.
+TEST_F(DevelopedDesign, LinesDxfJoinsOnlyEachPanelsStripPoints) {
+  const std::string text = Export2DDXFText(d);
+  const std::vector<std::string> lines = SplitLines(text);
+  std::vector<std::array<double, 4>> ends;
+  for (size_t k = 0; k + 17 < lines.size(); ++k)
+    if (lines[k] == "0" && lines[k + 1] == "LINE") {
+      ASSERT_EQ(lines[k + 6], "10");
+      ASSERT_EQ(lines[k + 12], "11");
+      ends.push_back({std::stod(lines[k + 7]), std::stod(lines[k + 9]), std::stod(lines[k + 13]),
+                      std::stod(lines[k + 15])});
+    }
+  size_t at = 0;
+  int panels = 0;
+  for (int i = 1; i <= d.NumPanels; ++i) {
+    const int n = d.StripPointCounts[i];
+    if (n < 3) continue;
+    ++panels;
+    auto onStrip = [&](double x, double y) {
+      for (int j = 1; j <= n; ++j)
+        if (std::fabs(d.PanelSheetXs[i] + d.StripPoints[i][j].X - x) < 1e-9 &&
+            std::fabs(d.PanelSheetYs[i] - d.StripPoints[i][j].Y - y) < 1e-9)
+          return true;
+      return false;
+    };
+    for (int k = 0; k < 2 * (n - 2) + 4; ++k, ++at) {
+      ASSERT_LT(at, ends.size()) << "panel " << i;
+      EXPECT_TRUE(onStrip(ends[at][0], ends[at][1])) << "panel " << i << " line " << k;
+      EXPECT_TRUE(onStrip(ends[at][2], ends[at][3])) << "panel " << i << " line " << k;
+    }
+  }
+  EXPECT_EQ(at, ends.size());
+  ASSERT_GT(panels, 1);
+  if (!testing::HasEzdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
+  const fs::path dxf = TempDir() / "lines.dxf";
+  ASSERT_EQ(WriteExportFile(dxf, text), "");
+  const std::string out =
+      testing::ReadDxfStrictly({dxf}, "print('lines', len(doc.modelspace().query('LINE')))", TempDir());
+  EXPECT_EQ(out, testing::CleanAudit(dxf) + "\nlines " + std::to_string(ends.size()) + "\n");
 }
 
 TEST_F(DevelopedDesign, SvgPathsAreTheDxfVerticesInMillimetres) {

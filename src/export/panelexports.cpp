@@ -414,7 +414,12 @@ std::string Export2DDXFText(const Design& d) {
 
 // --- the panels SVG -----------------------------------------------------------------
 
-std::string SvgNumber(double v) { return NumberText(RoundDecimals(v, 6)); }
+std::string SvgNumber(double v) {
+  // Rounding would turn a value that is not finite into 0: it is printed as
+  // it is, so that the file's writer refuses it.
+  if (!std::isfinite(v)) return NumberText(v);
+  return NumberText(RoundDecimals(v, 6));
+}
 
 namespace {
 
@@ -611,6 +616,12 @@ std::filesystem::path DefaultExportPath(const std::filesystem::path& programFold
 std::string WriteExportFile(const std::filesystem::path& path, const std::string& text) {
   if (path.empty() || !path.has_filename() || !WriteFileAtomic(path, text)) return "could not write " + path.string();
   return {};
+}
+
+std::string WriteExportText(const std::filesystem::path& path, const std::function<std::string()>& make) {
+  const std::optional<std::string> text = FiniteText(make);
+  if (!text) return "could not write " + path.string() + ": " + kNotFiniteReason;
+  return WriteExportFile(path, *text);
 }
 
 }  // namespace plankora

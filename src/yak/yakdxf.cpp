@@ -72,10 +72,8 @@ void WriteFace(LineWriter& out, const YakFace& f, NumberTexts& texts) {
   Dxf3DFaceText(out, 0, values);
 }
 
-}  // namespace
-
-KayakDxfResult KayakDxfText(const YakBlock& y, int stationCount, double deckSpacing, double hullSpacing,
-                            const std::function<void(const std::string&)>& message) {
+KayakDxfResult SweepText(const YakBlock& y, int stationCount, double deckSpacing, double hullSpacing,
+                         const std::function<void(const std::string&)>& message) {
   KayakDxfResult r;
   if (y.NumSectionControls < 1 || y.YakTableRows.empty()) {
     r.Reason = "No kayak is imported.";
@@ -117,6 +115,20 @@ KayakDxfResult KayakDxfText(const YakBlock& y, int stationCount, double deckSpac
   for (const std::string& l : Dxf3DTail()) out.Line(l);
   r.Text = out.Text();
   r.Ok = true;
+  return r;
+}
+
+}  // namespace
+
+KayakDxfResult KayakDxfText(const YakBlock& y, int stationCount, double deckSpacing, double hullSpacing,
+                            const std::function<void(const std::string&)>& message) {
+  KayakDxfResult r;
+  const std::optional<std::string> text =
+      FiniteText([&] { return (r = SweepText(y, stationCount, deckSpacing, hullSpacing, message)).Text; });
+  if (r.Ok && !text) {
+    r = KayakDxfResult{};
+    r.Reason = "The kayak's sections cannot be evaluated.";
+  }
   return r;
 }
 

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -68,9 +69,10 @@ class PanelExportWindow : public QWidget {
   // What the file holds of the sheet's parts as the boxes stand; none for
   // the offsets table, which writes every part whatever the boxes say.
   virtual std::optional<SheetExportContents> Contents(const Design&) { return std::nullopt; }
-  // Writes `text` to the file name box's path; true when written (a failure
+  // Makes the text and writes it to the file name box's path; true when
+  // written (a failure, a number in the text that is not finite among them,
   // has been reported).
-  bool WriteToBox(const std::string& text);
+  bool WriteToBox(const std::function<std::string()>& text);
   // Reports why the model cannot be exported; true when it can.
   bool ModelExportable();
   void showEvent(QShowEvent* e) override;

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "export/dxf3d.h"
 #include "runtime/textfile.h"
@@ -123,12 +125,15 @@ KayakDxfResult SweepText(const YakBlock& y, int stationCount, double deckSpacing
 KayakDxfResult KayakDxfText(const YakBlock& y, int stationCount, double deckSpacing, double hullSpacing,
                             const std::function<void(const std::string&)>& message) {
   KayakDxfResult r;
-  const std::optional<std::string> text =
-      FiniteText([&] { return (r = SweepText(y, stationCount, deckSpacing, hullSpacing, message)).Text; });
+  std::optional<std::string> text = FiniteText([&] {
+    r = SweepText(y, stationCount, deckSpacing, hullSpacing, message);
+    return std::move(r.Text);
+  });
   if (r.Ok && !text) {
-    r = KayakDxfResult{};
+    r.Ok = false;
     r.Reason = "The kayak's sections cannot be evaluated.";
   }
+  r.Text = r.Ok ? std::move(*text) : std::string();
   return r;
 }
 

@@ -29,7 +29,7 @@ std::vector<std::string> Dxf3DHead(const std::string& comment) {
       "9", "$LIMMAX", "10", "1000.0", "20", "1000.0",
       "0", "ENDSEC",
       "0", "SECTION", "2", "TABLES",
-      "0", "Table", "2", "LTYPE", "70", "1",
+      "0", "TABLE", "2", "LTYPE", "70", "1",
       "0", "LTYPE", "2", "CONTINUOUS", "70", "64", "3", "SOLID LINE", "72", "65", "73", "0", "40", "0.000000",
       "0", "ENDTAB",
       "0", "TABLE", "2", "LAYER", "70", "6",

@@ -1,5 +1,7 @@
 #include "export/offsets.h"
 
+#include <cmath>
+
 #include "export/panelexports.h"
 #include "geometry/utilities.h"
 #include "hydrostatics/display.h"
@@ -9,6 +11,9 @@
 namespace plankora {
 
 std::string FormatOffsetValue(double v, OffsetUnits units) {
+  // Rounding and the fractions would turn a value that is not finite into 0
+  // or nothing: it is printed as it is, so that the file's writer refuses it.
+  if (!std::isfinite(v)) return FormatGeneral(v);
   const double r = RoundDecimals(v, 2);
   switch (units) {
     case OffsetUnits::Fractions:

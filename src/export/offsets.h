@@ -23,7 +23,8 @@ enum class OffsetUnits {
 
 // One value: v rounded to two decimals (halves to even), then as a fraction
 // of sixteenths, in the general number text, or times 2.54 in the general
-// number text.
+// number text. A value that is not finite is printed as the general number
+// text gives it ("NaN"), for the writer to refuse.
 std::string FormatOffsetValue(double v, OffsetUnits units);
 
 // The whole file (lines ending in CR LF). The model is expected to pass

@@ -189,9 +189,9 @@ void Pair(FileText& out, const char* code, const std::string& value) {
   out.Line(value);
 }
 
-// The line-type table (its opener spelled "Table"), shared by both DXF files.
+// The line-type table, shared by both DXF files.
 void LineTypeTable(FileText& out) {
-  Lines(out, {"0", "Table", "2", "LTYPE", "70", "1", "0", "LTYPE", "2", "CONTINUOUS", "70", "64", "3", "SOLID LINE",
+  Lines(out, {"0", "TABLE", "2", "LTYPE", "70", "1", "0", "LTYPE", "2", "CONTINUOUS", "70", "64", "3", "SOLID LINE",
               "72", "65", "73", "0", "40", "0.000000", "0", "ENDTAB"});
 }
 
@@ -399,7 +399,9 @@ std::string Export2DDXFText(const Design& d) {
     };
     for (int j = 3; j <= n; ++j) {
       line(j, j - 2);
-      line(j - 1, j - 3);
+      // Element 0 of the row is no strip point (the development leaves other
+      // data there): at j = 3 this line closes the panel's start at point 1.
+      line(j - 1, std::max(j - 3, 1));
     }
     line(1, 2);
     line(1, 3);
@@ -412,7 +414,12 @@ std::string Export2DDXFText(const Design& d) {
 
 // --- the panels SVG -----------------------------------------------------------------
 
-std::string SvgNumber(double v) { return NumberText(RoundDecimals(v, 6)); }
+std::string SvgNumber(double v) {
+  // Rounding would turn a value that is not finite into 0: it is printed as
+  // it is, so that the file's writer refuses it.
+  if (!std::isfinite(v)) return NumberText(v);
+  return NumberText(RoundDecimals(v, 6));
+}
 
 namespace {
 
@@ -609,6 +616,12 @@ std::filesystem::path DefaultExportPath(const std::filesystem::path& programFold
 std::string WriteExportFile(const std::filesystem::path& path, const std::string& text) {
   if (path.empty() || !path.has_filename() || !WriteFileAtomic(path, text)) return "could not write " + path.string();
   return {};
+}
+
+std::string WriteExportText(const std::filesystem::path& path, const std::function<std::string()>& make) {
+  const std::optional<std::string> text = FiniteText(make);
+  if (!text) return "could not write " + path.string() + ": " + kNotFiniteReason;
+  return WriteExportFile(path, *text);
 }
 
 }  // namespace plankora

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,8 @@ std::string ExportPanelDXFText(const Design& d, const SheetChecks& boxes);
 
 // The older DXF of plain lines: every developed panel's strip as LINE
 // entities on layer "1", in plain sheet inches, whatever the boxes and the
-// tiled area. A panel of fewer than three strip points is left out.
+// tiled area; every line joins two of the strip's points 1 to n. A panel of
+// fewer than three strip points is left out.
 std::string Export2DDXFText(const Design& d);
 
 // The SVG window's two sliders: scale 1:value (1..12) and the stitch mark
@@ -76,7 +78,8 @@ struct SvgOptions {
   double StitchMarkRadius() const { return StitchRadius * 0.025; }
 };
 // A coordinate of the SVG file: rounded to six decimals (halves to even; a
-// value that rounds to zero is " 0"), then as NumberText.
+// value that rounds to zero is " 0"), then as NumberText. A value that is
+// not finite is printed unrounded, for the writer to refuse.
 std::string SvgNumber(double v);
 // The panels SVG: the stitch marks as circles, one closed path per plate,
 // mirrored plate and bulkhead (drawn, not filled), and the bulkheads' two
@@ -114,5 +117,10 @@ std::filesystem::path DefaultExportPath(const std::filesystem::path& programFold
 // rename. Empty on success, else the message: "could not write " and the path
 // (nothing is left behind and an earlier file stays as it was).
 std::string WriteExportFile(const std::filesystem::path& path, const std::string& text);
+// Makes an export's text with `make` and writes it as WriteExportFile does.
+// A text in which a number is not finite is not written either: the answer
+// is then "could not write ", the path, ": " and kNotFiniteReason
+// (runtime/textfile.h).
+std::string WriteExportText(const std::filesystem::path& path, const std::function<std::string()>& make);
 
 }  // namespace plankora

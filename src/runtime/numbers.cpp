@@ -31,11 +31,20 @@ void Decompose(double v, std::string& digits, int& exponent) {
 
 bool IsZero(double v) { return v == 0.0; }
 
+// The innermost watch alive on this thread.
+thread_local NonFiniteWatch* innermostWatch = nullptr;
+
 }  // namespace
 
+NonFiniteWatch::NonFiniteWatch() : outer_(innermostWatch) { innermostWatch = this; }
+
+NonFiniteWatch::~NonFiniteWatch() { innermostWatch = outer_; }
+
 std::string FormatDigits(double v) {
-  if (std::isnan(v)) return "NaN";
-  if (std::isinf(v)) return "Infinity";
+  if (!std::isfinite(v)) {
+    for (NonFiniteWatch* w = innermostWatch; w; w = w->outer_) ++w->count_;
+    return std::isnan(v) ? "NaN" : "Infinity";
+  }
   if (IsZero(v)) return "0";
   std::string digits;
   int exponent = 0;

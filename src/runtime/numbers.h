@@ -16,7 +16,28 @@ namespace plankora {
 // Digits of |v| rounded to 15 significant digits without trailing zeros, in
 // plain decimal notation, or in exponent notation ("1E-07", "1.5E+20") for
 // values below 1E-5 or from 1E15 on. No sign, no leading "0" before the point.
+// "NaN" and "Infinity" for values that are not finite, which every watch
+// below counts.
 std::string FormatDigits(double v);
+
+// Counts, while it lives, the values that are not finite (NaN, infinities)
+// given to FormatDigits, and so to every number format built on it, on the
+// thread that made the watch. The file writers make a file's text under one
+// (FiniteText in runtime/textfile.h) and refuse a text that holds such a
+// number. Watches nest: a value counts in every watch alive on the thread.
+class NonFiniteWatch {
+ public:
+  NonFiniteWatch();
+  ~NonFiniteWatch();
+  NonFiniteWatch(const NonFiniteWatch&) = delete;
+  NonFiniteWatch& operator=(const NonFiniteWatch&) = delete;
+  long long Count() const { return count_; }
+
+ private:
+  friend std::string FormatDigits(double v);
+  NonFiniteWatch* outer_;
+  long long count_ = 0;
+};
 
 // " 16.5 ", " .25 ", "-3 ", " 1E-07 ": a double as a file line holds it.
 std::string FormatFileDouble(double v);

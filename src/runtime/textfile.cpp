@@ -120,6 +120,13 @@ bool WriteFileAtomic(const std::filesystem::path& requested, std::string_view by
   return true;
 }
 
+std::optional<std::string> FiniteText(const std::function<std::string()>& make) {
+  const NonFiniteWatch watch;
+  std::string text = make();
+  if (watch.Count() != 0) return std::nullopt;
+  return text;
+}
+
 std::optional<std::string> LineReader::Text() {
   if (AtEnd()) return std::nullopt;
   return lines_[pos_++];

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,13 @@ std::vector<std::string> SplitLines(std::string_view text);
 // old one's mode. A file that is not writable is refused. False on any
 // failure (the target is then unchanged).
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+
+// The text of a file as `make` builds it, or nullopt when a number printed
+// into it through the runtime's number formats was not finite (a NaN or an
+// infinity, which no reader takes back): such a text is never written.
+std::optional<std::string> FiniteText(const std::function<std::string()>& make);
+// Why a writer refused a text that FiniteText turned down, for its message.
+inline constexpr const char* kNotFiniteReason = "the design gives a number that is not finite";
 
 // Reads the lines of a file one by one, as the readers of the program's own
 // files do; each accessor reports failure instead of reading past the end.

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "export/dxf3d.h"
 #include "runtime/textfile.h"
@@ -72,10 +74,8 @@ void WriteFace(LineWriter& out, const YakFace& f, NumberTexts& texts) {
   Dxf3DFaceText(out, 0, values);
 }
 
-}  // namespace
-
-KayakDxfResult KayakDxfText(const YakBlock& y, int stationCount, double deckSpacing, double hullSpacing,
-                            const std::function<void(const std::string&)>& message) {
+KayakDxfResult SweepText(const YakBlock& y, int stationCount, double deckSpacing, double hullSpacing,
+                         const std::function<void(const std::string&)>& message) {
   KayakDxfResult r;
   if (y.NumSectionControls < 1 || y.YakTableRows.empty()) {
     r.Reason = "No kayak is imported.";
@@ -117,6 +117,23 @@ KayakDxfResult KayakDxfText(const YakBlock& y, int stationCount, double deckSpac
   for (const std::string& l : Dxf3DTail()) out.Line(l);
   r.Text = out.Text();
   r.Ok = true;
+  return r;
+}
+
+}  // namespace
+
+KayakDxfResult KayakDxfText(const YakBlock& y, int stationCount, double deckSpacing, double hullSpacing,
+                            const std::function<void(const std::string&)>& message) {
+  KayakDxfResult r;
+  std::optional<std::string> text = FiniteText([&] {
+    r = SweepText(y, stationCount, deckSpacing, hullSpacing, message);
+    return std::move(r.Text);
+  });
+  if (r.Ok && !text) {
+    r.Ok = false;
+    r.Reason = "The kayak's sections cannot be evaluated.";
+  }
+  r.Text = r.Ok ? std::move(*text) : std::string();
   return r;
 }
 

@@ -45,7 +45,8 @@ struct KayakDxfResult {
 
 // The whole file for `stationCount` intervals with the rows' least spacings
 // (inches). Refuses a kayak without sections or a sweep that has not run
-// (station count 0), and a mesh that is not finite.
+// (station count 0), and a mesh or a text in which a number is not finite
+// (FiniteText, runtime/textfile.h).
 KayakDxfResult KayakDxfText(const YakBlock& y, int stationCount, double deckSpacing, double hullSpacing,
                             const std::function<void(const std::string&)>& message = {});
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 
 #include "../decimal_comma_locale.h"
 #include "../plans/plans_hulls.h"
+#include "../strict_dxf.h"
 #include "export/numbertext.h"
 #include "geometry/bulkheads.h"
 #include "export/offsets.h"
@@ -36,17 +38,9 @@ fs::path TempDir() {
   return dir;
 }
 
-std::string RunCommand(const std::string& command) {
-  std::string out;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return out;
-  char buf[4096];
-  while (size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
-  ::pclose(pipe);
-  return out;
-}
+std::string RunCommand(const std::string& command) { return testing::RunForOutput(command); }
 
-std::string Python() { return fs::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3"; }
+std::string Python() { return testing::SystemPython(); }
 
 // Lines joined as the files write them.
 std::string Crlf(std::initializer_list<std::string> lines) {
@@ -245,7 +239,7 @@ const char* const kDxfHead[] = {
     "0", "SECTION", "2", "HEADER", "9", "$ACADVER", "1", "AC1006", "9", "$MEASUREMENT", "70", "0", "9", "$INSUNITS",
     "70", "1", "9", "$INSBASE", "10", "0.0", "20", "0.0", "30", "0.0", "9", "$EXTMIN", "10", "0.0", "20", "0.0", "9",
     "$EXTMAX", "10", "96.0", "20", "48.0", "9", "$LIMMIN", "10", "0.0", "20", "0.0", "9", "$LIMMAX", "10", "96.0",
-    "20", "48.0", "0", "ENDSEC", "0", "SECTION", "2", "TABLES", "0", "Table", "2", "LTYPE", "70", "1", "0", "LTYPE",
+    "20", "48.0", "0", "ENDSEC", "0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LTYPE", "70", "1", "0", "LTYPE",
     "2", "CONTINUOUS", "70", "64", "3", "SOLID LINE", "72", "65", "73", "0", "40", "0.000000", "0", "ENDTAB", "0",
     "TABLE", "2", "LAYER", "70", "6"};
 const char* const kDxfTablesEnd[] = {"0", "ENDTAB", "0",      "TABLE",  "2", "STYLE",  "70", "0", "0",
@@ -789,19 +783,12 @@ struct DevelopedDesign : ::testing::Test {
 };
 
 TEST_F(DevelopedDesign, EzdxfReadsEveryLayerWithTheModelsVertices) {
-  if (RunCommand(Python() + " -c 'import ezdxf'").find("Error") != std::string::npos)
-    GTEST_SKIP() << "python3-ezdxf is not installed";
+  if (!testing::HasEzdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
   const fs::path dir = TempDir();
   const fs::path dxf = dir / "panels.dxf";
   const SheetChecks all = AllBoxes();
   ASSERT_EQ(WriteExportFile(dxf, ExportPanelDXFText(d, all)), "");
-  // The line-type table opens with "Table", which only the tolerant reader
-  // takes; it must find nothing to fix.
-  const std::string script =
-      "import sys\n"
-      "from ezdxf import recover\n"
-      "doc, audit = recover.readfile(sys.argv[1])\n"
-      "print('audit', int(audit.has_errors), len(audit.fixes))\n"
+  const std::string perDocument =
       "for e in doc.modelspace():\n"
       "    if e.dxftype() == 'POINT':\n"
       "        print('P', e.dxf.layer, repr(e.dxf.location[0]), repr(e.dxf.location[1]))\n"
@@ -811,8 +798,7 @@ TEST_F(DevelopedDesign, EzdxfReadsEveryLayerWithTheModelsVertices) {
       "            print('V', e.dxf.layer, repr(v.dxf.location[0]), repr(v.dxf.location[1]))\n"
       "    else:\n"
       "        print('?', e.dxftype())\n";
-  std::ofstream(dir / "read.py") << script;
-  std::istringstream out(RunCommand(Python() + " " + (dir / "read.py").string() + " " + dxf.string()));
+  std::istringstream out(testing::ReadDxfStrictly({dxf}, perDocument, dir));
   // What the model gives, layer by layer, in file order.
   const Point2D o = SetExportOrigin(d);
   std::map<std::string, std::vector<Point2D>> wantPoints, wantVertices;
@@ -833,7 +819,7 @@ TEST_F(DevelopedDesign, EzdxfReadsEveryLayerWithTheModelsVertices) {
   std::map<std::string, int> gotPolylines;
   std::string line;
   ASSERT_TRUE(std::getline(out, line));
-  EXPECT_EQ(line, "audit 0 0");
+  ASSERT_EQ(line, testing::CleanAudit(dxf));
   int profiles = 0, bulkheadPoints = 0;
   while (std::getline(out, line)) {
     std::istringstream l(line);
@@ -875,6 +861,49 @@ TEST_F(DevelopedDesign, EzdxfReadsEveryLayerWithTheModelsVertices) {
   }
   EXPECT_GT(compared, 100);
   EXPECT_GT(wantPoints.size(), 0u);
+}
+
+// The DXF of plain lines: every panel's 2 (n - 2) + 4 lines, each between
+// two of that panel's own strip points on the sheet (nothing runs off to a
+// point the strip does not hold), and the strict reader takes the file.
+TEST_F(DevelopedDesign, LinesDxfJoinsOnlyEachPanelsStripPoints) {
+  const std::string text = Export2DDXFText(d);
+  const std::vector<std::string> lines = SplitLines(text);
+  std::vector<std::array<double, 4>> ends;
+  for (size_t k = 0; k + 17 < lines.size(); ++k)
+    if (lines[k] == "0" && lines[k + 1] == "LINE") {
+      ASSERT_EQ(lines[k + 6], "10");
+      ASSERT_EQ(lines[k + 12], "11");
+      ends.push_back({std::stod(lines[k + 7]), std::stod(lines[k + 9]), std::stod(lines[k + 13]),
+                      std::stod(lines[k + 15])});
+    }
+  size_t at = 0;
+  int panels = 0;
+  for (int i = 1; i <= d.NumPanels; ++i) {
+    const int n = d.StripPointCounts[i];
+    if (n < 3) continue;
+    ++panels;
+    auto onStrip = [&](double x, double y) {
+      for (int j = 1; j <= n; ++j)
+        if (std::fabs(d.PanelSheetXs[i] + d.StripPoints[i][j].X - x) < 1e-9 &&
+            std::fabs(d.PanelSheetYs[i] - d.StripPoints[i][j].Y - y) < 1e-9)
+          return true;
+      return false;
+    };
+    for (int k = 0; k < 2 * (n - 2) + 4; ++k, ++at) {
+      ASSERT_LT(at, ends.size()) << "panel " << i;
+      EXPECT_TRUE(onStrip(ends[at][0], ends[at][1])) << "panel " << i << " line " << k;
+      EXPECT_TRUE(onStrip(ends[at][2], ends[at][3])) << "panel " << i << " line " << k;
+    }
+  }
+  EXPECT_EQ(at, ends.size());
+  ASSERT_GT(panels, 1);
+  if (!testing::HasEzdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
+  const fs::path dxf = TempDir() / "lines.dxf";
+  ASSERT_EQ(WriteExportFile(dxf, text), "");
+  const std::string out =
+      testing::ReadDxfStrictly({dxf}, "print('lines', len(doc.modelspace().query('LINE')))", TempDir());
+  EXPECT_EQ(out, testing::CleanAudit(dxf) + "\nlines " + std::to_string(ends.size()) + "\n");
 }
 
 TEST_F(DevelopedDesign, SvgPathsAreTheDxfVerticesInMillimetres) {

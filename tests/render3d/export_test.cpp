@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "../decimal_comma_locale.h"
+#include "../strict_dxf.h"
 #include "../wizard/hullgen_fixture.h"
 #include "export/dxf3d.h"
 #include "export/stl.h"
@@ -38,17 +39,7 @@ std::filesystem::path TempFile(const std::string& name) {
   return dir / name;
 }
 
-std::string RunCommand(const std::string& command) {
-  std::string out;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return out;
-  char buf[4096];
-  while (size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
-  ::pclose(pipe);
-  return out;
-}
-
-std::string Python() { return std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3"; }
+std::string RunCommand(const std::string& command) { return testing::RunForOutput(command); }
 
 struct ExportTest : ::testing::Test {
   Design d = PointedHull(kL, kB, kH, 20);
@@ -257,7 +248,7 @@ TEST(Dxf3D, HeadIsTheFixedFrame) {
   EXPECT_EQ(head[0], "999");
   EXPECT_EQ(head[1], "Plankora - 3D DXF");
   EXPECT_EQ(head[2], "0");
-  EXPECT_EQ(head[57], "Table");  // the line-type table's opener
+  EXPECT_EQ(head[57], "TABLE");  // the line-type table's opener
   EXPECT_EQ(head.back(), "ENTITIES");
   EXPECT_EQ(Dxf3DTail(), (std::vector<std::string>{"0", "ENDSEC", "0", "EOF"}));
 }
@@ -286,30 +277,22 @@ TEST_F(ExportTest, FacesFileHasThirtyLinesAFaceWithItsColours) {
 }
 
 TEST_F(ExportTest, EzdxfReadsBothFilesWithTheirEntityCounts) {
-  if (RunCommand(Python() + " -c 'import ezdxf'").find("Error") != std::string::npos)
-    GTEST_SKIP() << "python3-ezdxf is not installed";
+  if (!testing::HasEzdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
   const auto faces = TempFile("faces.dxf"), wire = TempFile("wire.dxf");
   ASSERT_TRUE(WriteFileAtomic(faces, WriteModelDXFText(d, m)));
   d.NumStations = 300;
   makesectionsWITHVERTICES(d);
   const int NS = d.NumStations;
   ASSERT_TRUE(WriteFileAtomic(wire, WriteWireFrameDXFText(d)));
-  // The line-type table opens with "Table", which only the tolerant reader
-  // takes; it reports nothing to fix.
-  const std::string script =
-      "import sys, collections\n"
-      "from ezdxf import recover\n"
-      "for f in sys.argv[1:]:\n"
-      "    doc, audit = recover.readfile(f)\n"
-      "    c = collections.Counter(e.dxftype() for e in doc.modelspace())\n"
-      "    lens = sorted(set(len(list(p.vertices)) for p in doc.modelspace().query('POLYLINE')))\n"
-      "    threed = all(p.is_3d_polyline for p in doc.modelspace().query('POLYLINE'))\n"
-      "    print(f, c['3DFACE'], c['POLYLINE'], lens, threed, audit.has_errors, len(audit.fixes))\n";
-  const auto py = TempFile("count.py");
-  std::ofstream(py) << script;
-  const std::string out = RunCommand(Python() + " " + py.string() + " " + faces.string() + " " + wire.string());
-  EXPECT_NE(out.find(faces.string() + " 246 0 [] True False 0"), std::string::npos) << out;
-  EXPECT_NE(out.find(wire.string() + " 0 8 [" + std::to_string(NS + 1) + "] True False 0"), std::string::npos) << out;
+  const std::string perDocument =
+      "import collections\n"
+      "c = collections.Counter(e.dxftype() for e in doc.modelspace())\n"
+      "lens = sorted(set(len(list(p.vertices)) for p in doc.modelspace().query('POLYLINE')))\n"
+      "threed = all(p.is_3d_polyline for p in doc.modelspace().query('POLYLINE'))\n"
+      "print(path, c['3DFACE'], c['POLYLINE'], lens, threed)\n";
+  const std::string out = testing::ReadDxfStrictly({faces, wire}, perDocument, faces.parent_path());
+  EXPECT_EQ(out, testing::CleanAudit(faces) + "\n" + faces.string() + " 246 0 [] True\n" + testing::CleanAudit(wire) +
+                     "\n" + wire.string() + " 0 8 [" + std::to_string(NS + 1) + "] True\n");
 }
 
 TEST_F(ExportTest, WireFrameRunsFromTheLastChineAndStation) {

@@ -15,6 +15,7 @@
 #include "runtime/textfile.h"
 #include "yak/yakfile.h"
 #include "../decimal_comma_locale.h"
+#include "../strict_dxf.h"
 #include "yak_fixtures.h"
 
 namespace plankora {
@@ -158,20 +159,8 @@ TEST(KayakDxf, SameBytesUnderADecimalCommaLocale) {
   EXPECT_EQ(after.find(','), std::string::npos);
 }
 
-std::string RunCommand(const std::string& command) {
-  std::string out;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return out;
-  char buf[4096];
-  while (size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
-  ::pclose(pipe);
-  return out;
-}
-
 TEST(KayakDxf, EzdxfReadsTheFacesOfEveryStrip) {
-  const std::string python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-  if (RunCommand(python + " -c 'import ezdxf'").find("Error") != std::string::npos)
-    GTEST_SKIP() << "python3-ezdxf is not installed";
+  if (!testing::HasEzdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
   const YakBlock y = SmallKayak();
   KayakDxfResult r = KayakDxfText(y, 60, 1, 1);
   ASSERT_TRUE(r.Ok);
@@ -180,13 +169,8 @@ TEST(KayakDxf, EzdxfReadsTheFacesOfEveryStrip) {
   std::filesystem::create_directories(dir);
   const auto path = dir / "kayak.dxf";
   ASSERT_TRUE(WriteFileAtomic(path, r.Text));
-  const auto py = dir / "count.py";
-  std::ofstream(py) << "import sys, collections\nfrom ezdxf import recover\n"
-                       "doc, audit = recover.readfile(sys.argv[1])\n"
-                       "c = collections.Counter(e.dxftype() for e in doc.modelspace())\n"
-                       "print('faces', c['3DFACE'], audit.has_errors)\n";
-  const std::string out = RunCommand(python + " " + py.string() + " " + path.string());
-  EXPECT_NE(out.find("faces " + std::to_string(Faces(r.Text).size()) + " False"), std::string::npos) << out;
+  const std::string out = testing::ReadDxfStrictly({path}, "print('faces', len(doc.modelspace().query('3DFACE')))", dir);
+  EXPECT_EQ(out, testing::CleanAudit(path) + "\nfaces " + std::to_string(Faces(r.Text).size()) + "\n");
   std::filesystem::remove_all(dir);
 }
 

@@ -156,8 +156,8 @@ bool PanelExportWindow::ModelExportable() {
   return false;
 }
 
-bool PanelExportWindow::WriteToBox(const std::string& text) {
-  const std::string failed = WriteExportFile(FileBox->text().toStdString(), text);
+bool PanelExportWindow::WriteToBox(const std::function<std::string()>& text) {
+  const std::string failed = WriteExportText(FileBox->text().toStdString(), text);
   if (failed.empty()) return true;
   platform::MsgBox(QString::fromStdString(failed), platform::MsgButtons::OK, platform::MsgIcon::None, this);
   return false;
@@ -175,7 +175,7 @@ void PanelExportWindow::Command4_Click() {
     say(NothingSelectedText(*contents));
     return;
   }
-  if (!WriteToBox(FileText(P.design))) return;
+  if (!WriteToBox([this] { return FileText(P.design); })) return;
   if (contents && !contents->PlatesOutside.empty()) say(PlatesOutsideText(*contents));
   platform::MsgBox(QString::fromLatin1(names_.Done), platform::MsgButtons::OK, platform::MsgIcon::None, this);
   hide();

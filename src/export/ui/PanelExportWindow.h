@@ -20,6 +20,7 @@
 
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -71,9 +72,10 @@ class PanelExportWindow : public QWidget {
   // What the file holds of the sheet's parts as the boxes stand; none for
   // the offsets table, which writes every part whatever the boxes say.
   virtual std::optional<SheetExportContents> Contents(const Design&) { return std::nullopt; }
-  // Writes `text` to the file name box's path; true when written (a failure
+  // Makes the text and writes it to the file name box's path; true when
+  // written (a failure, a number in the text that is not finite among them,
   // has been reported).
-  bool WriteToBox(const std::string& text);
+  bool WriteToBox(const std::function<std::string()>& text);
   // Where the default path and the save dialog lie: the design file's
   // folder, or the program folder while the design has no file.
   std::filesystem::path StartFolder() const;

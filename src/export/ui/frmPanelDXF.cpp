@@ -24,7 +24,7 @@ std::string frmPanelDXF::FileText(const Design& d) { return ExportPanelDXFText(d
 
 void frmPanelDXF::Export2DDXF() {
   if (!ModelExportable()) return;
-  if (WriteToBox(Export2DDXFText(P.design))) hide();
+  if (WriteToBox([this] { return Export2DDXFText(P.design); })) hide();
 }
 
 std::optional<SheetExportContents> frmPanelDXF::Contents(const Design& d) {

@@ -38,8 +38,10 @@ void EmptyUndoRing(Program& p) {
   f.Redo->setEnabled(false);
 }
 
-void ShowSaveFailure(Program& p, const std::string& path) {
-  platform::MsgBox(QStringLiteral("Failed to save to the file: '") + Q(path) + QStringLiteral("'"),
+// The message names the file and, after it, why it was not written.
+void ShowSaveFailure(Program& p, const std::string& path, const std::string& reason) {
+  platform::MsgBox(QStringLiteral("Failed to save to the file: '") + Q(path) + QStringLiteral("' (") + Q(reason) +
+                       QStringLiteral(")"),
                    platform::MsgButtons::OK, platform::MsgIcon::Exclamation, &p.form1());
 }
 
@@ -47,8 +49,9 @@ void ShowSaveFailure(Program& p, const std::string& path) {
 // file was written; the design is then saved under that name.
 bool WriteTo(Program& p, const std::string& path) {
   Design& d = p.design;
-  if (!WriteDesignFile(std::filesystem::u8path(path), d, SaveFormFor(d))) {
-    ShowSaveFailure(p, path);
+  std::string reason;
+  if (!WriteDesignFile(std::filesystem::u8path(path), d, SaveFormFor(d), &reason)) {
+    ShowSaveFailure(p, path, reason);
     return false;
   }
   d.DesignModified = 0;

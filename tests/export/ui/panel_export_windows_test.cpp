@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "export/ui/frmPanelDXF.h"
 #include "plans/ui/frmPrintPanels.h"
 #include "platform/Script.h"
+#include "runtime/textfile.h"
 #include "shell/ui/Form1.h"
 
 namespace plankora {
@@ -50,9 +52,11 @@ QStringList Messages() {
 class ExportWindows : public testing::ProgramTest {
  protected:
   // full.pko open and the Panels window on it, every plate box ticked and
-  // the tiled area over the whole sheet.
-  frmPrintPanels& Panels() {
+  // the tiled area over the whole sheet. With `far`, control vertex 30 lies
+  // at Y = -1e308 first: the panels developed then hold NaN and infinities.
+  frmPrintPanels& Panels(bool far = false) {
     Program& p = StartWith("full.pko");
+    if (far) p.design.Vertices[30].Position.Y = -1e308;
     p.form1().PreviewPanels_Click();
     EXPECT_TRUE(p.IsPrintPanelsLoaded());
     frmPrintPanels& w = p.printPanels();
@@ -250,6 +254,40 @@ TEST_F(ExportWindows, OkWritesWhatTheWritersGiveAndHides) {
   EXPECT_EQ(Read(Path("lines.dxf")), Export2DDXFText(d));
   EXPECT_FALSE(p.panelDXF().isVisible());
   EXPECT_EQ(Messages().size(), 3);
+}
+
+// A design whose outlines hold numbers that are not finite: each export
+// refuses to write them and says why instead of "Done", stays up, and leaves
+// an earlier file as it was.
+TEST_F(ExportWindows, NumbersThatAreNotFiniteAreNotWritten) {
+  frmPrintPanels& w = Panels(true);
+  Program& p = *program_;
+  w.Command2_Click();
+  w.Command3_Click();
+  w.cmdSVG_Click();
+  struct Row {
+    const char* file;
+    PanelExportWindow* window;
+    std::function<void()> write;
+  };
+  const Row rows[] = {
+      {"panels.dxf", &p.panelDXF(), [&] { p.panelDXF().Command4_Click(); }},
+      {"lines.dxf", &p.panelDXF(), [&] { p.panelDXF().Export2DDXF(); }},
+      {"panels.csv", &p.offsets(), [&] { p.offsets().Command4_Click(); }},
+      {"panels.svg", &p.exportPanelSVG(), [&] { p.exportPanelSVG().Command4_Click(); }},
+  };
+  for (const Row& r : rows) {
+    const std::string path = Path(r.file);
+    std::ofstream(path) << "earlier";
+    r.window->show();
+    r.window->FileBox->setText(QString::fromStdString(path));
+    Script::Reset();
+    r.write();
+    EXPECT_EQ(Read(path), "earlier") << r.file;
+    EXPECT_EQ(Messages(), QStringList({QString::fromStdString("could not write " + path + ": " + kNotFiniteReason)}))
+        << r.file;
+    EXPECT_TRUE(r.window->isVisible()) << r.file;
+  }
 }
 
 // Closing the Panels window (its title-bar X) hides every export window it

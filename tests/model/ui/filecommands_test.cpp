@@ -9,11 +9,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "../../hydrostatics/ui/program_fixture.h"
+#include "geometry/sections.h"
 #include "hydrostatics/ui/frmInfo.h"
 #include "model/designfile.h"
+#include "plans/development.h"
 #include "platform/Script.h"
 #include "shell/ui/Form1.h"
 
@@ -196,7 +199,8 @@ TEST_F(FileCommands, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
     EXPECT_NE(d.DesignModified, 0) << r.what;
     EXPECT_EQ(d.CurrentFileName, name) << r.what;
     ASSERT_EQ(platform::Script::Messages().size(), 1u) << r.what;
-    EXPECT_EQ(platform::Script::Messages()[0].Text.toStdString(), "Failed to save to the file: '" + path + "'");
+    EXPECT_EQ(platform::Script::Messages()[0].Text.toStdString(),
+              "Failed to save to the file: '" + path + "' (the file cannot be written)");
     // The save question of the ending relies on the answer.
     d.CurrentFileName = path;
     EXPECT_FALSE(p.form1().SaveClick()) << r.what;
@@ -206,6 +210,35 @@ TEST_F(FileCommands, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     program_.reset();
+  }
+}
+
+// A design the readers could not take back (its developed plates hold NaN
+// once a control vertex lies at -1e308) is not saved: Save and Save As keep
+// the earlier file and name the reason after the file.
+TEST_F(FileCommands, SaveOfADesignThatCannotBeStoredGivesTheReason) {
+  Program& p = StartWith("full.pko");
+  Design& d = p.design;
+  d.Vertices[30].Position.Y = -1e308;
+  makesectionsWITHVERTICES(d);
+  ASSERT_TRUE(DevelopPanels(d).Ok);
+  const std::string path = Path("design.pko");
+  WriteAll(path, "old contents");
+  const std::regex message("Failed to save to the file: '" + path +
+                           "' \\(the design cannot be stored: line [0-9]+ is not a number\\)");
+  for (bool saveAs : {true, false}) {
+    platform::Script::Reset();
+    if (saveAs) {
+      AnswerSave(path);
+      EXPECT_FALSE(SaveDesignAs(p));
+    } else {
+      d.CurrentFileName = path;
+      EXPECT_FALSE(p.form1().SaveClick());
+    }
+    EXPECT_EQ(ReadAll(path), "old contents");
+    ASSERT_EQ(platform::Script::Messages().size(), 1u);
+    const std::string shown = platform::Script::Messages()[0].Text.toStdString();
+    EXPECT_TRUE(std::regex_match(shown, message)) << shown;
   }
 }
 

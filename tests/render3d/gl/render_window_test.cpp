@@ -364,6 +364,32 @@ TEST_F(RenderWindow, AnExportThatCannotWriteSaysSo) {
   w.CmdExit->click();
 }
 
+// A hull whose sections and mesh hold numbers that are not finite (a
+// control vertex at -1e308): each export writes nothing, keeps an earlier
+// file and says why, never "Done!".
+TEST_F(RenderWindow, ExportsRefuseNumbersThatAreNotFinite) {
+  Program& p = StartWith("full.pko");
+  p.design.Vertices[30].Position.Y = -1e308;
+  p.form1().Render3D_Click();
+  ASSERT_TRUE(p.IsRenderLoaded());
+  frmRender& w = p.render();
+  struct Case {
+    const char* file;
+    QPushButton* button;
+  };
+  for (const Case& c : {Case{"hull.stl", w.cmdSTL}, Case{"faces.dxf", w.Command3}, Case{"wires.dxf", w.Command4}}) {
+    const std::string path = Path(c.file);
+    std::ofstream(path) << "earlier";
+    Script::QueueDialogAnswer({true, QString::fromStdString(path), 1, false});
+    c.button->click();
+    EXPECT_EQ(ReadAll(path), "earlier") << c.file;
+    ASSERT_FALSE(Script::Messages().empty());
+    EXPECT_EQ(Script::Messages().back().Text.toStdString(),
+              "Failed to save to the file: '" + path + "' (" + kNotFiniteReason + ")");
+  }
+  w.CmdExit->click();
+}
+
 TEST_F(RenderWindow, ADeviceThatCannotBeMadeRunsTheCloseStepsThenSaysSo) {
   Program& p = StartWith("full.pko");
   const int saved = p.design.NumStations;

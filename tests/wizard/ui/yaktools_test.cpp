@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "../../hydrostatics/ui/program_fixture.h"
+#include "../../strict_dxf.h"
 #include "platform/PictureBox.h"
 #include "platform/Script.h"
 #include "shell/ui/Form1.h"
@@ -154,6 +155,10 @@ TEST_F(YakTools, KayakDxfRefusedBeforeAPreviewAndWrittenAfter) {
   std::string first;
   std::getline(f, first);
   EXPECT_EQ(first, "999\r");
+  if (!HasEzdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
+  const std::string read = ReadDxfStrictly({out}, "print('faces', len(doc.modelspace().query('3DFACE')) > 0)",
+                                           std::filesystem::path(out).parent_path());
+  EXPECT_EQ(read, CleanAudit(out) + "\nfaces True\n");
 }
 
 std::string ReadBytes(const std::string& path) {

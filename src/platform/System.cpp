@@ -92,11 +92,17 @@ class ScreenKeeper : public WindowFilter {
       const bool centre = !placed_ && !w->testAttribute(Qt::WA_Moved);
       placed_ = true;
       FitInto(w, AvailableArea(), centre);
+      at_ = w->geometry().topLeft();
       framed_ = Framed(w);
     } else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && !framed_ && w->isVisible()) {
-      // The window manager has framed the window: fitted again with its own frame.
+      // The window manager has framed the window (some managers also place
+      // it a place of their own): it goes back where it was put, fitted
+      // again with its own frame.
       framed_ = Framed(w);
-      if (framed_) FitInto(w, AvailableArea(), false);
+      if (framed_) {
+        if (w->geometry().topLeft() != at_) w->move(at_ - (w->geometry().topLeft() - w->pos()));
+        FitInto(w, AvailableArea(), false);
+      }
     }
     return false;
   }
@@ -104,6 +110,7 @@ class ScreenKeeper : public WindowFilter {
  private:
   bool placed_ = false;
   bool framed_ = false;
+  QPoint at_;  // where the window was put, its client area's corner
 };
 
 }  // namespace

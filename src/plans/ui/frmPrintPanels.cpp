@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include "hydrostatics/ui/frmInfo.h"
@@ -297,8 +298,14 @@ void frmPrintPanels::FitBottomRow() {
   int right = 0;
   for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, Command3, cmdSVG, Label1, sliderScale,
                                                     lblLowQualityWarning}) {
-    const int width = std::max(w->width(), w == sliderScale ? 0 : w->sizeHint().width());
-    w->setGeometry(std::max(w->x(), right), w->y(), width, w->height());
+    int needed = 0;
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+      needed = b->fontMetrics().horizontalAdvance(b->text()) +
+               2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+    } else if (w != sliderScale) {
+      needed = w->sizeHint().width();
+    }
+    w->setGeometry(std::max(w->x(), right), w->y(), std::max(w->width(), needed), w->height());
     right = w->x() + w->width();
   }
   if (right > width()) resize(right, height());

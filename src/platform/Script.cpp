@@ -12,6 +12,7 @@ struct ScriptState {
   std::vector<QString> urls;
   bool device3DUnavailable = false;
   bool frame3DFails = false;
+  QRect screenArea;
 };
 
 ScriptState& State() {
@@ -61,5 +62,7 @@ void Script::SetDevice3DUnavailable(bool on) { State().device3DUnavailable = on;
 bool Script::Device3DUnavailable() { return State().device3DUnavailable; }
 void Script::SetFrame3DFails(bool on) { State().frame3DFails = on; }
 bool Script::Frame3DFails() { return State().frame3DFails; }
+void Script::SetScreenArea(QRect area) { State().screenArea = area; }
+QRect Script::ScreenArea() { return State().screenArea; }
 
 }  // namespace plankora::platform

@@ -7,6 +7,7 @@
 // test program, so that no test can block on a modal window.
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -76,6 +77,12 @@ class Script {
   static bool Device3DUnavailable();
   static void SetFrame3DFails(bool on);
   static bool Frame3DFails();
+
+  // The screen area that windows are fitted into, in place of the screen's
+  // own (a small laptop screen, say); an empty rectangle (the default after
+  // Reset) gives the screen's own back.
+  static void SetScreenArea(QRect area);
+  static QRect ScreenArea();
 };
 
 }  // namespace plankora::platform

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
@@ -17,11 +18,6 @@
 namespace plankora::platform {
 namespace {
 
-QRect ScreenArea() {
-  QScreen* s = QGuiApplication::primaryScreen();
-  if (!s) return QRect(0, 0, 1024, 768);
-  return s->availableGeometry();
-}
 
 // Frame sizes: the window system knows them only once a window has been
 // shown; before that the frame counts as 0.
@@ -32,7 +28,104 @@ QMargins FrameMargins(const QWidget* w) {
                   frame.right() - inner.right(), frame.bottom() - inner.bottom());
 }
 
+bool HasCaption(const QWidget* w) {
+  const Qt::WindowFlags f = w->windowFlags();
+  if (f.testFlag(Qt::FramelessWindowHint)) return false;
+  return !f.testFlag(Qt::CustomizeWindowHint) || f.testFlag(Qt::WindowTitleHint);
+}
+
+bool Framed(const QWidget* w) { return w->frameGeometry() != w->geometry(); }
+
+// The frame margins the window has or will have: its own once framed, else
+// those of another framed window with a caption like its own; a captioned
+// window counts at least the style's caption bar.
+QMargins ExpectedMargins(const QWidget* w) {
+  QMargins m;
+  if (Framed(w)) {
+    m = FrameMargins(w);
+  } else {
+    for (const QWidget* o : QApplication::topLevelWidgets()) {
+      if (o != w && o->isVisible() && Framed(o) && HasCaption(o) == HasCaption(w)) {
+        m = FrameMargins(o);
+        break;
+      }
+    }
+  }
+  if (HasCaption(w)) m.setTop(std::max(m.top(), w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w)));
+  return m;
+}
+
+// Moves a top-level window so that its expected outer frame lies inside the
+// area (at the area's top-left corner when it is larger); `centre` first
+// centres it on the area.
+void FitInto(QWidget* w, const QRect& area, bool centre) {
+  if (area.isEmpty()) return;
+  const QMargins m = ExpectedMargins(w);
+  QRect frame = w->geometry().marginsAdded(m);
+  if (centre) frame.moveCenter(area.center());
+  const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+  const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+  const QPoint client(x + m.left(), y + m.top());
+  if (client == w->geometry().topLeft()) return;
+  // A top-level window's place is its own frame's corner.
+  w->move(client - (w->geometry().topLeft() - w->pos()));
+}
+
+// An event filter owned by the window it watches, found again by its name.
+class WindowFilter : public QObject {
+ public:
+  WindowFilter(QWidget* w, const char* name) : QObject(w) {
+    setObjectName(QLatin1String(name));
+    w->installEventFilter(this);
+  }
+};
+
+class ScreenKeeper : public WindowFilter {
+ public:
+  static constexpr const char* kName = "ScreenKeeper";
+  explicit ScreenKeeper(QWidget* w) : WindowFilter(w, kName) {}
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    auto* w = static_cast<QWidget*>(parent());
+    if (o != w) return false;
+    if (e->type() == QEvent::Show) {
+      const bool centre = !placed_ && !w->testAttribute(Qt::WA_Moved);
+      placed_ = true;
+      FitInto(w, AvailableArea(), centre);
+      at_ = w->geometry().topLeft();
+      framed_ = Framed(w);
+    } else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && !framed_ && w->isVisible()) {
+      // The window manager has framed the window (some managers also place
+      // it a place of their own): it goes back where it was put, fitted
+      // again with its own frame.
+      framed_ = Framed(w);
+      if (framed_) {
+        if (w->geometry().topLeft() != at_) w->move(at_ - (w->geometry().topLeft() - w->pos()));
+        FitInto(w, AvailableArea(), false);
+      }
+    }
+    return false;
+  }
+
+ private:
+  bool placed_ = false;
+  bool framed_ = false;
+  QPoint at_;  // where the window was put, its client area's corner
+};
+
 }  // namespace
+
+QRect AvailableArea() {
+  const QRect set = Script::ScreenArea();
+  if (!set.isEmpty()) return set;
+  QScreen* s = QGuiApplication::primaryScreen();
+  if (!s) return QRect(0, 0, 1024, 768);
+  return s->availableGeometry();
+}
+
+void KeepOnScreen(QWidget* w) {
+  if (!w->findChild<QObject*>(QLatin1String(ScreenKeeper::kName), Qt::FindDirectChildrenOnly)) new ScreenKeeper(w);
+}
 
 void DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
@@ -44,27 +137,32 @@ void ShellOpen(const QString& url) {
   QDesktopServices::openUrl(QUrl(url));
 }
 
-int ScreenWidthTwips() { return PixelsToTwips(ScreenArea().width()); }
-int ScreenHeightTwips() { return PixelsToTwips(ScreenArea().height()); }
+int ScreenWidthTwips() { return PixelsToTwips(AvailableArea().width()); }
+int ScreenHeightTwips() { return PixelsToTwips(AvailableArea().height()); }
 
 TwipsRect WindowRectTwips(const QWidget* w) {
-  QRect area = ScreenArea();
+  QRect area = AvailableArea();
   QRect f = w->frameGeometry();
   return {PixelsToTwips(f.left() - area.left()), PixelsToTwips(f.top() - area.top()),
           PixelsToTwips(f.width()), PixelsToTwips(f.height())};
 }
 
 void SetWindowRectTwips(QWidget* w, const TwipsRect& r) {
-  QRect area = ScreenArea();
+  QRect area = AvailableArea();
   QMargins m = FrameMargins(w);
   int width = std::max(0, TwipsToPixels(r.Width) - m.left() - m.right());
   int height = std::max(0, TwipsToPixels(r.Height) - m.top() - m.bottom());
   w->move(area.left() + TwipsToPixels(r.Left), area.top() + TwipsToPixels(r.Top));
-  w->resize(width, height);
+  // A window whose size the user cannot change keeps it fixed, at the new size.
+  if (w->minimumSize() == w->maximumSize()) {
+    w->setFixedSize(QSize(width, height).expandedTo(w->minimumSizeHint()));
+  } else {
+    w->resize(width, height);
+  }
 }
 
 void MoveWindowTwips(QWidget* w, int left, int top) {
-  QRect area = ScreenArea();
+  QRect area = AvailableArea();
   w->move(area.left() + TwipsToPixels(left), area.top() + TwipsToPixels(top));
 }
 
@@ -73,13 +171,10 @@ namespace {
 // Hands the tool-bar window type to the native window each time the window
 // is shown: Qt creates that window on the first show and sets its type from
 // the flags alone.
-class ToolBarTypeKeeper : public QObject {
+class ToolBarTypeKeeper : public WindowFilter {
  public:
-  explicit ToolBarTypeKeeper(QWidget* w) : QObject(w) {
-    setObjectName(kName);
-    w->installEventFilter(this);
-  }
   static constexpr const char* kName = "ToolBarTypeKeeper";
+  explicit ToolBarTypeKeeper(QWidget* w) : WindowFilter(w, kName) {}
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::Show && o == parent()) {
       auto* w = static_cast<QWidget*>(o);

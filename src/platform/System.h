@@ -2,6 +2,7 @@
 // shell's "open" of a web address, and window places in twips.
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <Qt>
 
@@ -50,6 +51,20 @@ struct TwipsRect {
   int Left = 0, Top = 0, Width = 0, Height = 0;
 };
 
+// The part of the screen that windows may take (the primary screen's area
+// without panels and docks), in pixels; a test may set another (Script).
+QRect AvailableArea();
+
+// Keeps a top-level window wholly inside the available area whenever it
+// opens: a window that nothing has placed is centred on the area at its first
+// showing, and every showing moves it the least distance that brings its
+// outer frame inside (to the area's top-left corner when it is larger). Until
+// the window manager has framed the window, the frame of another framed
+// window stands for its own, and a captioned window counts at least a
+// caption bar as high as the style draws one; once framed, it is fitted again
+// with its own frame.
+void KeepOnScreen(QWidget* w);
+
 // The screen (its available area) in twips; left and top are 0 at the area's
 // top-left corner.
 int ScreenWidthTwips();
@@ -59,6 +74,7 @@ int ScreenHeightTwips();
 TwipsRect WindowRectTwips(const QWidget* w);
 // Places a top-level window so that its outer frame has this place and size.
 // A size below the frame's own needs leaves a client area of at least 0.
+// A window of fixed size is given the new size as its fixed size.
 void SetWindowRectTwips(QWidget* w, const TwipsRect& r);
 void MoveWindowTwips(QWidget* w, int left, int top);
 

@@ -56,6 +56,7 @@ frmRenderControl::frmRenderControl(Program& program, QWidget* panelsWindow)
   setWindowTitle(QStringLiteral("Render Blueprints"));
   // Fixed single border, no control box, no minimize or maximize button.
   platform::SetWindowFrame(this, {.Caption = true, .InTaskBar = false});
+  platform::KeepOnScreen(this);
   setFixedSize(platform::TwipsToPixels(kWidthTwips), platform::TwipsToPixels(kHeightTwips));
   move(platform::TwipsToPixels(kLeftTwips), platform::TwipsToPixels(kTopTwips));
 

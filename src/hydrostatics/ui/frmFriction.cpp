@@ -28,6 +28,7 @@ frmFriction::frmFriction(Program& program, QWidget* owner) : QWidget(owner, Qt::
   setWindowTitle(QStringLiteral("Plankora - Friction Calculations"));
   // Fixed single border with the close box only.
   platform::SetWindowFrame(this, {.Caption = true, .CloseBox = true});
+  platform::KeepOnScreen(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(Px(11160), Px(6990));
 

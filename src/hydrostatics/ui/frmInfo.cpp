@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
@@ -500,6 +501,16 @@ void frmInfo::BuildSelection(QWidget* page) {
   Label27 = Named(Caption("in"), "Label27");
   Row(g, "Z", {txtSelectedVertexZ, cmdSelectedVertexZ, Label27});
   for (QLabel* l : {Label67, Label16, Label27}) l->hide();
+  // A coordinate is written with up to 15 significant digits: each box holds
+  // the longest, a sign and "0.0000" before them, whole.
+  for (QLineEdit* e : {txtSelectedVertexX, txtSelectedVertexY, txtSelectedVertexZ}) {
+    const int frame = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e);
+    const QMargins m = e->textMargins();
+    const int text = e->fontMetrics().horizontalAdvance(QStringLiteral("-0.0000") + QString(15, QLatin1Char('8')));
+    // The line edit keeps 2 pixels either side of its text and 1 for the cursor.
+    e->setMinimumWidth(text + 2 * frame + m.left() + m.right() + 5);
+    e->setMaximumWidth(QWIDGETSIZE_MAX);
+  }
   FullRow(g, Line4 = Rule("Line4"));
   TxtYakP = Box("TxtYakP");
   Command24 = Button("Command24", "Command24");

@@ -72,6 +72,7 @@ frmNew::frmNew(Program& program) : QWidget(nullptr), P(program) {
   setObjectName("frmNew");
   setWindowTitle(QStringLiteral("Plankora - New"));
   platform::SetWindowFrame(this, {.Caption = true, .CloseBox = true, .InTaskBar = false});
+  platform::KeepOnScreen(this);
   resize(platform::TwipsToPixels(7395), platform::TwipsToPixels(6075));
 
   auto* v = new QVBoxLayout(this);

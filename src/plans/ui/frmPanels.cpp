@@ -18,6 +18,7 @@ namespace plankora {
 frmPanels::frmPanels(Program& program)
     : QWidget(nullptr), P(program) {
   platform::SetWindowFrame(this, {.Caption = true, .CloseBox = true});
+  platform::KeepOnScreen(this);
   setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
   setObjectName("frmPanels");
   setWindowTitle(QStringLiteral("Plankora - Panel Preview"));

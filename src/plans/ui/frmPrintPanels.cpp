@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include "hydrostatics/ui/frmInfo.h"
@@ -64,6 +65,7 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, int 
 frmPrintPanels::frmPrintPanels(Program& program)
     : QWidget(nullptr), P(program) {
   platform::SetWindowFrame(this, {.Caption = true, .CloseBox = true, .MinButton = true, .MaxButton = true});
+  platform::KeepOnScreen(this);
   setObjectName("frmPrintPanels");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Panels"));
@@ -144,6 +146,8 @@ frmPrintPanels::frmPrintPanels(Program& program)
     s->setValue(100);
     connect(s, &QScrollBar::valueChanged, this, [this] { drawpanels(); });
   }
+  FitColumnWidth(Px(1455));
+  FitBottomRow();
 
   for (QCheckBox* c : {chkDeck, chkHull, chkDeckPlates, chkMirrorDeckPlates, chkHullPlates, chkMirrorHullPlates,
                        chkBulkheads, chkTransoms, chkSideView, chkTopView, chkBottomView, chkWaterLine,
@@ -284,11 +288,43 @@ void frmPrintPanels::FitTreeToTexts() {
   TreeView1->resizeColumnToContents(0);
   const int needed = TreeView1->header()->sectionSize(0) + 2 * TreeView1->frameWidth() +
                      TreeView1->verticalScrollBar()->sizeHint().width();
-  const int width = std::max(Px(1455), needed);
-  if (width != TreeView1->width()) {
-    TreeView1->resize(width, TreeView1->height());
+  if (needed > TreeView1->width()) {
+    FitColumnWidth(needed);
     LayoutControls();
   }
+}
+
+void frmPrintPanels::FitColumnWidth(int width) {
+  // The column under the tree is as wide as its widest caption needs
+  // ("Mirrored    Deck Plates" indented), at least `width`.
+  const QList<QCheckBox*> checks = findChildren<QCheckBox*>(QString(), Qt::FindDirectChildrenOnly);
+  for (QCheckBox* c : checks) width = std::max(width, c->x() + c->sizeHint().width());
+  width = std::max({width, Label2->x() + Label2->sizeHint().width(), Command4->sizeHint().width()});
+  TreeView1->resize(width, TreeView1->height());
+  for (QCheckBox* c : checks) c->resize(width - c->x(), c->height());
+  for (QFrame* f : {Line1, Line2, Line3, Line4}) f->resize(width, f->height());
+  Label2->resize(width - Label2->x(), Label2->height());
+  Command4->resize(width, Command4->height());
+}
+
+void frmPrintPanels::FitBottomRow() {
+  // The buttons, the zoom and the notice keep their places in a row, each
+  // moved right past the one before where a caption needs more room; the
+  // window is made wide enough for the whole notice.
+  int right = 0;
+  for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command2, Command3, cmdSVG, Label1, sliderScale,
+                                                    lblLowQualityWarning}) {
+    int needed = 0;
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+      needed = b->fontMetrics().horizontalAdvance(b->text()) +
+               2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+    } else if (w != sliderScale) {
+      needed = w->sizeHint().width();
+    }
+    w->setGeometry(std::max(w->x(), right), w->y(), std::max(w->width(), needed), w->height());
+    right = w->x() + w->width();
+  }
+  if (right > width()) resize(right, height());
 }
 
 void frmPrintPanels::LayoutControls() {

@@ -110,6 +110,8 @@ class frmPrintPanels : public QWidget {
  private:
   void BuildTree();
   void FitTreeToTexts();
+  void FitColumnWidth(int width);
+  void FitBottomRow();
   void LayoutControls();
   Program& P;
   bool loaded_ = false;

@@ -38,6 +38,7 @@ frmPuzzleJointsAR::frmPuzzleJointsAR(Program& program) : QWidget(nullptr), P(pro
   setObjectName("frmPuzzleJointsAR");
   setWindowTitle(QStringLiteral("Puzzle Joints - Add/Remove"));
   platform::SetWindowFrame(this, {.Caption = true, .CloseBox = true, .InTaskBar = false});
+  platform::KeepOnScreen(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setGeometry(platform::TwipsToPixels(5355), platform::TwipsToPixels(7200), platform::TwipsToPixels(11970),
               platform::TwipsToPixels(2715));

@@ -87,6 +87,7 @@ frmPuzzleJointsEDIT::frmPuzzleJointsEDIT(Program& program) : QWidget(nullptr), P
   setObjectName("frmPuzzleJointsEDIT");
   setWindowTitle(QStringLiteral("Edit Puzzle Joints"));
   platform::SetWindowFrame(this, {.Caption = true, .CloseBox = true, .MinButton = true, .MaxButton = true});
+  platform::KeepOnScreen(this);
   setAttribute(Qt::WA_DeleteOnClose);
 
   Menu = new QMenuBar(this);

@@ -11,6 +11,7 @@ namespace plankora {
 frmWorking::frmWorking(Program&)
     : QWidget(nullptr) {
   platform::SetWindowFrame(this, {.Caption = true, .InTaskBar = false});
+  platform::KeepOnScreen(this);
   setObjectName("frmWorking");
   setWindowTitle(QStringLiteral("Working"));
   resize(platform::TwipsToPixels(4800), platform::TwipsToPixels(900));

@@ -65,6 +65,7 @@ frmRender::frmRender(Program& program) : QWidget(nullptr), P(program) {
   setWindowTitle(QStringLiteral("Plankora - 3D Render"));
   // Fixed border, no control box: Close is the only way out.
   platform::SetWindowFrame(this, {.Caption = true});
+  platform::KeepOnScreen(this);
 
   Picture1 = new platform::Device3D(this);
   Picture1->setObjectName(QStringLiteral("Picture1"));

@@ -231,6 +231,9 @@ void Form1::DrawWaterline() {}
 
 void Form1::Form_Load() {
   platform::SetWindowRectTwips(this, {0, 0, platform::ScreenWidthTwips(), kHeightTwips});
+  // A fixed strip: neither the user nor the window manager (maximise) changes
+  // its size; only the layout places it anew.
+  setFixedSize(size());
   PaneMode = 0;
   ZoomFactor = 1.0;
   Wireframe->setChecked(false);

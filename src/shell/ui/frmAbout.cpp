@@ -63,6 +63,7 @@ frmAbout::frmAbout(Program& program) : QWidget(nullptr), P(program) {
   setWindowTitle(QStringLiteral("About Plankora"));
   // No caption bar, not in the task bar.
   platform::SetWindowFrame(this, {.Caption = false, .InTaskBar = false});
+  platform::KeepOnScreen(this);
   picture = new QLabel(this);
   picture->setObjectName("picture");
   picture->setGeometry(0, 0, kPictureWidth, kPictureHeight);

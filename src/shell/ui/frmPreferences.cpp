@@ -70,6 +70,7 @@ frmPreferences::frmPreferences(Program& program) : QWidget(nullptr), P(program) 
   setWindowTitle(QStringLiteral("Plankora"));
   // The usual close box, no task-bar button.
   platform::SetWindowFrame(this, {.Caption = true, .CloseBox = true, .InTaskBar = false});
+  platform::KeepOnScreen(this);
   resize(platform::TwipsToPixels(kWidthTwips), platform::TwipsToPixels(kHeightTwips));
 
   auto* grid = new QGridLayout;

@@ -121,6 +121,7 @@ frmWizard::frmWizard(Program& program) : QWidget(nullptr), P(program), kayak_(pr
   setObjectName("frmWizard");
   setWindowTitle(QStringLiteral("Plankora - Boat Wizard"));
   platform::SetWindowFrame(this, {.Caption = true, .CloseBox = true});
+  platform::KeepOnScreen(this);
   setAttribute(Qt::WA_DeleteOnClose);
   // The designed size is the outer frame's; the client area holds the pages
   // and the Cancel button below them.

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QStyle>
 #include <QUrl>
@@ -135,6 +136,12 @@ void ShellOpen(const QString& url) {
     return;
   }
   QDesktopServices::openUrl(QUrl(url));
+}
+
+int LineEditWidthFor(const QLineEdit* e, const QString& longest) {
+  const int frame = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e);
+  const QMargins m = e->textMargins();
+  return e->fontMetrics().horizontalAdvance(longest) + 2 * frame + m.left() + m.right() + 5;
 }
 
 int ScreenWidthTwips() { return PixelsToTwips(AvailableArea().width()); }

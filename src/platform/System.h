@@ -6,6 +6,8 @@
 #include <QString>
 #include <Qt>
 
+class QLineEdit;
+
 class QWidget;
 
 namespace plankora::platform {
@@ -64,6 +66,11 @@ QRect AvailableArea();
 // caption bar as high as the style draws one; once framed, it is fitted again
 // with its own frame.
 void KeepOnScreen(QWidget* w);
+
+// The width a line edit needs to show `longest` whole in its own font: its
+// frame and text margins, the 2 pixels it keeps either side of the text and
+// 1 for the cursor.
+int LineEditWidthFor(const QLineEdit* e, const QString& longest);
 
 // The screen (its available area) in twips; left and top are 0 at the area's
 // top-left corner.

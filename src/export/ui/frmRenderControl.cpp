@@ -203,8 +203,7 @@ void frmRenderControl::Form_Load() {
   // or not; a design with another file gets a default of its own, so that
   // one design's image never goes out under another design's name.
   Program::RenderBlueprintsSettings& kept = P.RenderBlueprints;
-  if (!kept.Named || kept.FileNameFor != P.design.CurrentFileName) {
-    kept.Named = true;
+  if (kept.FileNameFor != P.design.CurrentFileName) {
     kept.FileNameFor = P.design.CurrentFileName;
     kept.FileName = DefaultPlansImagePath(StartFolder(), P.design.CurrentFileName).string();
   }

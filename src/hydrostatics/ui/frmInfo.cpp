@@ -504,11 +504,7 @@ void frmInfo::BuildSelection(QWidget* page) {
   // A coordinate is written with up to 15 significant digits: each box holds
   // the longest, a sign and "0.0000" before them, whole.
   for (QLineEdit* e : {txtSelectedVertexX, txtSelectedVertexY, txtSelectedVertexZ}) {
-    const int frame = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e);
-    const QMargins m = e->textMargins();
-    const int text = e->fontMetrics().horizontalAdvance(QStringLiteral("-0.0000") + QString(15, QLatin1Char('8')));
-    // The line edit keeps 2 pixels either side of its text and 1 for the cursor.
-    e->setMinimumWidth(text + 2 * frame + m.left() + m.right() + 5);
+    e->setMinimumWidth(platform::LineEditWidthFor(e, QStringLiteral("-0.0000") + QString(15, QLatin1Char('8'))));
     e->setMaximumWidth(QWIDGETSIZE_MAX);
   }
   FullRow(g, Line4 = Rule("Line4"));

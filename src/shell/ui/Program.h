@@ -9,6 +9,7 @@
 #include <QString>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "model/design.h"
@@ -68,9 +69,8 @@ class Program {
   // the image's path, with the design file that path was made for.
   struct RenderBlueprintsSettings {
     int Scale = 0;
-    bool Named = false;
     std::string FileName;
-    std::string FileNameFor;
+    std::optional<std::string> FileNameFor;  // none before the first showing
   };
   RenderBlueprintsSettings RenderBlueprints;
 

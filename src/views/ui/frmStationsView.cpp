@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QStyle>
 #include <algorithm>
 
 #include "platform/PictureBox.h"
@@ -39,11 +38,8 @@ frmStationsView::frmStationsView(Program& program)
   Text1 = new QLineEdit(QStringLiteral("0"), this);
   Text1->setObjectName("Text1");
   // At least as wide as the longest position it shows ("701.04 cm" at 23
-  // feet) needs in its own font, with the frame, the 2-pixel margins either
-  // side of the text and the cursor.
-  const int frame = Text1->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Text1);
-  const int needed = Text1->fontMetrics().horizontalAdvance(QStringLiteral("888.88 cm")) + 2 * frame + 5;
-  Text1->resize(std::max(px(975), needed), px(285));
+  // feet) needs in its own font.
+  Text1->resize(std::max(px(975), platform::LineEditWidthFor(Text1, QStringLiteral("888.88 cm"))), px(285));
   Command1 = new QPushButton(QStringLiteral(">"), this);
   Command1->setObjectName("Command1");
   Command1->resize(px(255), px(255));

@@ -1,8 +1,8 @@
 // What the joint fuzz targets share: a design text opened as File > Open
 // and "High Quality Panels" leave it, and what they ask of every run: plates
-// cut within the cut's sample bounds, and no export text that holds a number
-// that is not finite. A breach ends the run at once, so libFuzzer keeps the
-// input.
+// cut within the cut's sample bounds, and no written export that holds a
+// number that is not finite. A breach ends the run at once, so libFuzzer
+// keeps the input.
 #pragma once
 
 #include <algorithm>

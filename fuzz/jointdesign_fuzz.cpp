@@ -2,10 +2,18 @@
 // Panels": the sections at the print station count, the development and the
 // plates; then the panel exports of the whole sheet (the panels DXF with
 // every box ticked, the older 2D DXF, the SVG and the offsets table), written
-// to memory. The cut stays within its bounds, and no export that the model
-// lets through holds a number that is not finite.
+// the way the export windows write them. The cut stays within its bounds, and
+// every export is either refused (a number that is not finite) or written as
+// a file whose every number is finite.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
 #include <string_view>
 
 #include "export/offsets.h"
@@ -13,9 +21,15 @@
 #include "fuzz_checks.h"
 #include "plans/development.h"
 #include "plans/plates.h"
+#include "runtime/textfile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace plankora;
+  static const std::filesystem::path folder = [] {
+    auto f = std::filesystem::temp_directory_path() / ("plankora_jointdesign_fuzz_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(f);
+    return f;
+  }();
   Design d;
   if (!fuzzcheck::OpenForPanels(std::string_view(reinterpret_cast<const char*>(data), size), d)) return 0;
   if (!DevelopPanels(d).Ok) return 0;
@@ -27,10 +41,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SheetChecks all;
   all.DeckPlates = all.HullPlates = all.MirrorDeckPlates = all.MirrorHullPlates = true;
   all.Bulkheads = all.Transoms = all.CenterLineProfile = true;
-  const std::string exports[] = {ExportPanelDXFText(d, all), Export2DDXFText(d),
-                                 ExportPanelSVGText(d, all, SvgOptions{}),
-                                 ExportOffsetsText(d, OffsetUnits::Decimals)};
-  for (const std::string& out : exports)
-    if (fuzzcheck::HoldsNonFinite(out)) fuzzcheck::Breach("an export with a number that is not finite");
+  const std::function<std::string()> exports[] = {
+      [&] { return ExportPanelDXFText(d, all); }, [&] { return Export2DDXFText(d); },
+      [&] { return ExportPanelSVGText(d, all, SvgOptions{}); },
+      [&] { return ExportOffsetsText(d, OffsetUnits::Decimals); }};
+  const std::filesystem::path path = folder / "export";
+  for (const auto& make : exports) {
+    std::filesystem::remove(path);
+    // A refusal is the program's answer to a number that is not finite.
+    if (!WriteExportText(path, make).empty()) continue;
+    std::ifstream in(path, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (fuzzcheck::HoldsNonFinite(written)) fuzzcheck::Breach("a written export with a number that is not finite");
+  }
   return 0;
 }

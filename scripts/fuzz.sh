@@ -24,6 +24,21 @@ cp "$root"/tests/fixtures/*.pko "$root"/tests/fixtures/model/*.pko "$corpus/desi
 cp "$root"/fuzz/seeds/jointshape/* "$corpus/jointshape/"
 cp "$root"/tests/fixtures/full.pko "$root"/tests/fixtures/joints.pko "$root"/tests/fixtures/model/full-1.4.pko \
    "$root"/tests/fixtures/model/full-1.5-plain.pko "$corpus/jointdesign/"
+# Designs with one number made far larger than any hull, which the readers
+# refuse: a file, a line and the number put there.
+while read -r file line value; do
+  sed "${line}s/.*/${value}\r/" "$root/tests/fixtures/$file" \
+    >"$corpus/jointdesign/$(basename "$file" .pko)-$line.pko"
+done <<'SEEDS'
+full.pko 840 -1e308
+full.pko 293 -1E+308
+joints.pko 50 -1e308
+joints.pko 61 1e300
+model/full-1.5-plain.pko 207 -1e308
+model/full-1.5-kayak.pko 182 -1e308
+model/full-1.5-kayak.pko 457 -1e308
+yak/small-kayak-1.5.pko 127 -1e308
+SEEDS
 cp "$root"/data/nkpko* "$root"/data/ntpko "$root"/tests/fixtures/model/template-* "$corpus/template/"
 cp "$root"/fuzz/seeds/settings/* "$corpus/settings/"
 cp "$root"/tests/fixtures/yak/*.yak "$corpus/yakfile/"

@@ -19,6 +19,7 @@ namespace {
 // Raised by the line reader and the checks; caught at the top of a read.
 struct DamagedFile {
   std::string Reason;
+  size_t Line = 0;  // the line the reason begins with, 0 for none
 };
 
 [[noreturn]] void Damaged(std::string reason) { throw DamagedFile{std::move(reason)}; }
@@ -29,6 +30,37 @@ constexpr int kMaxStations = 102;
 constexpr int kMaxCockpits = 3;
 constexpr int kMinRimVertices = 8;
 constexpr int kMaxYakSpans = 3;
+
+// How large a number of a design file can be and still describe a hull: far
+// beyond any real boat, and small enough that no area, volume or moment the
+// program makes of them leaves the range of numbers, so that every design
+// that opens can be stored again. Each kind of number has its own bound.
+struct Extent {
+  double Limit;
+  const char* What;  // the kind of number, for the message
+};
+// Hull coordinates are fractions of the hull's length.
+constexpr Extent kHullUnits{1e3, "a coordinate in hull lengths"};
+// Lengths, positions and heights in inches; a hull coordinate of the longest
+// hull is within this too.
+constexpr Extent kInches{1e8, "a length or position in inches"};
+constexpr Extent kPounds{1e8, "a weight in pounds"};
+constexpr Extent kAngle{1e8, "an angle"};
+// The imported kayak's numbers, in the units of its drawing.
+constexpr Extent kKayakUnits{1e8, "a number of the imported kayak"};
+// The reserved value of the loads, kept as read.
+constexpr Extent kReserved{1e8, "a stored design value"};
+// The hull's length in inches. Areas and volumes divide by its square and
+// cube, so it has a least size too.
+constexpr double kMinLength = 1e-2;
+constexpr double kMaxLength = 1e5;
+
+// The line's text without the blanks around it.
+std::string Trimmed(const std::string& s) {
+  const size_t a = s.find_first_not_of(" \t");
+  if (a == std::string::npos) return {};
+  return s.substr(a, s.find_last_not_of(" \t") - a + 1);
+}
 
 // Reads values line by line in the read forms of the design file. Every
 // failure names the line (1-based, as an editor shows it).
@@ -50,6 +82,17 @@ class Items {
     if (!v) Fail("is not a number");
     return *v;
   }
+  // d, refused when its size is beyond the bound of its kind.
+  double D(const Extent& e) {
+    const double v = D();
+    if (!(std::abs(v) <= e.Limit)) Beyond(e.What, "at most " + FormatGeneral(e.Limit) + " either way");
+    return v;
+  }
+
+  // The line just read holds a number no hull can have.
+  [[noreturn]] void Beyond(const std::string& what, const std::string& bound) const {
+    Fail("holds " + Trimmed(lines_[pos_ - 1]) + ", beyond any hull: " + what + " is " + bound);
+  }
 
   // i and r: the whole line as a number, rounded half to even into 16 bits.
   int I() {
@@ -67,12 +110,14 @@ class Items {
   }
 
   // r into a double: the whole line as a number, rounded half to even.
-  double RD() {
+  double RD(const Extent& e) {
     const std::string& s = Next();
     auto v = ParseNumber(s);
     if (!v) Fail("is not a number");
     auto r = RoundHalfEven(*v);
     if (!r) Fail("is out of range");
+    if (!(std::abs(static_cast<double>(*r)) <= e.Limit))
+      Beyond(e.What, "at most " + FormatGeneral(e.Limit) + " either way");
     return static_cast<double>(*r);
   }
 
@@ -107,7 +152,7 @@ class Items {
   }
 
   [[noreturn]] void Fail(const std::string& what) const {
-    Damaged("line " + std::to_string(pos_) + " " + what);
+    throw DamagedFile{"line " + std::to_string(pos_) + " " + what, pos_};
   }
 
  private:
@@ -168,9 +213,9 @@ void ReadVertices(Items& in, Design& d, const Layout& l) {
   for (int v = 1; v <= n; ++v) {
     Vertex& x = d.Vertices[static_cast<size_t>(v)];
     x.Id = v;
-    x.Position.X = in.D();
-    x.Position.Y = in.D();
-    x.Position.Z = in.D();
+    x.Position.X = in.D(kHullUnits);
+    x.Position.Y = in.D(kHullUnits);
+    x.Position.Z = in.D(kHullUnits);
     x.LockX = in.B();
     x.LockY = in.B();
     x.LockZ = in.B();
@@ -313,13 +358,13 @@ int StationCount(int stored) {
 
 void ReadLoads(Items& in, Design& d) {
   d.NumStations = StationCount(in.I());
-  d.PaddlerWeights[1] = in.D();
-  d.PaddlerWeights[2] = in.D();
-  d.CargoWeight = in.D();
-  d.MaterialWeightPerSquareFoot = in.D();
-  d.WaterLevel = in.D();
-  d.StitchLength = in.D();
-  d.ReservedDesignValue = in.D();
+  d.PaddlerWeights[1] = in.D(kPounds);
+  d.PaddlerWeights[2] = in.D(kPounds);
+  d.CargoWeight = in.D(kPounds);
+  d.MaterialWeightPerSquareFoot = in.D(kPounds);
+  d.WaterLevel = in.D(kInches);
+  d.StitchLength = in.D(kInches);
+  d.ReservedDesignValue = in.D(kReserved);
 }
 
 void ReadCockpit(Items& in, Design& d, int c) {
@@ -335,9 +380,9 @@ void ReadCockpit(Items& in, Design& d, int c) {
     CheckVertex(d, id, who + ": rim vertex");
     k.RimVertices[static_cast<size_t>(r)] = id;
   }
-  k.AftToCG = in.D();
-  k.Length = in.D();
-  k.Width = in.D();
+  k.AftToCG = in.D(kInches);
+  k.Length = in.D(kInches);
+  k.Width = in.D(kInches);
 }
 
 int ReadCockpitCount(Items& in) {
@@ -350,7 +395,7 @@ int ReadCockpitCount(Items& in) {
 void ReadCockpits(Items& in, Design& d) {
   d.NumCockpits = ReadCockpitCount(in);
   for (int c = 1; c <= d.NumCockpits; ++c) ReadCockpit(in, d, c);
-  d.Cockpits[1].DistanceBetweenCockpits = in.D();
+  d.Cockpits[1].DistanceBetweenCockpits = in.D(kInches);
 }
 
 void ReadBulkheads(Items& in, Design& d) {
@@ -360,7 +405,7 @@ void ReadBulkheads(Items& in, Design& d) {
   d.BulkheadHandles.assign(static_cast<size_t>(n) + 1, Point2D{});
   d.BulkheadSheetPositions.assign(static_cast<size_t>(n) + 1, Point2D{});
   for (int b = 1; b <= n; ++b) {
-    double x = in.D();
+    double x = in.D(kHullUnits);
     d.Bulkheads[static_cast<size_t>(b)].X = x;
     d.BulkheadHandles[static_cast<size_t>(b)].X = x * d.LengthScale;
   }
@@ -426,12 +471,12 @@ void ReadTransom(Items& in, Design& d, bool bow) {
   has = in.I();
   if (bow) d.BowTransomId = 0; else d.SternTransomId = 1;
   if (has != 1) return;
-  top.X = in.D();
-  top.Y = in.D();
-  top.Z = in.D();
-  handle.X = in.D();
-  handle.Y = in.D();
-  handle.Z = in.D();
+  top.X = in.D(kHullUnits);
+  top.Y = in.D(kHullUnits);
+  top.Z = in.D(kHullUnits);
+  handle.X = in.D(kHullUnits);
+  handle.Y = in.D(kHullUnits);
+  handle.Z = in.D(kHullUnits);
   count = in.Count("transom vertices", 1);
   list.assign(static_cast<size_t>(count) + 1, 0);
   shape.assign(static_cast<size_t>(count) + 1, Point2D{});
@@ -450,22 +495,22 @@ void ReadFittings(Items& in, Design& d) {
   d.SternCompartment.Position.X = d.SternCompartment.Position.Y = 0;
   d.HasBowCompartment = in.I();
   if (d.HasBowCompartment == 1) {
-    d.BowCompartment.Position.X = in.D();
-    d.BowCompartment.Position.Y = in.D();
+    d.BowCompartment.Position.X = in.D(kInches);
+    d.BowCompartment.Position.Y = in.D(kInches);
   }
   d.HasSternCompartment = in.I();
   if (d.HasSternCompartment == 1) {
-    d.SternCompartment.Position.X = in.D();
-    d.SternCompartment.Position.Y = in.D();
+    d.SternCompartment.Position.X = in.D(kInches);
+    d.SternCompartment.Position.Y = in.D(kInches);
   }
   int n = in.Count("seats", 3);  // a list as long as the file holds
   d.NumSeats = n;
   d.Seats.assign(static_cast<size_t>(n) + 1, Fitting{});
   for (int s = 1; s <= n; ++s) {
     Fitting& f = d.Seats[static_cast<size_t>(s)];
-    f.Position.X = in.D();
-    f.Position.Y = in.D();
-    f.Length = in.D();
+    f.Position.X = in.D(kInches);
+    f.Position.Y = in.D(kInches);
+    f.Length = in.D(kInches);
   }
 }
 
@@ -475,6 +520,7 @@ Point3D ReadJointPoint(Items& in) {
   p.Tag = in.R();
   p.Flag3 = in.F();
   p.Flag = in.F();
+  // Bounded by the panels' reach once the whole joint is read (CheckJointPoints).
   p.X = in.D();
   p.Y = in.D();
   p.Z = in.D();
@@ -555,11 +601,11 @@ void ReadJoints(Items& in, Design& d) {
     J.BottomPoint.Tag = in.R();
     J.BottomPoint.Flag3 = in.F();
     J.BottomPoint.Flag = in.F();
-    J.BottomPoint.X = in.D();
-    J.BottomPoint.Y = in.D();
-    J.BottomPoint.Z = in.D();
-    J.TopX = in.D();
-    J.BottomX = in.D();
+    J.BottomPoint.X = in.D(kInches);
+    J.BottomPoint.Y = in.D(kInches);
+    J.BottomPoint.Z = in.D(kInches);
+    J.TopX = in.D(kInches);
+    J.BottomX = in.D(kInches);
     J.Flag = in.F();
     J.Repositioned = in.F();
     J.Reserved3 = in.R();
@@ -572,9 +618,9 @@ void ReadJoints(Items& in, Design& d) {
     J.TopPoint.Tag = in.R();
     J.TopPoint.Flag3 = in.F();
     J.TopPoint.Flag = in.F();
-    J.TopPoint.X = in.D();
-    J.TopPoint.Y = in.D();
-    J.TopPoint.Z = in.D();
+    J.TopPoint.X = in.D(kInches);
+    J.TopPoint.Y = in.D(kInches);
+    J.TopPoint.Z = in.D(kInches);
     J.NumSegments = in.Count("joint pieces", 29);
     CheckId(J.Panel, 1, d.NumPanels, "puzzle joint " + std::to_string(j) + ": panel");
     if (J.NumSegments != 0) J.Segments.assign(static_cast<size_t>(J.NumSegments) + 1, JointSegment{});
@@ -584,7 +630,7 @@ void ReadJoints(Items& in, Design& d) {
       s.P2 = ReadJointPoint(in);
       s.P0 = ReadJointPoint(in);
       s.P1 = ReadJointPoint(in);
-      s.Length = in.D();
+      s.Length = in.D(kInches);
     }
     CheckJointPoints(d, j);
   }
@@ -597,10 +643,10 @@ void ReadPlate(Items& in, Plate& p) {
   p.TopFirst = in.R();
   p.Selected = in.F();
   p.PanelNo = in.R();
-  p.Angle = in.D();
+  p.Angle = in.D(kAngle);
   p.Position.Selected = in.F();
-  p.Position.X = in.D();
-  p.Position.Y = in.D();
+  p.Position.X = in.D(kInches);
+  p.Position.Y = in.D(kInches);
   p.StartJoint = in.R();
   p.EndJoint = in.R();
 }
@@ -629,8 +675,8 @@ void ReadPlates(Items& in, Design& d) {
 
 void ReadCurve(Items& in, Point3D* points, int count) {
   for (int i = 1; i <= count; ++i) {
-    points[i].X = in.RD();
-    points[i].Y = in.RD();
+    points[i].X = in.RD(kKayakUnits);
+    points[i].Y = in.RD(kKayakUnits);
   }
 }
 
@@ -653,18 +699,18 @@ void ReadYakBlock(Items& in, Design& d) {
   b.YakText2 = in.T();
   b.YakText3 = in.T();
   b.YakHeaderNumber = in.V();
-  b.YakLengthMM = in.D();  // the lengths keep their fractions
-  b.YakLength = in.D();
-  b.YakWaterline = in.RD();
+  b.YakLengthMM = in.D(kKayakUnits);  // the lengths keep their fractions
+  b.YakLength = in.D(kKayakUnits);
+  b.YakWaterline = in.RD(kKayakUnits);
   for (auto& v : b.YakHeaderIntegers) v = in.R();
   for (int i = 1; i <= b.NumYakIntegers; ++i) b.YakIntegers[static_cast<size_t>(i)] = in.R();
-  for (auto& v : b.YakDoubles) v = in.D();
+  for (auto& v : b.YakDoubles) v = in.D(kKayakUnits);
   for (int s = 1; s <= b.NumSectionControls; ++s) {
     SectionControl& c = b.SectionControls[static_cast<size_t>(s)];
-    c.Position = in.RD();
+    c.Position = in.RD(kKayakUnits);
     for (Point2D* p : {&c.Control1, &c.Control2, &c.Control3, &c.Control4}) {
-      p->X = in.RD();
-      p->Y = in.RD();
+      p->X = in.RD(kKayakUnits);
+      p->Y = in.RD(kKayakUnits);
     }
   }
   b.YakProfile1 = {};
@@ -681,14 +727,14 @@ void ReadYakBlock(Items& in, Design& d) {
     sp.Kind = in.R();
     sp.Label = in.T();
     for (auto& v : sp.Integers) v = in.R();
-    sp.Start.X = in.RD();
-    sp.Start.Y = in.RD();
-    sp.End.X = in.RD();
-    sp.End.Y = in.RD();
+    sp.Start.X = in.RD(kKayakUnits);
+    sp.Start.Y = in.RD(kKayakUnits);
+    sp.End.X = in.RD(kKayakUnits);
+    sp.End.Y = in.RD(kKayakUnits);
   }
   b.YakDeckCurve2 = {};
-  b.YakDeckCurve2[1].X = in.RD();
-  b.YakDeckCurve2[1].Y = in.RD();
+  b.YakDeckCurve2[1].X = in.RD(kKayakUnits);
+  b.YakDeckCurve2[1].Y = in.RD(kKayakUnits);
   b.YakDeckCurve2[1].Tag2 = in.R();
   b.YakDeckCurve2[1].Tag3 = in.R();
   ReadCurve(in, b.YakDeckCurve2.data() + 1, 3);
@@ -711,14 +757,16 @@ void ReadYakBlock(Items& in, Design& d) {
 }
 
 // Item 2: the length with its square and cube. Every coordinate is divided
-// by it and the volumes take its cube, so it must be above 0 and its cube a
-// finite number.
+// by it and the volumes take its cube, so it must be above 0 and no longer
+// than any hull can be.
 void ReadLength(Items& in, Design& d, const std::string& whose) {
   d.LengthScale = in.D();
   if (!(d.LengthScale > 0)) Damaged(whose + " length is not above 0");
+  if (!(d.LengthScale >= kMinLength && d.LengthScale <= kMaxLength))
+    in.Beyond("a hull's length", "at least " + FormatGeneral(kMinLength) + " and at most " +
+                                     FormatGeneral(kMaxLength) + " inches");
   d.LengthScaleSquared = d.LengthScale * d.LengthScale;
   d.LengthScaleCubed = d.LengthScaleSquared * d.LengthScale;
-  if (!std::isfinite(d.LengthScaleCubed)) Damaged(whose + " length is too large");
 }
 
 // Everything the reader resets before the items, as every Open does.
@@ -800,13 +848,13 @@ void ReadTemplateItems(Items& in, Design& d, bool twoCockpits) {
   // The build makes panels 1 and 2 the deck.
   if (n < 2) Damaged("the template has fewer than two panels");
   d.NumStations = StationCount(in.I());
-  d.PaddlerWeights[1] = in.D();
-  d.PaddlerWeights[2] = twoCockpits ? d.PaddlerWeights[1] : in.D();
-  d.CargoWeight = in.D();
-  d.MaterialWeightPerSquareFoot = in.D();
-  d.WaterLevel = in.D();
-  d.StitchLength = in.D();
-  d.ReservedDesignValue = in.D();
+  d.PaddlerWeights[1] = in.D(kPounds);
+  d.PaddlerWeights[2] = twoCockpits ? d.PaddlerWeights[1] : in.D(kPounds);
+  d.CargoWeight = in.D(kPounds);
+  d.MaterialWeightPerSquareFoot = in.D(kPounds);
+  d.WaterLevel = in.D(kInches);
+  d.StitchLength = in.D(kInches);
+  d.ReservedDesignValue = in.D(kReserved);
   d.NumCockpits = ReadCockpitCount(in);
   for (int c = 1; c <= d.NumCockpits; ++c) ReadCockpit(in, d, c);
   // The two-cockpit build places vertices 25 to 27 and 65 to 67.
@@ -941,7 +989,9 @@ DesignReadResult ReadDesignItems(std::string_view version, const std::vector<std
     Items in(lines, firstLine);
     ReadItems(l, in, out, options);
   } catch (const DamagedFile& e) {
-    return Fail(DesignReadStatus::Damaged, e.Reason);
+    DesignReadResult r = Fail(DesignReadStatus::Damaged, e.Reason);
+    r.Line = e.Line;
+    return r;
   } catch (const std::bad_alloc&) {
     return Fail(DesignReadStatus::Damaged, "the file's counts are too large");
   }
@@ -984,7 +1034,9 @@ DesignReadResult ReadTemplateLines(const std::vector<std::string>& lines, Design
     Items in(lines, 0, true);
     ReadTemplateItems(in, out, twoCockpits);
   } catch (const DamagedFile& e) {
-    return Fail(DesignReadStatus::Damaged, e.Reason);
+    DesignReadResult r = Fail(DesignReadStatus::Damaged, e.Reason);
+    r.Line = e.Line;
+    return r;
   } catch (const std::bad_alloc&) {
     return Fail(DesignReadStatus::Damaged, "the template's counts are too large");
   }
@@ -1275,16 +1327,27 @@ std::string WriteDesignText(const Design& d, DesignFileForm form) {
   return w.Text();
 }
 
-bool WriteDesignFile(const std::filesystem::path& path, const Design& d, DesignFileForm form,
-                     std::string* reason) {
-  const std::string text = WriteDesignText(d, form);
-  // A file that the readers would refuse (a value that is not a number, a
-  // count or id out of range) is not written: the design stays in memory and
-  // the previous file on disk, rather than a save that cannot be opened again.
+namespace {
+
+DesignReadResult ReadBack(const std::string& text) {
   Design check;
   DesignReadOptions asStored;
   asStored.ApplyLoadDefaults = false;
-  const DesignReadResult r = ReadDesignText(text, check, asStored);
+  return ReadDesignText(text, check, asStored);
+}
+
+}  // namespace
+
+DesignReadResult CheckStorable(const Design& d, DesignFileForm form) { return ReadBack(WriteDesignText(d, form)); }
+
+bool WriteDesignFile(const std::filesystem::path& path, const Design& d, DesignFileForm form,
+                     std::string* reason) {
+  const std::string text = WriteDesignText(d, form);
+  // A file that the readers would refuse (a value that is not a number or
+  // beyond any hull, a count or id out of range) is not written: the design
+  // stays in memory and the previous file on disk, rather than a save that
+  // cannot be opened again.
+  const DesignReadResult r = ReadBack(text);
   if (!r.ok()) {
     if (reason) *reason = "the design cannot be stored: " + r.Reason;
     return false;

@@ -6,8 +6,9 @@
 // design that came from a "1.5" file so that its imported kayak survives.
 //
 // Reading never trusts the file: every count, id and index is checked
-// against the model's invariants, and a damaged file is refused with a short
-// reason instead of being half loaded.
+// against the model's invariants, every number against a bound of its kind
+// far beyond any hull, and a damaged file is refused with a short reason
+// (naming the line where there is one) instead of being half loaded.
 #pragma once
 
 #include <filesystem>
@@ -51,6 +52,7 @@ struct DesignReadOptions {
 struct DesignReadResult {
   DesignReadStatus Status = DesignReadStatus::Ok;
   std::string Reason;  // short, for a message box; empty on success
+  size_t Line = 0;     // the 1-based line the reason begins with ("line 12 ..."), 0 for none
   bool ok() const { return Status == DesignReadStatus::Ok; }
 };
 
@@ -105,6 +107,10 @@ void RecomputeJointEndPoints(Design& d,
 // the files print them. Never fails; a count larger than its array writes
 // empty elements rather than reading past the array.
 std::string WriteDesignText(const Design& d, DesignFileForm form = DesignFileForm::V141);
+// The text WriteDesignText makes of `d`, read back as it stands: not ok when
+// the design holds a value the readers refuse (a line named is one of that
+// text, not of any file the design came from).
+DesignReadResult CheckStorable(const Design& d, DesignFileForm form);
 // Writes through a temporary file renamed over `path`; false (with a short
 // reason) when the file could not be written, or when the design holds a
 // value the readers would refuse, such as a coordinate that is not a number

@@ -87,7 +87,8 @@ bool ReadTemplateDesign(const std::filesystem::path& path, bool twoCockpits, Des
   const DesignReadResult read = ReadTemplate(path, t, twoCockpits);
   if (read.Status == DesignReadStatus::CannotOpen)
     return fail("Cannot read the template design '" + path.string() + "'");
-  if (read.Status != DesignReadStatus::Ok) return fail("The template design '" + path.string() + "' is damaged");
+  if (read.Status != DesignReadStatus::Ok)
+    return fail("The template design '" + path.string() + "' is damaged (" + read.Reason + ")");
 
   // The reader has checked every id and count; the build also needs a hull
   // below the two deck panels and the cockpits the chosen page asks for.

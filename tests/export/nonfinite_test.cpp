@@ -116,7 +116,9 @@ TEST(NonFiniteNumbers, EveryWriterRefusesThemAndKeepsTheEarlierFile) {
     std::ofstream(path) << "earlier";
     const std::string why = w.write(far, path);
     EXPECT_NE(why, "");
-    EXPECT_TRUE(why.find(kNotFiniteReason) != std::string::npos || why.find("is not a number") != std::string::npos)
+    // The design file names the first line it cannot store: the vertex itself, beyond any hull.
+    EXPECT_TRUE(why.find(kNotFiniteReason) != std::string::npos || why.find("is not a number") != std::string::npos ||
+                why.find("beyond any hull") != std::string::npos)
         << why;
     EXPECT_EQ(ReadAll(path), "earlier");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "a temporary file is left";

@@ -11,6 +11,8 @@
 #include <QPushButton>
 
 #include "geometry/chines.h"
+#include "geometry/floaters.h"
+#include "geometry/transoms.h"
 #include "hydrostatics/ui/frmInfo.h"
 #include "model/designfile.h"
 #include "model/ui/filecommands.h"
@@ -101,7 +103,7 @@ bool SaveDesignAs(Program& p) {
 }
 
 bool ReadDesignForOpen(const Design& current, const std::string& path, Design& out,
-                       const std::vector<std::string>& versions) {
+                       const std::vector<std::string>& versions, std::string* damage) {
   out = current;
   // What every Open sets before the file's items: the reader overwrites what
   // its version holds.
@@ -120,7 +122,24 @@ bool ReadDesignForOpen(const Design& current, const std::string& path, Design& o
   options.ChinePointAtX = [](const Design& d, const Chine& c, double x) { return IntersectChineAtX(d, c, x); };
   options.Versions = versions;
   DesignReadResult r = ReadDesign(std::filesystem::u8path(path), out, options);
-  return r.ok();
+  if (damage) *damage = r.Status == DesignReadStatus::Damaged ? r.Reason : std::string();
+  if (!r.ok()) return false;
+  // Open moves a bow transom's vertices and the floaters before anything is
+  // computed; a design those moves carry beyond what a design file can hold
+  // could never be saved, so it is refused here, on a copy.
+  Design placed = out;
+  FloaterSegmentIDs(placed);
+  if (placed.HasBowTransom == 1) RepositionTransomVertices(placed);
+  if (placed.NumFloaters != 0) PositionFloaters(placed);
+  const DesignReadResult s = CheckStorable(placed, SaveFormFor(placed));
+  if (s.ok()) return true;
+  if (damage) {
+    const std::string line = "line " + std::to_string(s.Line) + " ";
+    *damage = s.Line != 0 && s.Reason.rfind(line, 0) == 0
+                  ? "placed as it opens, the design " + s.Reason.substr(line.size())
+                  : "placed as it opens, the design cannot be stored: " + s.Reason;
+  }
+  return false;
 }
 
 bool OpenDesign(Program& p) {
@@ -141,8 +160,11 @@ bool OpenDesign(Program& p) {
   }
 
   Design read;
-  if (!ReadDesignForOpen(d, fileName, read)) {
-    platform::MsgBox(QStringLiteral("Error opening file - File is corrupt"), platform::MsgButtons::OK,
+  std::string damage;
+  if (!ReadDesignForOpen(d, fileName, read, {}, &damage)) {
+    // A damaged file says what is wrong and where, so that it can be mended.
+    const QString why = damage.empty() ? QString() : QStringLiteral(" (") + Q(damage) + QStringLiteral(")");
+    platform::MsgBox(QStringLiteral("Error opening file - File is corrupt") + why, platform::MsgButtons::OK,
                      platform::MsgIcon::None, &f);
     return false;
   }

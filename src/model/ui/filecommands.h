@@ -21,14 +21,16 @@ bool SaveDesignAs(Program& p);
 
 // File > Open: asks for a file and replaces the open design by it. A file
 // that cannot be read, of an unknown version or damaged, is refused with
-// "Error opening file - File is corrupt" and the open design stays as it
-// was. True when a design was read.
+// "Error opening file - File is corrupt" (for a damaged file followed by
+// what is wrong and on which line, in parentheses) and the open design stays
+// as it was. True when a design was read.
 bool OpenDesign(Program& p);
 
 // Reads the design file at `path` into `out`, a copy of `current` with what
 // every Open resets before reading. False when the file is refused, or when
-// `versions` is not empty and does not hold the file's version.
+// `versions` is not empty and does not hold the file's version. A file of a
+// known version that is damaged leaves its reason in `damage`.
 bool ReadDesignForOpen(const Design& current, const std::string& path, Design& out,
-                       const std::vector<std::string>& versions = {});
+                       const std::vector<std::string>& versions = {}, std::string* damage = nullptr);
 
 }  // namespace plankora

@@ -71,15 +71,17 @@ TEST_F(FileCommands, RefusedFileLeavesTheOpenDesignIntact) {
   struct Row {
     const char* what;
     std::string contents;  // empty: no such file
+    std::string message;   // a damaged file's reason follows in parentheses
   };
+  const std::string corrupt = "Error opening file - File is corrupt";
   const std::string good = ReadAll(Fixture("tandem.pko"));
   const Row rows[] = {
-      {"unknown version", "1.4.2\r\n" + good.substr(good.find('\n') + 1)},
-      {"version with a blank", "1.4.1 \r\n" + good.substr(good.find('\n') + 1)},
-      {"cut short", good.substr(0, good.size() / 2)},
-      {"letters for a count", ReadAll(Fixture("model/damaged-letters.pko"))},
-      {"damaged ids", ReadAll(Fixture("model/damaged-id.pko"))},
-      {"missing", ""},
+      {"unknown version", "1.4.2\r\n" + good.substr(good.find('\n') + 1), corrupt},
+      {"version with a blank", "1.4.1 \r\n" + good.substr(good.find('\n') + 1), corrupt},
+      {"cut short", good.substr(0, good.size() / 2), corrupt + " (the file ends early, at line "},
+      {"letters for a count", ReadAll(Fixture("model/damaged-letters.pko")), corrupt + " (line "},
+      {"damaged ids", ReadAll(Fixture("model/damaged-id.pko")), corrupt + " ("},
+      {"missing", "", corrupt},
   };
   for (const Row& r : rows) {
     Program& p = StartWith("full.pko");
@@ -94,7 +96,11 @@ TEST_F(FileCommands, RefusedFileLeavesTheOpenDesignIntact) {
     platform::Script::Reset();
     EXPECT_FALSE(Open(path)) << r.what;
     ASSERT_EQ(platform::Script::Messages().size(), 1u) << r.what;
-    EXPECT_EQ(platform::Script::Messages()[0].Text, "Error opening file - File is corrupt") << r.what;
+    const std::string shown = platform::Script::Messages()[0].Text.toStdString();
+    if (r.message == corrupt)
+      EXPECT_EQ(shown, corrupt) << r.what;
+    else
+      EXPECT_TRUE(shown.rfind(r.message, 0) == 0 && shown.back() == ')') << r.what << ": " << shown;
     EXPECT_NE(d.DesignOpen, 0) << r.what;
     EXPECT_NE(d.DesignModified, 0) << r.what;
     EXPECT_EQ(d.WaterLevel, 3.25) << r.what;
@@ -103,6 +109,49 @@ TEST_F(FileCommands, RefusedFileLeavesTheOpenDesignIntact) {
     EXPECT_EQ(d.NumSeats, before.NumSeats) << r.what;
     EXPECT_EQ(d.CurrentFileName, before.CurrentFileName) << r.what;
     EXPECT_EQ(p.form1().windowTitle(), caption) << r.what;
+    program_.reset();
+  }
+}
+
+// A number no hull can have is refused at Open with its line and what it
+// holds, and so is a design that Open's own placing (a bow transom's
+// vertices, the floaters) would carry beyond what a design file holds: it
+// could never be saved. The open design stays.
+TEST_F(FileCommands, OpenNamesANumberBeyondAnyHull) {
+  struct Row {
+    const char* what;
+    int line;  // of full.pko
+    const char* value;
+    const char* reason;
+  };
+  const Row rows[] = {
+      {"joint 1's top X", 840, "-1e308",
+       "line 840 holds -1e308, beyond any hull: a length or position in inches is at most 100000000 either way"},
+      {"a handle moved past the bound by the bow transom", 203, "-999",
+       "placed as it opens, the design holds 1000.84, beyond any hull: a coordinate in hull lengths is at most "
+       "1000 either way"},
+  };
+  std::vector<std::string> lines;
+  {
+    std::istringstream in(ReadAll(Fixture("full.pko")));
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+  }
+  for (const Row& r : rows) {
+    Program& p = StartWith("tandem.pko");
+    const int vertices = p.design.NumVertices;
+    std::vector<std::string> changed = lines;
+    changed[static_cast<size_t>(r.line - 1)] = std::string(r.value) + "\r";
+    std::string text;
+    for (const std::string& l : changed) text += l + "\n";
+    const std::string path = Path("beyond.pko");
+    WriteAll(path, text);
+    platform::Script::Reset();
+    EXPECT_FALSE(Open(path)) << r.what;
+    ASSERT_EQ(platform::Script::Messages().size(), 1u) << r.what;
+    EXPECT_EQ(platform::Script::Messages()[0].Text.toStdString(),
+              std::string("Error opening file - File is corrupt (") + r.reason + ")")
+        << r.what;
+    EXPECT_EQ(p.design.NumVertices, vertices) << r.what;
     program_.reset();
   }
 }
@@ -213,15 +262,17 @@ TEST_F(FileCommands, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
   }
 }
 
-// A design the readers could not take back (its developed plates hold NaN
-// once a control vertex lies at -1e308) is not saved: Save and Save As keep
+// A design the readers could not take back (its plates developed while a
+// control vertex lay at -1e308 hold NaN) is not saved: Save and Save As keep
 // the earlier file and name the reason after the file.
 TEST_F(FileCommands, SaveOfADesignThatCannotBeStoredGivesTheReason) {
   Program& p = StartWith("full.pko");
   Design& d = p.design;
+  const double y = d.Vertices[30].Position.Y;
   d.Vertices[30].Position.Y = -1e308;
   makesectionsWITHVERTICES(d);
   ASSERT_TRUE(DevelopPanels(d).Ok);
+  d.Vertices[30].Position.Y = y;
   const std::string path = Path("design.pko");
   WriteAll(path, "old contents");
   const std::regex message("Failed to save to the file: '" + path +

@@ -1352,8 +1352,9 @@ bool WriteDesignFile(const std::filesystem::path& path, const Design& d, DesignF
     if (reason) *reason = "the design cannot be stored: " + r.Reason;
     return false;
   }
-  if (!WriteFileAtomic(path, text)) {
-    if (reason) *reason = "the file cannot be written";
+  std::string why;
+  if (!WriteFileAtomic(path, text, &why)) {
+    if (reason) *reason = "the file cannot be written: " + why;
     return false;
   }
   return true;

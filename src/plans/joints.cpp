@@ -419,8 +419,15 @@ JointShapeResult ApplyJointShape(const std::vector<std::string>& lines, PuzzleJo
 
 JointShapeResult SaveJointShape(const PuzzleJoint& j, const std::filesystem::path& path) {
   std::string text;
-  JointShapeResult r = JointShapeText(j, text);
+  JointShapeResult r;
+  // A handle that is not finite gives a ratio the reader refuses; the earlier file stays.
+  const std::optional<std::string> finite = FiniteText([&] {
+    r = JointShapeText(j, text);
+    return text;
+  });
   if (!r.Ok) return r;
+  if (!finite)
+    return {false, "Failed to save to the file: '" + path.string() + "' (" + kNotFiniteReason + ")"};
   if (!WriteFileAtomic(path, text)) return {false, "Failed to save to the file: '" + path.string() + "'"};
   return {};
 }

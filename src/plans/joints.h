@@ -111,8 +111,9 @@ JointShapeResult JointShapeText(const PuzzleJoint& j, std::string& text);
 // refused text leaves j as it was.
 JointShapeResult ApplyJointShape(const std::vector<std::string>& lines, PuzzleJoint& j,
                                  const JointReach& reach = {});
-// Writes the text to path through a temporary file; a failed write leaves
-// any earlier file as it was and says so.
+// Writes the text to path through a temporary file; a failed write, or a
+// text with a number that is not finite (kNotFiniteReason), leaves any
+// earlier file as it was and says so.
 JointShapeResult SaveJointShape(const PuzzleJoint& j, const std::filesystem::path& path);
 JointShapeResult LoadJointShape(const std::filesystem::path& path, PuzzleJoint& j, const JointReach& reach = {});
 // The reach of j's developed panel (not Ok before a development).

@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,55 +60,81 @@ std::filesystem::path FollowLinks(std::filesystem::path path) {
   return path;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
+// 0 when every byte was written, else the error number of the write that failed.
+int WriteAll(int fd, std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n < 0) return errno;
+    // A write that takes nothing leaves no error number of its own.
+    if (n == 0) return EIO;
     done += static_cast<size_t>(n);
   }
-  return true;
+  return 0;
+}
+
+// The system's text for an error number, where the caller asked for it.
+void Say(std::string* why, int error) {
+  if (why) *why = std::strerror(error);
 }
 
 }  // namespace
 
-bool WriteFileAtomic(const std::filesystem::path& requested, std::string_view bytes) {
+bool WriteFileAtomic(const std::filesystem::path& requested, std::string_view bytes, std::string* why) {
   namespace fs = std::filesystem;
   // A link is saved through: the file it names is replaced, the link stays.
   const fs::path path = FollowLinks(requested);
   struct stat old {};
   const bool exists = ::stat(path.c_str(), &old) == 0;
   if (exists) {
-    if (!S_ISREG(old.st_mode)) return false;
+    if (!S_ISREG(old.st_mode)) {
+      if (S_ISDIR(old.st_mode))
+        Say(why, EISDIR);
+      else if (why)
+        *why = "Not a regular file";
+      return false;
+    }
     // A read-only file is not replaced, not even by a user who may write the
     // folder (or by the superuser, who passes every access check).
-    if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0) return false;
+    if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+      Say(why, EACCES);
+      return false;
+    }
+    if (::access(path.c_str(), W_OK) != 0) {
+      Say(why, errno);
+      return false;
+    }
   }
   std::random_device rd;
   fs::path tmp;
   int fd = -1;
+  int error = EEXIST;
   for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
     tmp = path;
     tmp += ".tmp" + std::to_string(rd() % 1000000);
     fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
+    if (fd < 0) error = errno;
+    if (fd < 0 && error != EEXIST) break;
   }
-  if (fd < 0) return false;
+  if (fd < 0) {
+    Say(why, error);
+    return false;
+  }
   // The new file keeps the mode of the one it replaces (a new one gets the
-  // usual mode less the umask, from open).
-  bool ok = !exists || ::fchmod(fd, old.st_mode & 07777) == 0;
-  ok = ok && WriteAll(fd, bytes);
+  // usual mode less the umask, from open); the first step that fails gives
+  // the error that is reported.
+  error = 0;
+  if (exists && ::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
+  if (error == 0) error = WriteAll(fd, bytes);
   // On disk before the rename, so a crash leaves the old file or the whole new one.
-  ok = ok && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  std::error_code ec;
-  if (ok) {
-    fs::rename(tmp, path, ec);
-    ok = !ec;
-  }
-  if (!ok) {
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(tmp.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) {
+    std::error_code ec;
     fs::remove(tmp, ec);
+    Say(why, error);
     return false;
   }
   // And the rename itself.

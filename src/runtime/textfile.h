@@ -33,8 +33,10 @@ std::vector<std::string> SplitLines(std::string_view text);
 // renames it over `path`, so a failed write never destroys the previous file.
 // A symbolic link is followed to the file it names; the new file keeps the
 // old one's mode. A file that is not writable is refused. False on any
-// failure (the target is then unchanged).
-bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+// failure (the target is then unchanged); `why`, when given, then gets the
+// system's text for the step that failed ("Permission denied", "No space
+// left on device").
+bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* why = nullptr);
 
 // The text of a file as `make` builds it, or nullopt when a number printed
 // into it through the runtime's number formats was not finite (a NaN or an

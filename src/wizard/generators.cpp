@@ -169,9 +169,9 @@ GeneratorResult RunWizardGenerator(WizardState& s, const Design& design, const s
   }
   // Written beside the target and renamed over it: a failed write leaves an
   // earlier file of that name whole.
-  if (!WriteFileAtomic(path, text)) {
+  if (!WriteFileAtomic(path, text, &r.Reason)) {
     r.Status = GeneratorStatus::WriteFailed;
-    r.Reason = "the file cannot be written";
+    r.Reason = "the file cannot be written: " + r.Reason;
     return r;
   }
   r.Status = GeneratorStatus::Written;

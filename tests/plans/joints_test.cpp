@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "geometry/bezier.h"
@@ -610,6 +611,56 @@ TEST(JointShapeFile, ZeroBaseAndUnwritableFilesAreReported) {
   FlipJoint(back);
   ASSERT_TRUE(LoadJointShape(file, back).Ok);
   ExpectSameCurve(back, Wavy(), 1e-6, "saved and loaded");
+  std::filesystem::remove_all(dir);
+}
+
+// A joint whose handle is not finite is not saved: the earlier shape file
+// stays byte for byte and the message is the other writers'; a sound joint
+// over it is written as always.
+TEST(JointShapeFile, HandleThatIsNotFiniteKeepsTheEarlierFile) {
+  const std::filesystem::path dir = plankora::testing::ScratchDir("plankora_joint_nonfinite_test");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path file = dir / "J.TXT";
+  auto bytes = [&] {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  };
+  ASSERT_TRUE(SaveJointShape(Wavy(), file).Ok);
+  const std::string earlier = bytes();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Row {
+    const char* what;
+    int piece;
+    Point3D JointSegment::*point;
+    double Point3D::*axis;
+    double value;
+  };
+  const Row rows[] = {
+      {"first handle's X is NaN", 1, &JointSegment::P1, &Point3D::X, std::nan("")},
+      {"second handle's Y is infinite", 2, &JointSegment::P2, &Point3D::Y, inf},
+      {"a middle end point's X is minus infinity", 2, &JointSegment::P3, &Point3D::X, -inf},
+  };
+  for (const Row& r : rows) {
+    PuzzleJoint j = Wavy();
+    j.Segments[static_cast<size_t>(r.piece)].*r.point.*r.axis = r.value;
+    const JointShapeResult res = SaveJointShape(j, file);
+    EXPECT_FALSE(res.Ok) << r.what;
+    EXPECT_EQ(res.Reason, "Failed to save to the file: '" + file.string() + "' (" + kNotFiniteReason + ")")
+        << r.what;
+    EXPECT_EQ(bytes(), earlier) << r.what;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1)
+        << r.what << ": no temporary file is left";
+  }
+  // The quadrant joint of WrittenByteForByte, through the file.
+  ASSERT_TRUE(SaveJointShape(Curve({XY(1, 1), XY(1, 5), XY(-1, 1), XY(9, 1)}), file).Ok);
+  EXPECT_EQ(bytes(),
+            " 4 \r\n 0 \r\n 0 \r\n"
+            "-1.570796325 \r\n .5 \r\n"
+            "-3.14159265 \r\n .25 \r\n"
+            " 0 \r\n 1 \r\n");
   std::filesystem::remove_all(dir);
 }
 

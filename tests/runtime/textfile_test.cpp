@@ -3,11 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
+#include <optional>
 #include <sstream>
 
 namespace plankora {
@@ -38,6 +46,17 @@ class SafeSave : public ::testing::Test {
   }
   size_t Entries() const {
     return static_cast<size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+  }
+  size_t AllEntries() const {
+    return static_cast<size_t>(
+        std::distance(fs::recursive_directory_iterator(dir_), fs::recursive_directory_iterator()));
+  }
+  // Empties the scratch folder, folders made read-only included.
+  void Clear() {
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(dir_))
+      if (e.is_directory()) fs::permissions(e.path(), fs::perms::owner_all);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
   }
   fs::path dir_;
 };
@@ -100,6 +119,107 @@ TEST_F(SafeSave, LinkIsFollowedToTheFileItNames) {
     EXPECT_EQ(Mode(target), 0600u) << r.what;
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(Path("real")), fs::directory_iterator()), 1);
+}
+
+// A failed save says why in the system's words, keeps the file it would have
+// replaced and leaves no temporary file. A full disk and a read-only file
+// system need mounts this test cannot make; the size-limit row fails the
+// write itself, the step a full disk fails.
+TEST_F(SafeSave, FailedSaveSaysWhy) {
+  struct Case {
+    fs::path target;
+    fs::path kept;         // stays as it was ("old contents"); empty when nothing stood there
+    int error;             // whose text the save gives; 0: a target that is no file at all
+    rlim_t sizeLimit = 0;  // the largest file the process may write while saving; 0: no limit
+  };
+  struct Row {
+    const char* what;
+    std::function<std::optional<Case>()> make;  // nullopt: the fault cannot be made for this user
+  };
+  const Row rows[] = {
+      {"folder without write permission",
+       [&]() -> std::optional<Case> {
+         fs::create_directories(Path("locked"));
+         Write(Path("locked") / "design.pko", "old contents");
+         ::chmod(Path("locked").c_str(), 0555);
+         // The superuser (or a user with the capability) writes into it all the same.
+         const fs::path probe = Path("locked") / "probe";
+         const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+         if (fd >= 0) {
+           ::close(fd);
+           fs::remove(probe);
+           return std::nullopt;
+         }
+         return Case{Path("locked") / "design.pko", Path("locked") / "design.pko", EACCES};
+       }},
+      {"read-only file",
+       [&]() -> std::optional<Case> {
+         Write(Path("design.pko"), "old contents");
+         ::chmod(Path("design.pko").c_str(), 0444);
+         return Case{Path("design.pko"), Path("design.pko"), EACCES};
+       }},
+      {"a file where the folder should be",
+       [&]() -> std::optional<Case> {
+         Write(Path("plain"), "old contents");
+         return Case{Path("plain") / "design.pko", Path("plain"), ENOTDIR};
+       }},
+      {"no such folder",
+       [&]() -> std::optional<Case> { return Case{Path("missing") / "design.pko", {}, ENOENT}; }},
+      {"a folder where the file should be",
+       [&]() -> std::optional<Case> {
+         fs::create_directories(Path("folder.pko"));
+         return Case{Path("folder.pko"), {}, EISDIR};
+       }},
+      {"a pipe where the file should be",
+       [&]() -> std::optional<Case> {
+         ::mkfifo(Path("pipe.pko").c_str(), 0600);
+         return Case{Path("pipe.pko"), {}, 0};
+       }},
+      {"name too long for its temporary file",
+       [&]() -> std::optional<Case> {
+         const fs::path p = dir_ / (std::string(250, 'd') + ".pko");
+         Write(p, "old contents");
+         return Case{p, p, ENAMETOOLONG};
+       }},
+      {"write past the file size limit",
+       [&]() -> std::optional<Case> {
+         Write(Path("design.pko"), "old contents");
+         return Case{Path("design.pko"), Path("design.pko"), EFBIG, 4};
+       }},
+  };
+  const std::string bytes = "new contents, longer than the size limit\r\n";
+  for (const Row& r : rows) {
+    Clear();
+    const std::optional<Case> c = r.make();
+    if (!c) {
+      std::cout << "[ row skipped ] " << r.what << ": permission bits do not stop this user\n";
+      continue;
+    }
+    const size_t entries = AllEntries();
+    std::string why = "unchanged";
+    bool written = true;
+    if (c->sizeLimit != 0) {
+      // Past the limit a write fails with EFBIG once the signal is ignored.
+      rlimit was {};
+      ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &was), 0);
+      rlimit low = was;
+      low.rlim_cur = c->sizeLimit;
+      const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+      ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &low), 0);
+      written = WriteFileAtomic(c->target, bytes, &why);
+      ::setrlimit(RLIMIT_FSIZE, &was);
+      std::signal(SIGXFSZ, handler);
+    } else {
+      written = WriteFileAtomic(c->target, bytes, &why);
+    }
+    EXPECT_FALSE(written) << r.what;
+    EXPECT_EQ(why, c->error != 0 ? std::strerror(c->error) : "Not a regular file") << r.what;
+    if (!c->kept.empty()) {
+      EXPECT_EQ(Read(c->kept), "old contents") << r.what;
+    }
+    EXPECT_EQ(AllEntries(), entries) << r.what << ": nothing is added, no temporary file is left";
+  }
+  Clear();
 }
 
 TEST_F(SafeSave, WhatIsNoFileIsNotReplaced) {

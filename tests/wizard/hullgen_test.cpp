@@ -947,7 +947,7 @@ TEST_F(FinishFiles, UnwritableTargetFailsAndKeepsTheEarlierFile) {
   WizardState s = OpenHull(2, 0);
   const GeneratorResult r = RunWizardGenerator(s, Design{}, path);
   EXPECT_EQ(r.Status, GeneratorStatus::WriteFailed);
-  EXPECT_FALSE(r.Reason.empty());
+  EXPECT_EQ(r.Reason, "the file cannot be written: File name too long");
   EXPECT_EQ(ReadLines(path), (std::optional<std::vector<std::string>>{{"earlier design"}}));
 }
 

@@ -216,48 +216,65 @@ TEST_F(FileCommands, DesignFromA15FileIsSavedAs15) {
 }
 
 // A save that cannot write keeps the previous file, the modified flag and the
-// design's name, and says so.
+// design's name, and says so with the system's reason.
 TEST_F(FileCommands, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
-  enum class Fault { ReadOnlyFolder, ReadOnlyFile, LongName };
+  enum class Fault { ReadOnlyFolder, ReadOnlyFile, LongName, FileForFolder, NoFolder };
   struct Row {
     const char* what;
     Fault fault;
+    const char* why;
   };
-  for (Row r : {Row{"read-only folder", Fault::ReadOnlyFolder}, Row{"read-only file", Fault::ReadOnlyFile},
-                Row{"name too long for its temporary file", Fault::LongName}}) {
+  for (Row r : {Row{"read-only folder", Fault::ReadOnlyFolder, "Permission denied"},
+                Row{"read-only file", Fault::ReadOnlyFile, "Permission denied"},
+                Row{"name too long for its temporary file", Fault::LongName, "File name too long"},
+                Row{"a file where the folder should be", Fault::FileForFolder, "Not a directory"},
+                Row{"no such folder", Fault::NoFolder, "No such file or directory"}}) {
     // The superuser writes into any folder; the read-only file fails for every user.
     if (r.fault == Fault::ReadOnlyFolder && geteuid() == 0) continue;
     Program& p = StartWith("full.pko");
     Design& d = p.design;
-    const std::string folder = Path(r.fault == Fault::LongName ? "long" : "locked");
-    std::filesystem::create_directories(folder);
+    const bool inFolder = r.fault != Fault::FileForFolder && r.fault != Fault::NoFolder;
+    const std::string folder = Path(r.fault == Fault::LongName         ? "long"
+                                    : r.fault == Fault::FileForFolder ? "plain"
+                                    : r.fault == Fault::NoFolder      ? "gone"
+                                                                      : "locked");
+    if (inFolder) std::filesystem::create_directories(folder);
     const std::string path =
         folder + "/" + (r.fault == Fault::LongName ? std::string(250, 'd') + ".pko" : std::string("design.pko"));
-    WriteAll(path, "old contents");
+    // The file that must survive: the design itself, or what stands in place of its folder.
+    const std::string kept = r.fault == Fault::FileForFolder ? folder : path;
+    if (r.fault != Fault::NoFolder) WriteAll(kept, "old contents");
     if (r.fault == Fault::ReadOnlyFolder)
       std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     if (r.fault == Fault::ReadOnlyFile)
       std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                                              std::filesystem::perms::others_read);
+    auto keptAsItWas = [&] {
+      if (r.fault == Fault::NoFolder) return !std::filesystem::exists(folder);
+      return ReadAll(kept) == "old contents";
+    };
     d.DesignModified = -1;
     const std::string name = d.CurrentFileName;
     platform::Script::Reset();
     AnswerSave(path);
     EXPECT_FALSE(SaveDesignAs(p)) << r.what;
-    EXPECT_EQ(ReadAll(path), "old contents") << r.what;
+    EXPECT_TRUE(keptAsItWas()) << r.what;
     EXPECT_NE(d.DesignModified, 0) << r.what;
     EXPECT_EQ(d.CurrentFileName, name) << r.what;
     ASSERT_EQ(platform::Script::Messages().size(), 1u) << r.what;
     EXPECT_EQ(platform::Script::Messages()[0].Text.toStdString(),
-              "Failed to save to the file: '" + path + "' (the file cannot be written)");
+              "Failed to save to the file: '" + path + "' (the file cannot be written: " + r.why + ")");
     // The save question of the ending relies on the answer.
     d.CurrentFileName = path;
     EXPECT_FALSE(p.form1().SaveClick()) << r.what;
-    EXPECT_EQ(ReadAll(path), "old contents") << r.what;
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1)
-        << r.what << ": no temporary file is left";
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_TRUE(keptAsItWas()) << r.what;
+    if (inFolder) {
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()),
+                1)
+          << r.what << ": no temporary file is left";
+      std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+      std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
     program_.reset();
   }
 }

@@ -24,15 +24,18 @@
 namespace plankora::fuzzcheck {
 
 // Reads the text as Open does and rebuilds the sections at the print station
-// count, ready for the development. False when the reader refuses it.
+// count, ready for the development. False when Open refuses it.
 inline bool OpenForPanels(std::string_view text, Design& d) {
   DesignReadOptions options;
   options.ChinePointAtX = [](const Design& dd, const Chine& c, double x) { return IntersectChineAtX(dd, c, x); };
   if (!ReadDesignText(text, d, options).ok()) return false;
   d.DesignOpen = -1;
   d.CurveStep = 0.1;
+  FloaterSegmentIDs(d);
   if (d.HasBowTransom == 1) RepositionTransomVertices(d);
   if (d.NumFloaters != 0) PositionFloaters(d);
+  // Open refuses a design its placing carries beyond what a design file holds.
+  if (!CheckStorable(d, SaveFormFor(d)).ok()) return false;
   d.NumStations = d.Prefs.NumPrintStations;
   makesectionsWITHVERTICES(d);
   return true;

@@ -2,9 +2,10 @@
 // Panels": the sections at the print station count, the development and the
 // plates; then the panel exports of the whole sheet (the panels DXF with
 // every box ticked, the older 2D DXF, the SVG and the offsets table), written
-// the way the export windows write them. The cut stays within its bounds, and
-// every export is either refused (a number that is not finite) or written as
-// a file whose every number is finite.
+// the way the export windows write them. The cut stays within its bounds,
+// the developed design can still be saved, and every export is either
+// refused (a number that is not finite) or written as a file whose every
+// number is finite.
 #include <unistd.h>
 
 #include <cstddef>
@@ -34,6 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!fuzzcheck::OpenForPanels(std::string_view(reinterpret_cast<const char*>(data), size), d)) return 0;
   if (!DevelopPanels(d).Ok) return 0;
   fuzzcheck::CheckPlates(d, false);
+  // Whatever opens can be saved, after the development too.
+  if (!CheckStorable(d, SaveFormFor(d)).ok()) fuzzcheck::Breach("a developed design that cannot be saved");
 
   if (!PanelExportProblem(d).empty()) return 0;
   d.TileAreaCorner1 = {-1000, -1000, 0};

@@ -35,7 +35,9 @@ bool HasCaption(const QWidget* w) {
   return !f.testFlag(Qt::CustomizeWindowHint) || f.testFlag(Qt::WindowTitleHint);
 }
 
-bool Framed(const QWidget* w) { return w->frameGeometry() != w->geometry(); }
+// Whether the window manager has framed the window (a test may hold the
+// framing back).
+bool Framed(const QWidget* w) { return !Script::FramingHeldBack() && w->frameGeometry() != w->geometry(); }
 
 // The frame margins the window has or will have: its own once framed, else
 // those of another framed window with a caption like its own; a captioned

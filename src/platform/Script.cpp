@@ -13,6 +13,7 @@ struct ScriptState {
   bool device3DUnavailable = false;
   bool frame3DFails = false;
   QRect screenArea;
+  bool framingHeldBack = false;
 };
 
 ScriptState& State() {
@@ -64,5 +65,7 @@ void Script::SetFrame3DFails(bool on) { State().frame3DFails = on; }
 bool Script::Frame3DFails() { return State().frame3DFails; }
 void Script::SetScreenArea(QRect area) { State().screenArea = area; }
 QRect Script::ScreenArea() { return State().screenArea; }
+void Script::SetFramingHeldBack(bool on) { State().framingHeldBack = on; }
+bool Script::FramingHeldBack() { return State().framingHeldBack; }
 
 }  // namespace plankora::platform

@@ -83,6 +83,12 @@ class Script {
   // Reset) gives the screen's own back.
   static void SetScreenArea(QRect area);
   static QRect ScreenArea();
+
+  // Holds the window manager's framing back: while on, no top-level window
+  // counts as framed (as on X11 between a window's showing and its framing),
+  // so that a test chooses when the framing comes. Off after Reset.
+  static void SetFramingHeldBack(bool on);
+  static bool FramingHeldBack();
 };
 
 }  // namespace plankora::platform

@@ -35,7 +35,9 @@ bool HasCaption(const QWidget* w) {
   return !f.testFlag(Qt::CustomizeWindowHint) || f.testFlag(Qt::WindowTitleHint);
 }
 
-bool Framed(const QWidget* w) { return w->frameGeometry() != w->geometry(); }
+// Whether the window manager has framed the window (a test may hold the
+// framing back).
+bool Framed(const QWidget* w) { return !Script::FramingHeldBack() && w->frameGeometry() != w->geometry(); }
 
 // The frame margins the window has or will have: its own once framed, else
 // those of another framed window with a caption like its own; a captioned
@@ -95,12 +97,20 @@ class ScreenKeeper : public WindowFilter {
       FitInto(w, AvailableArea(), centre);
       at_ = w->geometry().topLeft();
       framed_ = Framed(w);
-    } else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && !framed_ && w->isVisible()) {
-      // The window manager has framed the window (some managers also place
-      // it a place of their own): it goes back where it was put, fitted
-      // again with its own frame.
-      framed_ = Framed(w);
-      if (framed_) {
+    } else if (!framed_ && w->isVisible() &&
+               (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Paint ||
+                e->type() == QEvent::WindowStateChange)) {
+      // The window manager frames a window before it first shows it on
+      // screen, and some managers also place it a place of their own: it goes
+      // back where it was put, fitted again with its own frame. A manager
+      // that frames it without moving it is seen at its first painting. A
+      // move or size once the window is on screen, and a maximised,
+      // minimised or full-screen window, are the user's wish and stay.
+      const bool moved = e->type() == QEvent::Move || e->type() == QEvent::Resize;
+      if (w->windowState() != Qt::WindowNoState || (moved && w->testAttribute(Qt::WA_Mapped))) {
+        framed_ = true;
+      } else if (e->type() != QEvent::WindowStateChange && Framed(w)) {
+        framed_ = true;
         if (w->geometry().topLeft() != at_) w->move(at_ - (w->geometry().topLeft() - w->pos()));
         FitInto(w, AvailableArea(), false);
       }

@@ -64,7 +64,9 @@ QRect AvailableArea();
 // the window manager has framed the window, the frame of another framed
 // window stands for its own, and a captioned window counts at least a
 // caption bar as high as the style draws one; once framed, it is fitted again
-// with its own frame.
+// with its own frame. Only a place that the window manager gives the window
+// as it frames it is undone: a move or size once the window is on screen,
+// and a maximised, minimised or full-screen window, are left as they are.
 void KeepOnScreen(QWidget* w);
 
 // The width a line edit needs to show `longest` whole in its own font: its

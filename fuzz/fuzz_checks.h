@@ -16,7 +16,6 @@
 #include "geometry/chines.h"
 #include "geometry/floaters.h"
 #include "geometry/sections.h"
-#include "geometry/transoms.h"
 #include "model/design.h"
 #include "model/designfile.h"
 #include "plans/plates.h"
@@ -31,9 +30,7 @@ inline bool OpenForPanels(std::string_view text, Design& d) {
   if (!ReadDesignText(text, d, options).ok()) return false;
   d.DesignOpen = -1;
   d.CurveStep = 0.1;
-  FloaterSegmentIDs(d);
-  if (d.HasBowTransom == 1) RepositionTransomVertices(d);
-  if (d.NumFloaters != 0) PositionFloaters(d);
+  PlaceOpenedDesign(d);
   // Open refuses a design its placing carries beyond what a design file holds.
   if (!CheckStorable(d, SaveFormFor(d)).ok()) return false;
   d.NumStations = d.Prefs.NumPrintStations;

@@ -6,6 +6,7 @@
 
 #include "geometry/bezier.h"
 #include "geometry/chines.h"
+#include "geometry/transoms.h"
 #include "yak/yaksections.h"
 
 namespace plankora {
@@ -118,6 +119,12 @@ int IsFloater(const Design& d, int vertexId) {
   for (int k = 1; k <= n; ++k)
     if (d.Floaters[k].VertexId == vertexId) found = k;
   return found;
+}
+
+void PlaceOpenedDesign(Design& d) {
+  FloaterSegmentIDs(d);
+  if (d.HasBowTransom == 1) RepositionTransomVertices(d);
+  if (d.NumFloaters != 0) PositionFloaters(d);
 }
 
 }  // namespace plankora

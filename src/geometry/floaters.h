@@ -25,4 +25,10 @@ void PositionFloater(Design& d, int k);
 // The index of the last floater holding vertexId, -1 when none does.
 int IsFloater(const Design& d, int vertexId);
 
+// What Open does to a design just read, before anything is computed: every
+// floater finds its place (FloaterSegmentIDs), a bow transom's vertices move
+// onto it (RepositionTransomVertices) and the floaters are put back on their
+// chines (PositionFloaters).
+void PlaceOpenedDesign(Design& d);
+
 }  // namespace plankora

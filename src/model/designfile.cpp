@@ -83,11 +83,7 @@ class Items {
     return *v;
   }
   // d, refused when its size is beyond the bound of its kind.
-  double D(const Extent& e) {
-    const double v = D();
-    if (!(std::abs(v) <= e.Limit)) Beyond(e.What, "at most " + FormatGeneral(e.Limit) + " either way");
-    return v;
-  }
+  double D(const Extent& e) { return Within(e, D()); }
 
   // The line just read holds a number no hull can have.
   [[noreturn]] void Beyond(const std::string& what, const std::string& bound) const {
@@ -116,9 +112,7 @@ class Items {
     if (!v) Fail("is not a number");
     auto r = RoundHalfEven(*v);
     if (!r) Fail("is out of range");
-    if (!(std::abs(static_cast<double>(*r)) <= e.Limit))
-      Beyond(e.What, "at most " + FormatGeneral(e.Limit) + " either way");
-    return static_cast<double>(*r);
+    return Within(e, static_cast<double>(*r));
   }
 
   // A byte field, read like an integer.
@@ -156,6 +150,12 @@ class Items {
   }
 
  private:
+  // The value just read, refused when its size is beyond the bound of its kind.
+  double Within(const Extent& e, double v) const {
+    if (!(std::abs(v) <= e.Limit)) Beyond(e.What, "at most " + FormatGeneral(e.Limit) + " either way");
+    return v;
+  }
+
   const std::string& Next() {
     if (pos_ >= lines_.size()) Damaged("the file ends early, at line " + std::to_string(pos_ + 1));
     return lines_[pos_++];
@@ -356,10 +356,12 @@ int StationCount(int stored) {
   return stored;
 }
 
-void ReadLoads(Items& in, Design& d) {
+// The stations and loads; a template for two cockpits has no second paddler
+// weight (paddler 2 weighs what paddler 1 does).
+void ReadLoads(Items& in, Design& d, bool secondWeight = true) {
   d.NumStations = StationCount(in.I());
   d.PaddlerWeights[1] = in.D(kPounds);
-  d.PaddlerWeights[2] = in.D(kPounds);
+  d.PaddlerWeights[2] = secondWeight ? in.D(kPounds) : d.PaddlerWeights[1];
   d.CargoWeight = in.D(kPounds);
   d.MaterialWeightPerSquareFoot = in.D(kPounds);
   d.WaterLevel = in.D(kInches);
@@ -847,14 +849,7 @@ void ReadTemplateItems(Items& in, Design& d, bool twoCockpits) {
   }
   // The build makes panels 1 and 2 the deck.
   if (n < 2) Damaged("the template has fewer than two panels");
-  d.NumStations = StationCount(in.I());
-  d.PaddlerWeights[1] = in.D(kPounds);
-  d.PaddlerWeights[2] = twoCockpits ? d.PaddlerWeights[1] : in.D(kPounds);
-  d.CargoWeight = in.D(kPounds);
-  d.MaterialWeightPerSquareFoot = in.D(kPounds);
-  d.WaterLevel = in.D(kInches);
-  d.StitchLength = in.D(kInches);
-  d.ReservedDesignValue = in.D(kReserved);
+  ReadLoads(in, d, !twoCockpits);
   d.NumCockpits = ReadCockpitCount(in);
   for (int c = 1; c <= d.NumCockpits; ++c) ReadCockpit(in, d, c);
   // The two-cockpit build places vertices 25 to 27 and 65 to 67.

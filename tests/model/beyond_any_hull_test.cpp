@@ -15,7 +15,6 @@
 #include "geometry/chines.h"
 #include "geometry/floaters.h"
 #include "geometry/sections.h"
-#include "geometry/transoms.h"
 #include "hydrostatics/calculations.h"
 #include "model/designfile.h"
 #include "model/newdesign.h"
@@ -50,9 +49,7 @@ void ExpectStorable(const Design& d, const char* when) {
 void ExpectOpensAndStores(Design& d) {
   d.DesignOpen = -1;
   d.CurveStep = 0.1;
-  FloaterSegmentIDs(d);
-  if (d.HasBowTransom == 1) RepositionTransomVertices(d);
-  if (d.NumFloaters != 0) PositionFloaters(d);
+  PlaceOpenedDesign(d);
   GetCalculations(d);
   makesections(d);
   GetCalculations(d);

@@ -12,7 +12,6 @@
 
 #include "geometry/chines.h"
 #include "geometry/floaters.h"
-#include "geometry/transoms.h"
 #include "hydrostatics/ui/frmInfo.h"
 #include "model/designfile.h"
 #include "model/ui/filecommands.h"
@@ -128,17 +127,14 @@ bool ReadDesignForOpen(const Design& current, const std::string& path, Design& o
   // computed; a design those moves carry beyond what a design file can hold
   // could never be saved, so it is refused here, on a copy.
   Design placed = out;
-  FloaterSegmentIDs(placed);
-  if (placed.HasBowTransom == 1) RepositionTransomVertices(placed);
-  if (placed.NumFloaters != 0) PositionFloaters(placed);
+  PlaceOpenedDesign(placed);
   const DesignReadResult s = CheckStorable(placed, SaveFormFor(placed));
   if (s.ok()) return true;
-  if (damage) {
-    const std::string line = "line " + std::to_string(s.Line) + " ";
-    *damage = s.Line != 0 && s.Reason.rfind(line, 0) == 0
-                  ? "placed as it opens, the design " + s.Reason.substr(line.size())
-                  : "placed as it opens, the design cannot be stored: " + s.Reason;
-  }
+  // A line of the stored text means nothing to the user: only what it holds is told.
+  if (damage)
+    *damage = s.Line != 0 ? "placed as it opens, the design " +
+                                s.Reason.substr(("line " + std::to_string(s.Line) + " ").size())
+                          : "placed as it opens, the design cannot be stored: " + s.Reason;
   return false;
 }
 
@@ -184,10 +180,8 @@ bool OpenDesign(Program& p) {
   f.setWindowTitle(QStringLiteral("Plankora - ") + Q(fileName));
 
   f.ResetSelection();
-  f.FloaterSegmentIDs();
   if (d.NumStations > 101) d.NumStations = 102;
-  if (d.HasBowTransom == 1) f.RepositionTransomVertices();
-  if (d.NumFloaters != 0) f.PositionFloaters();
+  PlaceOpenedDesign(d);
   f.GetCalculations();
   f.makesections();
   f.drawBOTTOMVIEWSCREEN();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <stdexcept>
+#include <type_traits>
 
 #include "model/yakload.h"
 #include "runtime/numbers.h"
@@ -62,6 +62,15 @@ std::string Trimmed(const std::string& s) {
   return s.substr(a, s.find_last_not_of(" \t") - a + 1);
 }
 
+// The line's text as a message shows it: without the blanks around it, and
+// cut short when a damaged line runs on.
+std::string Shown(const std::string& s) {
+  constexpr size_t kMost = 40;
+  const std::string t = Trimmed(s);
+  if (t.empty()) return "nothing";
+  return t.size() <= kMost ? t : t.substr(0, kMost) + "...";
+}
+
 // Reads values line by line in the read forms of the design file. Every
 // failure names the line (1-based, as an editor shows it).
 class Items {
@@ -79,7 +88,7 @@ class Items {
     const std::string& s = Next();
     if (leadingReals_) return LeadingNumber(s);
     auto v = ParseNumber(s);
-    if (!v) Fail("is not a number");
+    if (!v) Refuse("which is not a number");
     return *v;
   }
   // d, refused when its size is beyond the bound of its kind.
@@ -87,38 +96,43 @@ class Items {
 
   // The line just read holds a number no hull can have.
   [[noreturn]] void Beyond(const std::string& what, const std::string& bound) const {
-    Fail("holds " + Trimmed(lines_[pos_ - 1]) + ", beyond any hull: " + what + " is " + bound);
+    Refuse("beyond any hull: " + what + " is " + bound);
   }
 
   // i and r: the whole line as a number, rounded half to even into 16 bits.
   int I() {
     const std::string& s = Next();
     auto v = ParseNumber(s);
-    if (!v) Fail("is not a number");
-    return Int16(*v);
+    if (!v) Refuse("which is not a number");
+    auto r = RoundToInt16(*v);
+    if (!r) Refuse("outside the 16-bit range");
+    return *r;
   }
   int R() { return I(); }
 
-  int Int16(double v) const {
-    auto r = RoundToInt16(v);
-    if (!r) Fail("is outside the 16-bit range");
-    return *r;
+  // An i line that names an element of a list (a vertex, a chine, ...), `lo` to `hi`.
+  int Id(int lo, int hi, const char* element) { return InList(I(), lo, hi, element); }
+  // The same, where `none` names no element.
+  int IdOrNone(int lo, int hi, const char* element, int none) {
+    const int id = I();
+    return id == none ? id : InList(id, lo, hi, element);
   }
 
-  // r into a double: the whole line as a number, rounded half to even.
+  // r into a double: the whole line as a number, rounded half to even,
+  // refused when its size is beyond the bound of its kind.
   double RD(const Extent& e) {
     const std::string& s = Next();
     auto v = ParseNumber(s);
-    if (!v) Fail("is not a number");
+    if (!v) Refuse("which is not a number");
     auto r = RoundHalfEven(*v);
-    if (!r) Fail("is out of range");
+    if (!r) Beyond(e);  // too large to round, so beyond every bound
     return Within(e, static_cast<double>(*r));
   }
 
   // A byte field, read like an integer.
   int B() {
     int v = I();
-    if (v < 0 || v > 255) Fail("is not a byte value (0 to 255)");
+    if (v < 0 || v > 255) Refuse("which is not a byte value (0 to 255)");
     return v;
   }
 
@@ -129,31 +143,45 @@ class Items {
   int V() {
     double v = LeadingNumber(Next());
     auto r = RoundToInt16(v);
-    if (!r) Fail("is outside the 16-bit range");
+    if (!r) Refuse("outside the 16-bit range");
     return *r;
   }
 
   // A count of elements that each take at least `linesEach` lines: not
   // negative, and not more than the rest of the file can hold. Checked beyond
   // what the format asks, so a damaged file is refused rather than read out of range.
-  int Count(const char* what, int linesEach, int max = std::numeric_limits<int>::max()) {
+  int Count(const char* what, int linesEach) {
     int n = I();
-    if (n < 0) Fail(std::string("holds a negative ") + what);
-    if (n > max) Fail(std::string("holds too many ") + what + " (at most " + std::to_string(max) + ")");
+    if (n < 0) Refuse(std::string("a negative count of ") + what);
     if (linesEach > 0 && static_cast<size_t>(n) * static_cast<size_t>(linesEach) > Remaining())
-      Fail(std::string("counts more ") + what + " than the file holds");
+      Refuse(std::string("more ") + what + " than the file holds");
     return n;
   }
 
-  [[noreturn]] void Fail(const std::string& what) const {
-    throw DamagedFile{"line " + std::to_string(pos_) + " " + what, pos_};
+  // The 1-based number of the line just read.
+  size_t Line() const { return pos_; }
+
+  // Refuses the line just read: "line N holds <its text>, <why>".
+  [[noreturn]] void Refuse(const std::string& why) const { RefuseLine(pos_, why); }
+  // The same for an earlier line, whose number is refused only now.
+  [[noreturn]] void RefuseLine(size_t line, const std::string& why) const {
+    throw DamagedFile{"line " + std::to_string(line) + " holds " + Shown(lines_[line - 1]) + ", " + why, line};
   }
 
  private:
   // The value just read, refused when its size is beyond the bound of its kind.
   double Within(const Extent& e, double v) const {
-    if (!(std::abs(v) <= e.Limit)) Beyond(e.What, "at most " + FormatGeneral(e.Limit) + " either way");
+    if (!(std::abs(v) <= e.Limit)) Beyond(e);
     return v;
+  }
+  [[noreturn]] void Beyond(const Extent& e) const {
+    Beyond(e.What, "at most " + FormatGeneral(e.Limit) + " either way");
+  }
+  int InList(int id, int lo, int hi, const char* element) const {
+    if (id < lo || id > hi)
+      Refuse(std::string("which names no ") + element + " (" + std::to_string(lo) + " to " + std::to_string(hi) +
+             ")");
+    return id;
   }
 
   const std::string& Next() {
@@ -166,14 +194,8 @@ class Items {
   bool leadingReals_;
 };
 
-void CheckId(int id, int lo, int hi, const std::string& what) {
-  if (id < lo || id > hi)
-    Damaged(what + " " + std::to_string(id) + " is out of range (" + std::to_string(lo) + " to " +
-            std::to_string(hi) + ")");
-}
-
-void CheckVertex(const Design& d, int id, const std::string& what) { CheckId(id, 1, d.NumVertices, what); }
-void CheckChine(const Design& d, int id, const std::string& what) { CheckId(id, 1, d.NumChines, what); }
+int ReadVertexId(Items& in, const Design& d) { return in.Id(1, d.NumVertices, "vertex"); }
+int ReadChineId(Items& in, const Design& d) { return in.Id(1, d.NumChines, "chine"); }
 
 // Which items a version holds.
 struct Layout {
@@ -206,8 +228,10 @@ bool LayoutFor(std::string_view v, Layout& l) {
   return v == "1.5";
 }
 
-void ReadVertices(Items& in, Design& d, const Layout& l) {
+// Returns the line of the vertex count.
+size_t ReadVertices(Items& in, Design& d, const Layout& l) {
   int n = in.Count("vertices", 7);
+  const size_t countLine = in.Line();
   d.NumVertices = n;
   d.Vertices.assign(static_cast<size_t>(n) + 1, Vertex{});
   for (int v = 1; v <= n; ++v) {
@@ -223,27 +247,18 @@ void ReadVertices(Items& in, Design& d, const Layout& l) {
     if (x.Kind == 0) {
       x.NumChildren = in.Count("children", 1);
       x.Children.assign(static_cast<size_t>(x.NumChildren) + 1, 0);
-      for (int c = 1; c <= x.NumChildren; ++c) x.Children[static_cast<size_t>(c)] = in.I();
+      for (int c = 1; c <= x.NumChildren; ++c) x.Children[static_cast<size_t>(c)] = ReadVertexId(in, d);
     } else if (x.Kind == 1) {
-      x.Parent = in.I();
+      x.Parent = ReadVertexId(in, d);
       x.Smooth = in.B();
-      x.Opposite = in.I();
+      x.Opposite = in.Id(0, n, "vertex");
     }
     if (l.Yak) {
       x.YakCurve = in.I();
       x.YakSide = in.B();
     }
   }
-  for (int v = 1; v <= n; ++v) {
-    const Vertex& x = d.Vertices[static_cast<size_t>(v)];
-    std::string who = "vertex " + std::to_string(v);
-    if (x.Kind == 0) {
-      for (int c = 1; c <= x.NumChildren; ++c) CheckVertex(d, x.Children[static_cast<size_t>(c)], who + ": child");
-    } else if (x.Kind == 1) {
-      CheckVertex(d, x.Parent, who + ": parent");
-      CheckId(x.Opposite, 0, n, who + ": opposite");
-    }
-  }
+  return countLine;
 }
 
 void ReadSegments(Items& in, Design& d, const Layout& l) {
@@ -252,55 +267,44 @@ void ReadSegments(Items& in, Design& d, const Layout& l) {
   d.Segments.assign(static_cast<size_t>(n) + 1, Segment{});
   for (int s = 1; s <= n; ++s) {
     Segment& g = d.Segments[static_cast<size_t>(s)];
-    g.StartVertex = in.I();
-    g.StartHandle = in.I();
-    g.EndHandle = in.I();
-    g.EndVertex = in.I();
+    g.StartVertex = ReadVertexId(in, d);
+    g.StartHandle = ReadVertexId(in, d);
+    g.EndHandle = ReadVertexId(in, d);
+    g.EndVertex = ReadVertexId(in, d);
     g.Kind = in.I();
-    if (g.Kind == 1) g.RangeEndVertex = in.I();
-    if (g.Kind == 2) g.RangeStartVertex = in.I();
+    if (g.Kind == 1) g.RangeEndVertex = ReadVertexId(in, d);
+    if (g.Kind == 2) g.RangeStartVertex = ReadVertexId(in, d);
     if (l.Yak) {
       g.YakCurve = in.I();
       g.YakSide = in.B();
     }
-    std::string who = "segment " + std::to_string(s);
-    CheckVertex(d, g.StartVertex, who + ": start vertex");
-    CheckVertex(d, g.StartHandle, who + ": start handle");
-    CheckVertex(d, g.EndHandle, who + ": end handle");
-    CheckVertex(d, g.EndVertex, who + ": end vertex");
-    if (g.Kind == 1) CheckVertex(d, g.RangeEndVertex, who + ": range end vertex");
-    if (g.Kind == 2) CheckVertex(d, g.RangeStartVertex, who + ": range start vertex");
   }
 }
 
-void ReadChines(Items& in, Design& d, const Layout& l) {
+// Returns the line of the chine count.
+size_t ReadChines(Items& in, Design& d, const Layout& l) {
   int n = in.Count("chines", 1);
+  const size_t countLine = in.Line();
   d.NumChines = n;
   d.Chines.assign(static_cast<size_t>(n) + 1, Chine{});
   for (int c = 1; c <= n; ++c) {
     Chine& ch = d.Chines[static_cast<size_t>(c)];
-    std::string who = "chine " + std::to_string(c);
     ch.NumProfileSegments = in.Count("segments", 1);
     ch.ProfileSegments.assign(static_cast<size_t>(ch.NumProfileSegments) + 1, 0);
-    for (int k = 1; k <= ch.NumProfileSegments; ++k) {
-      int id = in.I();
-      CheckId(id, 1, d.NumSegments, who + ": segment");
-      ch.ProfileSegments[static_cast<size_t>(k)] = id;
-    }
+    for (int k = 1; k <= ch.NumProfileSegments; ++k)
+      ch.ProfileSegments[static_cast<size_t>(k)] = in.Id(1, d.NumSegments, "segment");
     ch.Kind = l.ChineKinds ? in.I() : 0;
     if (ch.Kind == 1) {
       ch.NumPlanSegments = in.Count("segments", 1);
       ch.PlanSegments.assign(static_cast<size_t>(ch.NumPlanSegments) + 1, 0);
-      for (int k = 1; k <= ch.NumPlanSegments; ++k) {
-        int id = in.I();
-        CheckId(id, 1, d.NumSegments, who + ": plan segment");
-        ch.PlanSegments[static_cast<size_t>(k)] = id;
-      }
+      for (int k = 1; k <= ch.NumPlanSegments; ++k)
+        ch.PlanSegments[static_cast<size_t>(k)] = in.Id(1, d.NumSegments, "segment");
     } else {
       ch.NumPlanSegments = ch.NumProfileSegments;
       ch.PlanSegments = ch.ProfileSegments;
     }
   }
+  return countLine;
 }
 
 void SizePanels(Design& d, int n) {
@@ -309,21 +313,32 @@ void SizePanels(Design& d, int n) {
   for (auto& row : d.PanelEnds) row.assign(static_cast<size_t>(n) + 1, 0);
 }
 
-void ReadPanels(Items& in, Design& d, const Layout& l) {
+// Where the counts were read that the first versions' fixed hull layout
+// needs to be large enough.
+struct CountLines {
+  size_t Vertices = 0;
+  size_t Chines = 0;
+};
+
+// The first versions' fixed hull layout names an element the count read on
+// `line` does not reach.
+[[noreturn]] void BeyondFixedLayout(const Items& in, size_t line, const char* elements, const std::string& who) {
+  in.RefuseLine(line, std::string("too few ") + elements + " for the hull layout of its version: " + who);
+}
+
+void ReadPanels(Items& in, Design& d, const Layout& l, const CountLines& counts) {
   int n = in.Count("panels", l.PanelRoles ? 5 : 2);
   SizePanels(d, n);
   for (int p = 1; p <= n; ++p) {
     Panel& pn = d.Panels[static_cast<size_t>(p)];
-    pn.TopChine = in.I();
-    pn.BottomChine = in.I();
-    std::string who = "panel " + std::to_string(p);
-    CheckChine(d, pn.TopChine, who + ": top chine");
-    CheckChine(d, pn.BottomChine, who + ": bottom chine");
+    pn.TopChine = ReadChineId(in, d);
+    pn.BottomChine = ReadChineId(in, d);
   }
   if (l.PanelRoles) {
+    // A panel end of 0 (unset) names the empty element 0; any other id must exist.
     for (int p = 1; p <= n; ++p) {
-      d.PanelEnds[1][static_cast<size_t>(p)] = in.I();
-      d.PanelEnds[2][static_cast<size_t>(p)] = in.I();
+      d.PanelEnds[1][static_cast<size_t>(p)] = in.Id(0, d.NumVertices, "vertex");
+      d.PanelEnds[2][static_cast<size_t>(p)] = in.Id(0, d.NumVertices, "vertex");
     }
     for (int p = 1; p <= n; ++p) d.Panels[static_cast<size_t>(p)].IsHull = in.I();
   } else {
@@ -334,16 +349,13 @@ void ReadPanels(Items& in, Design& d, const Layout& l) {
       d.PanelEnds[2][static_cast<size_t>(p)] = kEnds[p - 1][1];
     }
     for (int p = 1; p <= n; ++p) d.Panels[static_cast<size_t>(p)].IsHull = p <= 2 ? 0 : 1;
-  }
-  // A panel end of 0 (unset) names the empty element 0; any other id must exist.
-  try {
     for (int p = 1; p <= n; ++p)
-      for (int e = 1; e <= 2; ++e)
-        CheckId(d.PanelEnds[static_cast<size_t>(e)][static_cast<size_t>(p)], 0, d.NumVertices,
-                "panel " + std::to_string(p) + ": end vertex");
-  } catch (const DamagedFile& e) {
-    if (l.PanelRoles) throw;
-    Damaged("the design does not fit the hull layout of its version: " + e.Reason);
+      for (int e = 1; e <= 2; ++e) {
+        const int id = d.PanelEnds[static_cast<size_t>(e)][static_cast<size_t>(p)];
+        if (id > d.NumVertices)
+          BeyondFixedLayout(in, counts.Vertices, "vertices",
+                            "panel " + std::to_string(p) + " ends at vertex " + std::to_string(id));
+      }
   }
 }
 
@@ -371,17 +383,12 @@ void ReadLoads(Items& in, Design& d, bool secondWeight = true) {
 
 void ReadCockpit(Items& in, Design& d, int c) {
   Cockpit& k = d.Cockpits[static_cast<size_t>(c)];
-  std::string who = "cockpit " + std::to_string(c);
   k.NumRimVertices = in.Count("rim vertices", 1);
   if (k.NumRimVertices < kMinRimVertices)
-    Damaged(who + " has " + std::to_string(k.NumRimVertices) + " rim vertices (at least 8 are needed)");
+    in.Refuse("fewer rim vertices than a cockpit needs (at least " + std::to_string(kMinRimVertices) + ")");
   k.RimVertices.assign(static_cast<size_t>(k.NumRimVertices) + 1, 0);
   k.RimOffsets.assign(static_cast<size_t>(k.NumRimVertices) + 1, Point3D{});
-  for (int r = 1; r <= k.NumRimVertices; ++r) {
-    int id = in.I();
-    CheckVertex(d, id, who + ": rim vertex");
-    k.RimVertices[static_cast<size_t>(r)] = id;
-  }
+  for (int r = 1; r <= k.NumRimVertices; ++r) k.RimVertices[static_cast<size_t>(r)] = ReadVertexId(in, d);
   k.AftToCG = in.D(kInches);
   k.Length = in.D(kInches);
   k.Width = in.D(kInches);
@@ -389,8 +396,7 @@ void ReadCockpit(Items& in, Design& d, int c) {
 
 int ReadCockpitCount(Items& in) {
   int n = in.I();
-  if (n < 0 || n > kMaxCockpits)
-    in.Fail("holds " + std::to_string(n) + " cockpits (0 to 3 are possible)");
+  if (n < 0 || n > kMaxCockpits) in.Refuse("but a design has 0 to 3 cockpits");
   return n;
 }
 
@@ -413,38 +419,21 @@ void ReadBulkheads(Items& in, Design& d) {
   }
 }
 
-void CheckFloaters(const Design& d) {
-  for (int f = 1; f <= d.NumFloaters; ++f) {
-    const Floater& fl = d.Floaters[static_cast<size_t>(f)];
-    std::string who = "floater " + std::to_string(f);
-    CheckVertex(d, fl.VertexId, who + ": vertex");
-    CheckChine(d, fl.ChineIndex, who + ": chine");
-  }
-}
-
-void CheckHullEnds(const Design& d) {
-  CheckChine(d, d.GunnelChine, "gunnel chine");
-  CheckVertex(d, d.EndVertices[1], "bow end vertex");
-  CheckVertex(d, d.EndVertices[2], "stern end vertex");
-}
-
 void ReadFloatersAndEnds(Items& in, Design& d) {
   int n = in.Count("floaters", 2);
   d.NumFloaters = n;
   d.Floaters.assign(static_cast<size_t>(n) + 1, Floater{});
   for (int f = 1; f <= n; ++f) {
-    d.Floaters[static_cast<size_t>(f)].VertexId = in.I();
-    d.Floaters[static_cast<size_t>(f)].ChineIndex = in.I();
+    d.Floaters[static_cast<size_t>(f)].VertexId = ReadVertexId(in, d);
+    d.Floaters[static_cast<size_t>(f)].ChineIndex = ReadChineId(in, d);
   }
-  CheckFloaters(d);
-  d.GunnelChine = in.I();
-  d.EndVertices[1] = in.I();
-  d.EndVertices[2] = in.I();
-  CheckHullEnds(d);
+  d.GunnelChine = ReadChineId(in, d);
+  d.EndVertices[1] = ReadVertexId(in, d);
+  d.EndVertices[2] = ReadVertexId(in, d);
 }
 
 // The floaters, gunnel and hull ends of the first versions' one hull layout.
-void SetFixedFloatersAndEnds(Design& d) {
+void SetFixedFloatersAndEnds(const Items& in, Design& d, const CountLines& counts) {
   d.NumFloaters = 2;
   d.Floaters.assign(3, Floater{});
   d.Floaters[1].VertexId = 18;
@@ -454,12 +443,20 @@ void SetFixedFloatersAndEnds(Design& d) {
   d.GunnelChine = 3;
   d.EndVertices[1] = 1;
   d.EndVertices[2] = 14;
-  try {
-    CheckFloaters(d);
-    CheckHullEnds(d);
-  } catch (const DamagedFile& e) {
-    Damaged("the design does not fit the hull layout of its version: " + e.Reason);
+  // Each names an element by a fixed number: "the gunnel is chine 3".
+  auto need = [&](const std::string& who, int id, bool vertex) {
+    if (id > (vertex ? d.NumVertices : d.NumChines))
+      BeyondFixedLayout(in, vertex ? counts.Vertices : counts.Chines, vertex ? "vertices" : "chines",
+                        who + (vertex ? " vertex " : " chine ") + std::to_string(id));
+  };
+  for (int f = 1; f <= 2; ++f) {
+    const std::string who = "floater " + std::to_string(f);
+    need(who + " is", d.Floaters[static_cast<size_t>(f)].VertexId, true);
+    need(who + " is on", d.Floaters[static_cast<size_t>(f)].ChineIndex, false);
   }
+  need("the gunnel is", d.GunnelChine, false);
+  need("the bow end is", d.EndVertices[1], true);
+  need("the stern end is", d.EndVertices[2], true);
 }
 
 void ReadTransom(Items& in, Design& d, bool bow) {
@@ -469,7 +466,6 @@ void ReadTransom(Items& in, Design& d, bool bow) {
   int& count = bow ? d.NumBowTransomVertices : d.NumSternTransomVertices;
   std::vector<int>& list = bow ? d.BowTransomVertices : d.SternTransomVertices;
   std::vector<Point2D>& shape = bow ? d.BowTransomShape : d.SternTransomShape;
-  const std::string who = bow ? "bow transom" : "stern transom";
   has = in.I();
   if (bow) d.BowTransomId = 0; else d.SternTransomId = 1;
   if (has != 1) return;
@@ -483,11 +479,10 @@ void ReadTransom(Items& in, Design& d, bool bow) {
   list.assign(static_cast<size_t>(count) + 1, 0);
   shape.assign(static_cast<size_t>(count) + 1, Point2D{});
   for (int i = 0; i < count; ++i) {
-    int id = in.I();
-    CheckVertex(d, id, who + ": vertex");
+    const int id = ReadVertexId(in, d);
     // Re-placing a transom vertex moves its first child with it.
     if (d.Vertices[static_cast<size_t>(id)].NumChildren < 1)
-      Damaged(who + ": vertex " + std::to_string(id) + " has no handle");
+      in.Refuse("a vertex without a handle, which a transom vertex needs");
     list[static_cast<size_t>(i)] = id;
   }
 }
@@ -514,19 +509,6 @@ void ReadFittings(Items& in, Design& d) {
     f.Position.Y = in.D(kInches);
     f.Length = in.D(kInches);
   }
-}
-
-Point3D ReadJointPoint(Items& in) {
-  Point3D p;
-  p.Flag2 = in.F();
-  p.Tag = in.R();
-  p.Flag3 = in.F();
-  p.Flag = in.F();
-  // Bounded by the panels' reach once the whole joint is read (CheckJointPoints).
-  p.X = in.D();
-  p.Y = in.D();
-  p.Z = in.D();
-  return p;
 }
 
 // How far from the developed panels' origin any point of a panel can lie,
@@ -572,17 +554,20 @@ double PanelReach(const Design& d) {
 // A joint's control points lie in its developed panel's plane, on or near
 // the panel; one far beyond any panel of the hull (a damaged number) would
 // make the plate cut follow it for thousands of inches, so it is refused.
-void CheckJointPoints(const Design& d, int j) {
-  const PuzzleJoint& J = d.PuzzleJoints[static_cast<size_t>(j)];
-  const double reach = 16 * PanelReach(d) + 100;
-  for (int k = 1; k <= J.NumSegments; ++k) {
-    const JointSegment& s = J.Segments[static_cast<size_t>(k)];
-    for (const Point3D* p : {&s.P0, &s.P1, &s.P2, &s.P3})
-      for (double c : {p->X, p->Y, p->Z})
-        if (!(std::abs(c) <= reach))
-          Damaged("puzzle joint " + std::to_string(j) + " has a control point " + FormatGeneral(c) +
-                  " inches out, beyond any panel of the hull");
+// `reach` is how far out a control point can lie, in inches.
+Point3D ReadJointPoint(Items& in, double reach, int joint) {
+  Point3D p;
+  p.Flag2 = in.F();
+  p.Tag = in.R();
+  p.Flag3 = in.F();
+  p.Flag = in.F();
+  for (double* c : {&p.X, &p.Y, &p.Z}) {
+    *c = in.D();
+    if (!(std::abs(*c) <= reach))
+      in.Refuse("beyond any panel of the hull: puzzle joint " + std::to_string(joint) +
+                "'s control points lie on or near its panel");
   }
+  return p;
 }
 
 void ReadJoints(Items& in, Design& d) {
@@ -596,6 +581,7 @@ void ReadJoints(Items& in, Design& d) {
     d.PanelJointLists[static_cast<size_t>(p)] = in.T();
   }
   d.PuzzleJoints.assign(static_cast<size_t>(n) + 1, PuzzleJoint{});
+  const double reach = 16 * PanelReach(d) + 100;
   for (int j = 1; j <= n; ++j) {
     PuzzleJoint& J = d.PuzzleJoints[static_cast<size_t>(j)];
     J.BottomIndex = in.R();
@@ -613,7 +599,7 @@ void ReadJoints(Items& in, Design& d) {
     J.Reserved3 = in.R();
     J.Reserved1 = in.R();
     J.Reserved4 = in.R();
-    J.Panel = in.R();
+    J.Panel = in.Id(1, d.NumPanels, "panel");
     J.Reserved2 = in.R();
     J.TopIndex = in.R();
     J.TopPoint.Flag2 = in.F();
@@ -624,39 +610,32 @@ void ReadJoints(Items& in, Design& d) {
     J.TopPoint.Y = in.D(kInches);
     J.TopPoint.Z = in.D(kInches);
     J.NumSegments = in.Count("joint pieces", 29);
-    CheckId(J.Panel, 1, d.NumPanels, "puzzle joint " + std::to_string(j) + ": panel");
     if (J.NumSegments != 0) J.Segments.assign(static_cast<size_t>(J.NumSegments) + 1, JointSegment{});
     for (int k = 1; k <= J.NumSegments; ++k) {
       JointSegment& s = J.Segments[static_cast<size_t>(k)];
-      s.P3 = ReadJointPoint(in);
-      s.P2 = ReadJointPoint(in);
-      s.P0 = ReadJointPoint(in);
-      s.P1 = ReadJointPoint(in);
+      s.P3 = ReadJointPoint(in, reach, j);
+      s.P2 = ReadJointPoint(in, reach, j);
+      s.P0 = ReadJointPoint(in, reach, j);
+      s.P1 = ReadJointPoint(in, reach, j);
       s.Length = in.D(kInches);
     }
-    CheckJointPoints(d, j);
   }
 }
 
-void ReadPlate(Items& in, Plate& p) {
+void ReadPlate(Items& in, const Design& d, Plate& p) {
   p.BottomLast = in.R();
   p.TopLast = in.R();
   p.BottomFirst = in.R();
   p.TopFirst = in.R();
   p.Selected = in.F();
-  p.PanelNo = in.R();
+  p.PanelNo = in.Id(1, d.NumPanels, "panel");
   p.Angle = in.D(kAngle);
   p.Position.Selected = in.F();
   p.Position.X = in.D(kInches);
   p.Position.Y = in.D(kInches);
-  p.StartJoint = in.R();
-  p.EndJoint = in.R();
-}
-
-void CheckPlate(const Design& d, const Plate& p, const std::string& who) {
-  CheckId(p.PanelNo, 1, d.NumPanels, who + ": panel");
-  if (p.StartJoint != -1) CheckId(p.StartJoint, 1, d.NumJoints, who + ": start joint");
-  if (p.EndJoint != -2) CheckId(p.EndJoint, 1, d.NumJoints, who + ": end joint");
+  // A plate that ends at its panel's end has no joint there: -1 at the start, -2 at the end.
+  p.StartJoint = in.IdOrNone(1, d.NumJoints, "puzzle joint", -1);
+  p.EndJoint = in.IdOrNone(1, d.NumJoints, "puzzle joint", -2);
 }
 
 void ReadPlates(Items& in, Design& d) {
@@ -665,14 +644,8 @@ void ReadPlates(Items& in, Design& d) {
   if (d.RebuildPlates != 0 || n == 0) return;
   d.Plates.assign(static_cast<size_t>(n) + 1, Plate{});
   d.MirrorPlates.assign(static_cast<size_t>(n) + 1, Plate{});
-  for (int i = 1; i <= n; ++i) {
-    ReadPlate(in, d.Plates[static_cast<size_t>(i)]);
-    CheckPlate(d, d.Plates[static_cast<size_t>(i)], "plate " + std::to_string(i));
-  }
-  for (int i = 1; i <= n; ++i) {
-    ReadPlate(in, d.MirrorPlates[static_cast<size_t>(i)]);
-    CheckPlate(d, d.MirrorPlates[static_cast<size_t>(i)], "mirrored plate " + std::to_string(i));
-  }
+  for (int i = 1; i <= n; ++i) ReadPlate(in, d, d.Plates[static_cast<size_t>(i)]);
+  for (int i = 1; i <= n; ++i) ReadPlate(in, d, d.MirrorPlates[static_cast<size_t>(i)]);
 }
 
 void ReadCurve(Items& in, Point3D* points, int count) {
@@ -693,7 +666,7 @@ void ReadYakBlock(Items& in, Design& d) {
   b.NumYakIntegers = in.Count("kayak integers", 1);
   b.YakIntegers.assign(static_cast<size_t>(b.NumYakIntegers) + 1, 0);
   b.NumSectionControls = in.Count("kayak sections", 9);
-  if (b.NumSectionControls < 1) in.Fail("holds no kayak sections");
+  if (b.NumSectionControls < 1) in.Refuse("but the imported kayak needs at least one section");
   b.SectionControls.assign(static_cast<size_t>(b.NumSectionControls) + 1, SectionControl{});
   b.NumYakLayoutPoints = in.Count("kayak layout points", 0);
   b.YakLayoutPoints.assign(static_cast<size_t>(b.NumYakLayoutPoints) + 1, Point3D{});
@@ -722,8 +695,7 @@ void ReadYakBlock(Items& in, Design& d) {
   ReadCurve(in, b.YakProfile2.data(), 4);
   ReadCurve(in, b.YakProfile3.data(), 4);
   b.NumYakSpans = in.R();
-  if (b.NumYakSpans < 1 || b.NumYakSpans > kMaxYakSpans)
-    Damaged("the imported kayak has " + std::to_string(b.NumYakSpans) + " spans (1 to 3 are possible)");
+  if (b.NumYakSpans < 1 || b.NumYakSpans > kMaxYakSpans) in.Refuse("but the imported kayak has 1 to 3 spans");
   for (int k = 1; k <= 3; ++k) {
     YakSpan& sp = b.YakSpans[static_cast<size_t>(k)];
     sp.Kind = in.R();
@@ -763,7 +735,7 @@ void ReadYakBlock(Items& in, Design& d) {
 // than any hull can be.
 void ReadLength(Items& in, Design& d, const std::string& whose) {
   d.LengthScale = in.D();
-  if (!(d.LengthScale > 0)) Damaged(whose + " length is not above 0");
+  if (!(d.LengthScale > 0)) in.Refuse("but " + whose + " length must be above 0");
   if (!(d.LengthScale >= kMinLength && d.LengthScale <= kMaxLength))
     in.Beyond("a hull's length", "at least " + FormatGeneral(kMinLength) + " and at most " +
                                      FormatGeneral(kMaxLength) + " inches");
@@ -789,17 +761,18 @@ void ResetForReading(Design& d) {
 void ReadItems(const Layout& l, Items& in, Design& d, const DesignReadOptions& options) {
   ResetForReading(d);
   ReadLength(in, d, "the design's");
-  ReadVertices(in, d, l);
+  CountLines counts;
+  counts.Vertices = ReadVertices(in, d, l);
   ReadSegments(in, d, l);
-  ReadChines(in, d, l);
-  ReadPanels(in, d, l);
+  counts.Chines = ReadChines(in, d, l);
+  ReadPanels(in, d, l, counts);
   ReadLoads(in, d);
   ReadCockpits(in, d);
   ReadBulkheads(in, d);
   if (l.FloatersAndEnds) {
     ReadFloatersAndEnds(in, d);
   } else {
-    SetFixedFloatersAndEnds(d);
+    SetFixedFloatersAndEnds(in, d, counts);
   }
   if (l.CompartmentSwitch) {
     d.CompartmentsEnabled = in.I();
@@ -828,33 +801,26 @@ void ReadItems(const Layout& l, Items& in, Design& d, const DesignReadOptions& o
 void ReadTemplateItems(Items& in, Design& d, bool twoCockpits) {
   Layout l;  // no chine kinds, no "1.5" lines
   ReadLength(in, d, "the template's");
-  ReadVertices(in, d, l);
+  const size_t vertexCountLine = ReadVertices(in, d, l);
   ReadSegments(in, d, l);
   ReadChines(in, d, l);
   int n = in.Count("panels", 4);
+  // The build makes panels 1 and 2 the deck.
+  if (n < 2) in.Refuse("fewer panels than a template needs (at least 2)");
   SizePanels(d, n);
   for (int p = 1; p <= n; ++p) {
     Panel& pn = d.Panels[static_cast<size_t>(p)];
-    pn.TopChine = in.I();
-    pn.BottomChine = in.I();
-    CheckChine(d, pn.TopChine, "panel " + std::to_string(p) + ": top chine");
-    CheckChine(d, pn.BottomChine, "panel " + std::to_string(p) + ": bottom chine");
+    pn.TopChine = ReadChineId(in, d);
+    pn.BottomChine = ReadChineId(in, d);
   }
-  for (int p = 1; p <= n; ++p) {
-    for (int e = 1; e <= 2; ++e) {
-      int id = in.I();
-      CheckVertex(d, id, "panel " + std::to_string(p) + ": end vertex");
-      d.PanelEnds[static_cast<size_t>(e)][static_cast<size_t>(p)] = id;
-    }
-  }
-  // The build makes panels 1 and 2 the deck.
-  if (n < 2) Damaged("the template has fewer than two panels");
+  for (int p = 1; p <= n; ++p)
+    for (int e = 1; e <= 2; ++e) d.PanelEnds[static_cast<size_t>(e)][static_cast<size_t>(p)] = ReadVertexId(in, d);
   ReadLoads(in, d, !twoCockpits);
   d.NumCockpits = ReadCockpitCount(in);
   for (int c = 1; c <= d.NumCockpits; ++c) ReadCockpit(in, d, c);
   // The two-cockpit build places vertices 25 to 27 and 65 to 67.
   if (d.NumCockpits == 2 && d.NumVertices < 67)
-    Damaged("a two-cockpit template needs at least 67 vertices");
+    in.RefuseLine(vertexCountLine, "fewer vertices than a two-cockpit template needs (at least 67)");
   ReadFloatersAndEnds(in, d);
 }
 
@@ -874,96 +840,186 @@ const T& At(const std::vector<T>& v, int i) {
   return i >= 0 && static_cast<size_t>(i) < v.size() ? v[static_cast<size_t>(i)] : empty;
 }
 
-void WritePoint7(LineWriter& w, const Point3D& p) {
-  w.Flag(p.Flag2 != 0);
-  w.Int(p.Tag);
-  w.Flag(p.Flag3 != 0);
-  w.Flag(p.Flag != 0);
-  w.Double(p.X);
-  w.Double(p.Y);
-  w.Double(p.Z);
+// Writes a design file's lines. Asked to name one of them (1-based), it also
+// keeps what that line holds, as the program names it ("vertex 12's Y"), so
+// that a value that cannot be stored is told by what holds it. The names are
+// made only then.
+class DesignWriter {
+ public:
+  explicit DesignWriter(size_t nameLine = 0) : want_(nameLine) {}
+
+  // The element the following lines belong to ("vertex 12"), or with no
+  // argument the design itself; `element` makes its name.
+  template <class F>
+  void Of(F&& element) {
+    if (want_ != 0) element_ = element();
+  }
+  void Of() { element_.clear(); }
+
+  // Each line with the name of the field it holds: a text, or a callable
+  // that makes it.
+  template <class N>
+  void Double(double v, N&& field) {
+    Name(field);
+    w_.Double(v);
+  }
+  template <class N>
+  void Int(long long v, N&& field) {
+    Name(field);
+    w_.Int(v);
+  }
+  template <class N>
+  void Flag(bool v, N&& field) {
+    Name(field);
+    w_.Flag(v);
+  }
+  template <class N>
+  void Line(std::string_view text, N&& field) {
+    Name(field);
+    w_.Line(text);
+  }
+
+  const std::string& Text() const { return w_.Text(); }
+  // What the line asked for holds; empty when the text has no such line.
+  const std::string& Named() const { return named_; }
+
+ private:
+  template <class N>
+  void Name(N&& field) {
+    if (++line_ != want_) return;
+    std::string f;
+    if constexpr (std::is_invocable_v<N>)
+      f = field();
+    else
+      f = field;
+    named_ = element_.empty() ? f : element_ + "'s " + f;
+  }
+
+  LineWriter w_;
+  size_t want_;
+  size_t line_ = 0;
+  std::string element_;
+  std::string named_;
+};
+
+// The name "<what> <i>", made when called.
+auto Nth(const char* what, int i) {
+  return [what, i] { return what + (" " + std::to_string(i)); };
+}
+// The name "<what> <i> <field>", made when called.
+auto NthField(const char* what, int i, const char* field) {
+  return [what, i, field] { return what + (" " + std::to_string(i)) + " " + field; };
 }
 
-void WritePlate(LineWriter& w, const Plate& p) {
-  w.Int(p.BottomLast);
-  w.Int(p.TopLast);
-  w.Int(p.BottomFirst);
-  w.Int(p.TopFirst);
-  w.Flag(p.Selected != 0);
-  w.Int(p.PanelNo);
-  w.Double(p.Angle);
-  w.Flag(p.Position.Selected != 0);
-  w.Double(p.Position.X);
-  w.Double(p.Position.Y);
-  w.Int(p.StartJoint);
-  w.Int(p.EndJoint);
+// A point of a joint in seven lines, named `point` ("P3", "top point").
+void WritePoint7(DesignWriter& w, const Point3D& p, const char* point) {
+  auto field = [point](const char* f) { return [point, f] { return std::string(point) + " " + f; }; };
+  w.Flag(p.Flag2 != 0, field("flag 2"));
+  w.Int(p.Tag, field("tag"));
+  w.Flag(p.Flag3 != 0, field("flag 3"));
+  w.Flag(p.Flag != 0, field("flag"));
+  w.Double(p.X, field("X"));
+  w.Double(p.Y, field("Y"));
+  w.Double(p.Z, field("Z"));
 }
 
-void WriteCurve(LineWriter& w, const Point3D* points, int count) {
+void WritePlate(DesignWriter& w, const Plate& p, const char* kind, int i) {
+  w.Of(Nth(kind, i));
+  w.Int(p.BottomLast, "bottom last");
+  w.Int(p.TopLast, "top last");
+  w.Int(p.BottomFirst, "bottom first");
+  w.Int(p.TopFirst, "top first");
+  w.Flag(p.Selected != 0, "selected flag");
+  w.Int(p.PanelNo, "panel");
+  w.Double(p.Angle, "angle");
+  w.Flag(p.Position.Selected != 0, "position's selected flag");
+  w.Double(p.Position.X, "position X");
+  w.Double(p.Position.Y, "position Y");
+  w.Int(p.StartJoint, "start joint");
+  w.Int(p.EndJoint, "end joint");
+}
+
+// Points `first` to `first` + count - 1 of a curve of the imported kayak.
+void WriteCurve(DesignWriter& w, const Point3D* points, int count, const char* curve, int first = 1) {
   for (int i = 1; i <= count; ++i) {
-    w.Double(points[i].X);
-    w.Double(points[i].Y);
+    const int n = first + i - 1;
+    w.Double(points[i].X, [&] { return std::string(curve) + " point " + std::to_string(n) + " X"; });
+    w.Double(points[i].Y, [&] { return std::string(curve) + " point " + std::to_string(n) + " Y"; });
   }
 }
 
-void WriteTransom(LineWriter& w, int has, const Point3D& top, const Point3D& handle, int count,
+void WriteTransom(DesignWriter& w, const char* name, int has, const Point3D& top, const Point3D& handle, int count,
                   const std::vector<int>& list) {
-  w.Int(has);
+  w.Of([name] { return std::string(name); });
+  w.Int(has, "switch");
   if (has != 1) return;
-  for (double v : {top.X, top.Y, top.Z, handle.X, handle.Y, handle.Z}) w.Double(v);
-  w.Int(count);
-  for (int i = 0; i < count; ++i) w.Int(At(list, i));
+  w.Double(top.X, "top X");
+  w.Double(top.Y, "top Y");
+  w.Double(top.Z, "top Z");
+  w.Double(handle.X, "handle X");
+  w.Double(handle.Y, "handle Y");
+  w.Double(handle.Z, "handle Z");
+  w.Int(count, "vertex count");
+  for (int i = 0; i < count; ++i) w.Int(At(list, i), Nth("listed vertex", i + 1));
 }
 
-void WriteYakBlock(LineWriter& w, const YakBlock& y) {
-  w.Int(y.IsYakBased != 0 ? 1 : 0);
+void WriteYakBlock(DesignWriter& w, const YakBlock& y) {
+  w.Of([] { return std::string("the imported kayak"); });
+  w.Int(y.IsYakBased != 0 ? 1 : 0, "switch");
   if (y.IsYakBased == 0) return;
-  w.Int(y.NumYakIntegers);
-  w.Int(y.NumSectionControls);
-  w.Int(y.NumYakLayoutPoints);
-  w.Line(y.YakText1);
-  w.Line(y.YakText2);
-  w.Line(y.YakText3);
-  w.Int(y.YakHeaderNumber);
-  w.Double(y.YakLengthMM);
-  w.Double(y.YakLength);
-  w.Double(y.YakWaterline);
-  for (int v : y.YakHeaderIntegers) w.Int(v);
-  for (int i = 1; i <= y.NumYakIntegers; ++i) w.Int(At(y.YakIntegers, i));
-  for (double v : y.YakDoubles) w.Double(v);
+  w.Int(y.NumYakIntegers, "integer count");
+  w.Int(y.NumSectionControls, "section count");
+  w.Int(y.NumYakLayoutPoints, "layout point count");
+  w.Line(y.YakText1, "text 1");
+  w.Line(y.YakText2, "text 2");
+  w.Line(y.YakText3, "text 3");
+  w.Int(y.YakHeaderNumber, "header number");
+  w.Double(y.YakLengthMM, "length in millimetres");
+  w.Double(y.YakLength, "length");
+  w.Double(y.YakWaterline, "waterline");
+  for (size_t k = 0; k < y.YakHeaderIntegers.size(); ++k)
+    w.Int(y.YakHeaderIntegers[k], Nth("header integer", static_cast<int>(k) + 1));
+  for (int i = 1; i <= y.NumYakIntegers; ++i) w.Int(At(y.YakIntegers, i), Nth("integer", i));
+  for (size_t k = 0; k < y.YakDoubles.size(); ++k) w.Double(y.YakDoubles[k], Nth("number", static_cast<int>(k) + 1));
   for (int s = 1; s <= y.NumSectionControls; ++s) {
     const SectionControl& c = At(y.SectionControls, s);
-    w.Double(c.Position);
+    w.Double(c.Position, NthField("section", s, "position"));
+    int k = 0;
     for (const Point2D* p : {&c.Control1, &c.Control2, &c.Control3, &c.Control4}) {
-      w.Double(p->X);
-      w.Double(p->Y);
+      ++k;
+      auto field = [&](const char* axis) {
+        return [&, axis] { return "section " + std::to_string(s) + " control " + std::to_string(k) + " " + axis; };
+      };
+      w.Double(p->X, field("X"));
+      w.Double(p->Y, field("Y"));
     }
   }
-  WriteCurve(w, y.YakProfile1.data(), 4);
-  WriteCurve(w, y.YakProfile2.data(), 4);
-  WriteCurve(w, y.YakProfile3.data(), 4);
-  w.Int(y.NumYakSpans);
+  WriteCurve(w, y.YakProfile1.data(), 4, "profile 1");
+  WriteCurve(w, y.YakProfile2.data(), 4, "profile 2");
+  WriteCurve(w, y.YakProfile3.data(), 4, "profile 3");
+  w.Int(y.NumYakSpans, "span count");
   for (int k = 1; k <= 3; ++k) {
     const YakSpan& sp = y.YakSpans[static_cast<size_t>(k)];
-    w.Int(sp.Kind);
-    w.Line(sp.Label);
-    for (int v : sp.Integers) w.Int(v);
-    w.Double(sp.Start.X);
-    w.Double(sp.Start.Y);
-    w.Double(sp.End.X);
-    w.Double(sp.End.Y);
+    w.Int(sp.Kind, NthField("span", k, "kind"));
+    w.Line(sp.Label, NthField("span", k, "label"));
+    for (size_t i = 0; i < sp.Integers.size(); ++i)
+      w.Int(sp.Integers[i], [&] { return "span " + std::to_string(k) + " integer " + std::to_string(i + 1); });
+    w.Double(sp.Start.X, NthField("span", k, "start X"));
+    w.Double(sp.Start.Y, NthField("span", k, "start Y"));
+    w.Double(sp.End.X, NthField("span", k, "end X"));
+    w.Double(sp.End.Y, NthField("span", k, "end Y"));
   }
-  w.Double(y.YakDeckCurve2[1].X);
-  w.Double(y.YakDeckCurve2[1].Y);
-  w.Int(y.YakDeckCurve2[1].Tag2);
-  w.Int(y.YakDeckCurve2[1].Tag3);
-  WriteCurve(w, y.YakDeckCurve2.data() + 1, 3);
-  WriteCurve(w, y.YakDeckCurve.data(), 4);
-  w.Int(y.YakDeckCurve[4].Tag2);
-  w.Int(y.YakDeckCurve[4].Tag3);
-  WriteCurve(w, y.YakSheerCurve.data(), 10);
-  WriteCurve(w, y.YakHullCurve.data(), 13);
-  WriteCurve(w, y.YakSheerZCurve.data(), 7);
+  w.Double(y.YakDeckCurve2[1].X, "deck curve 2 point 1 X");
+  w.Double(y.YakDeckCurve2[1].Y, "deck curve 2 point 1 Y");
+  w.Int(y.YakDeckCurve2[1].Tag2, "deck curve 2 point 1 tag 2");
+  w.Int(y.YakDeckCurve2[1].Tag3, "deck curve 2 point 1 tag 3");
+  WriteCurve(w, y.YakDeckCurve2.data() + 1, 3, "deck curve 2", 2);
+  WriteCurve(w, y.YakDeckCurve.data(), 4, "deck curve");
+  w.Int(y.YakDeckCurve[4].Tag2, "deck curve point 4 tag 2");
+  w.Int(y.YakDeckCurve[4].Tag3, "deck curve point 4 tag 3");
+  WriteCurve(w, y.YakSheerCurve.data(), 10, "sheer curve");
+  WriteCurve(w, y.YakHullCurve.data(), 13, "hull curve");
+  WriteCurve(w, y.YakSheerZCurve.data(), 7, "sheer Z curve");
 }
 
 }  // namespace
@@ -1134,195 +1190,212 @@ void RecomputeJointEndPoints(Design& d,
   }
 }
 
-std::string WriteDesignText(const Design& d, DesignFileForm form) {
+namespace {
+
+// Writes items 1 to 19 (and the imported kayak's block in the "1.5" form).
+void WriteDesign(DesignWriter& w, const Design& d, DesignFileForm form) {
   const bool yak = form == DesignFileForm::V15;
   const bool v131 = form == DesignFileForm::V131;
-  LineWriter w;
-  w.Line(yak ? "1.5" : v131 ? "1.3.1" : d.ProgramVersion);
-  w.Double(d.LengthScale);
+  w.Of();
+  w.Line(yak ? "1.5" : v131 ? "1.3.1" : d.ProgramVersion, "the version");
+  w.Double(d.LengthScale, "the design's length");
 
-  w.Int(d.NumVertices);
+  w.Int(d.NumVertices, "the vertex count");
   for (int v = 1; v <= d.NumVertices; ++v) {
     const Vertex& x = At(d.Vertices, v);
-    w.Double(x.Position.X);
-    w.Double(x.Position.Y);
-    w.Double(x.Position.Z);
-    w.Int(x.LockX);
-    w.Int(x.LockY);
-    w.Int(x.LockZ);
-    w.Int(x.Kind);
+    w.Of(Nth("vertex", v));
+    w.Double(x.Position.X, "X");
+    w.Double(x.Position.Y, "Y");
+    w.Double(x.Position.Z, "Z");
+    w.Int(x.LockX, "X lock");
+    w.Int(x.LockY, "Y lock");
+    w.Int(x.LockZ, "Z lock");
+    w.Int(x.Kind, "kind");
     if (x.Kind == 0) {
-      w.Int(x.NumChildren);
-      for (int c = 1; c <= x.NumChildren; ++c) w.Int(At(x.Children, c));
+      w.Int(x.NumChildren, "child count");
+      for (int c = 1; c <= x.NumChildren; ++c) w.Int(At(x.Children, c), Nth("child", c));
     } else if (x.Kind == 1) {
-      w.Int(x.Parent);
-      w.Int(x.Smooth);
-      w.Int(x.Opposite);
+      w.Int(x.Parent, "parent");
+      w.Int(x.Smooth, "smooth flag");
+      w.Int(x.Opposite, "opposite");
     }
     if (yak) {
-      w.Int(x.YakCurve);
-      w.Int(x.YakSide);
+      w.Int(x.YakCurve, "kayak curve");
+      w.Int(x.YakSide, "kayak side");
     }
   }
 
-  w.Int(d.NumSegments);
+  w.Of();
+  w.Int(d.NumSegments, "the segment count");
   for (int s = 1; s <= d.NumSegments; ++s) {
     const Segment& g = At(d.Segments, s);
-    w.Int(g.StartVertex);
-    w.Int(g.StartHandle);
-    w.Int(g.EndHandle);
-    w.Int(g.EndVertex);
-    w.Int(g.Kind);
-    if (g.Kind == 1) w.Int(g.RangeEndVertex);
-    if (g.Kind == 2) w.Int(g.RangeStartVertex);
+    w.Of(Nth("segment", s));
+    w.Int(g.StartVertex, "start vertex");
+    w.Int(g.StartHandle, "start handle");
+    w.Int(g.EndHandle, "end handle");
+    w.Int(g.EndVertex, "end vertex");
+    w.Int(g.Kind, "kind");
+    if (g.Kind == 1) w.Int(g.RangeEndVertex, "range end vertex");
+    if (g.Kind == 2) w.Int(g.RangeStartVertex, "range start vertex");
     if (yak) {
-      w.Int(g.YakCurve);
-      w.Int(g.YakSide);
+      w.Int(g.YakCurve, "kayak curve");
+      w.Int(g.YakSide, "kayak side");
     }
   }
 
-  w.Int(d.NumChines);
+  w.Of();
+  w.Int(d.NumChines, "the chine count");
   for (int c = 1; c <= d.NumChines; ++c) {
     const Chine& ch = At(d.Chines, c);
-    w.Int(ch.NumProfileSegments);
-    for (int k = 1; k <= ch.NumProfileSegments; ++k) w.Int(At(ch.ProfileSegments, k));
+    w.Of(Nth("chine", c));
+    w.Int(ch.NumProfileSegments, "profile segment count");
+    for (int k = 1; k <= ch.NumProfileSegments; ++k) w.Int(At(ch.ProfileSegments, k), Nth("profile segment", k));
     if (v131) continue;
-    w.Int(ch.Kind);
+    w.Int(ch.Kind, "kind");
     if (ch.Kind == 1) {
-      w.Int(ch.NumPlanSegments);
-      for (int k = 1; k <= ch.NumPlanSegments; ++k) w.Int(At(ch.PlanSegments, k));
+      w.Int(ch.NumPlanSegments, "plan segment count");
+      for (int k = 1; k <= ch.NumPlanSegments; ++k) w.Int(At(ch.PlanSegments, k), Nth("plan segment", k));
     }
   }
 
-  w.Int(d.NumPanels);
+  w.Of();
+  w.Int(d.NumPanels, "the panel count");
   for (int p = 1; p <= d.NumPanels; ++p) {
-    w.Int(At(d.Panels, p).TopChine);
-    w.Int(At(d.Panels, p).BottomChine);
+    w.Of(Nth("panel", p));
+    w.Int(At(d.Panels, p).TopChine, "top chine");
+    w.Int(At(d.Panels, p).BottomChine, "bottom chine");
   }
   for (int p = 1; p <= d.NumPanels; ++p) {
-    w.Int(At(d.PanelEnds[1], p));
-    w.Int(At(d.PanelEnds[2], p));
+    w.Of(Nth("panel", p));
+    w.Int(At(d.PanelEnds[1], p), "first end vertex");
+    w.Int(At(d.PanelEnds[2], p), "second end vertex");
   }
-  for (int p = 1; p <= d.NumPanels; ++p) w.Int(At(d.Panels, p).IsHull);
+  for (int p = 1; p <= d.NumPanels; ++p) {
+    w.Of(Nth("panel", p));
+    w.Int(At(d.Panels, p).IsHull, "hull flag");
+  }
 
-  w.Int(d.NumStations);
-  w.Double(d.PaddlerWeights[1]);
-  w.Double(d.PaddlerWeights[2]);
-  w.Double(d.CargoWeight);
-  w.Double(d.MaterialWeightPerSquareFoot);
-  w.Double(d.WaterLevel);
-  w.Double(d.StitchLength);
-  w.Double(d.ReservedDesignValue);
+  w.Of();
+  w.Int(d.NumStations, "the station count");
+  w.Double(d.PaddlerWeights[1], "paddler 1's weight");
+  w.Double(d.PaddlerWeights[2], "paddler 2's weight");
+  w.Double(d.CargoWeight, "the cargo weight");
+  w.Double(d.MaterialWeightPerSquareFoot, "the material's weight per square foot");
+  w.Double(d.WaterLevel, "the water level");
+  w.Double(d.StitchLength, "the stitch length");
+  w.Double(d.ReservedDesignValue, "the reserved design value");
 
   const int cockpits = std::clamp(d.NumCockpits, 0, 3);
-  w.Int(d.NumCockpits);
+  w.Int(d.NumCockpits, "the cockpit count");
   for (int c = 1; c <= cockpits; ++c) {
     const Cockpit& k = d.Cockpits[static_cast<size_t>(c)];
-    w.Int(k.NumRimVertices);
-    for (int r = 1; r <= k.NumRimVertices; ++r) w.Int(At(k.RimVertices, r));
-    w.Double(k.AftToCG);
-    w.Double(k.Length);
-    w.Double(k.Width);
+    w.Of(Nth("cockpit", c));
+    w.Int(k.NumRimVertices, "rim vertex count");
+    for (int r = 1; r <= k.NumRimVertices; ++r) w.Int(At(k.RimVertices, r), Nth("rim vertex", r));
+    w.Double(k.AftToCG, "aft to CG");
+    w.Double(k.Length, "length");
+    w.Double(k.Width, "width");
   }
-  w.Double(d.Cockpits[1].DistanceBetweenCockpits);
+  w.Of();
+  w.Double(d.Cockpits[1].DistanceBetweenCockpits, "the distance between cockpits");
 
-  w.Int(d.NumBulkheads);
-  for (int b = 1; b <= d.NumBulkheads; ++b) w.Double(At(d.Bulkheads, b).X);
+  w.Int(d.NumBulkheads, "the bulkhead count");
+  for (int b = 1; b <= d.NumBulkheads; ++b) {
+    w.Of(Nth("bulkhead", b));
+    w.Double(At(d.Bulkheads, b).X, "X");
+  }
 
-  w.Int(d.NumFloaters);
+  w.Of();
+  w.Int(d.NumFloaters, "the floater count");
   for (int f = 1; f <= d.NumFloaters; ++f) {
-    w.Int(At(d.Floaters, f).VertexId);
-    w.Int(At(d.Floaters, f).ChineIndex);
+    w.Of(Nth("floater", f));
+    w.Int(At(d.Floaters, f).VertexId, "vertex");
+    w.Int(At(d.Floaters, f).ChineIndex, "chine");
   }
 
-  w.Int(d.GunnelChine);
-  w.Int(d.EndVertices[1]);
-  w.Int(d.EndVertices[2]);
-  w.Int(d.CompartmentsEnabled);
+  w.Of();
+  w.Int(d.GunnelChine, "the gunnel chine");
+  w.Int(d.EndVertices[1], "the bow end vertex");
+  w.Int(d.EndVertices[2], "the stern end vertex");
+  w.Int(d.CompartmentsEnabled, "the compartments' switch");
 
-  WriteTransom(w, d.HasBowTransom, d.BowTransomTop, d.BowTransomHandle, d.NumBowTransomVertices,
+  WriteTransom(w, "the bow transom", d.HasBowTransom, d.BowTransomTop, d.BowTransomHandle, d.NumBowTransomVertices,
                d.BowTransomVertices);
-  WriteTransom(w, d.HasSternTransom, d.SternTransomTop, d.SternTransomHandle, d.NumSternTransomVertices,
-               d.SternTransomVertices);
+  WriteTransom(w, "the stern transom", d.HasSternTransom, d.SternTransomTop, d.SternTransomHandle,
+               d.NumSternTransomVertices, d.SternTransomVertices);
 
-  w.Int(d.HasBowCompartment == 1 ? 1 : 0);
+  w.Of([] { return std::string("the bow compartment"); });
+  w.Int(d.HasBowCompartment == 1 ? 1 : 0, "switch");
   if (d.HasBowCompartment == 1) {
-    w.Double(d.BowCompartment.Position.X);
-    w.Double(d.BowCompartment.Position.Y);
+    w.Double(d.BowCompartment.Position.X, "X");
+    w.Double(d.BowCompartment.Position.Y, "Y");
   }
-  w.Int(d.HasSternCompartment == 1 ? 1 : 0);
+  w.Of([] { return std::string("the stern compartment"); });
+  w.Int(d.HasSternCompartment == 1 ? 1 : 0, "switch");
   if (d.HasSternCompartment == 1) {
-    w.Double(d.SternCompartment.Position.X);
-    w.Double(d.SternCompartment.Position.Y);
+    w.Double(d.SternCompartment.Position.X, "X");
+    w.Double(d.SternCompartment.Position.Y, "Y");
   }
 
-  w.Int(d.NumSeats);
+  w.Of();
+  w.Int(d.NumSeats, "the seat count");
   for (int s = 1; s <= d.NumSeats; ++s) {
     const Fitting& f = At(d.Seats, s);
-    w.Double(f.Position.X);
-    w.Double(f.Position.Y);
-    w.Double(f.Length);
+    w.Of(Nth("seat", s));
+    w.Double(f.Position.X, "X");
+    w.Double(f.Position.Y, "Y");
+    w.Double(f.Length, "length");
   }
-  if (v131) return w.Text();
+  if (v131) return;
 
-  w.Flag(d.RebuildPlates != 0);
+  w.Of();
+  w.Flag(d.RebuildPlates != 0, "the plates' rebuild flag");
 
-  w.Int(d.NumJoints);
+  w.Int(d.NumJoints, "the puzzle joint count");
   if (d.NumJoints != 0) {
     for (int p = 1; p <= d.NumPanels; ++p) {
-      w.Int(At(d.PanelJointCounts, p));
-      w.Line(At(d.PanelJointLists, p));
+      w.Of(Nth("panel", p));
+      w.Int(At(d.PanelJointCounts, p), "joint count");
+      w.Line(At(d.PanelJointLists, p), "joint list");
     }
     for (int j = 1; j <= d.NumJoints; ++j) {
       const PuzzleJoint& J = At(d.PuzzleJoints, j);
-      w.Int(J.BottomIndex);
-      w.Flag(J.BottomPoint.Flag2 != 0);
-      w.Int(J.BottomPoint.Tag);
-      w.Flag(J.BottomPoint.Flag3 != 0);
-      w.Flag(J.BottomPoint.Flag != 0);
-      w.Double(J.BottomPoint.X);
-      w.Double(J.BottomPoint.Y);
-      w.Double(J.BottomPoint.Z);
-      w.Double(J.TopX);
-      w.Double(J.BottomX);
-      w.Flag(J.Flag != 0);
-      w.Flag(J.Repositioned != 0);
-      w.Int(J.Reserved3);
-      w.Int(J.Reserved1);
-      w.Int(J.Reserved4);
-      w.Int(J.Panel);
-      w.Int(J.Reserved2);
-      w.Int(J.TopIndex);
-      w.Flag(J.TopPoint.Flag2 != 0);
-      w.Int(J.TopPoint.Tag);
-      w.Flag(J.TopPoint.Flag3 != 0);
-      w.Flag(J.TopPoint.Flag != 0);
-      w.Double(J.TopPoint.X);
-      w.Double(J.TopPoint.Y);
-      w.Double(J.TopPoint.Z);
-      w.Int(J.NumSegments);
+      w.Of(Nth("puzzle joint", j));
+      w.Int(J.BottomIndex, "bottom index");
+      WritePoint7(w, J.BottomPoint, "bottom point");
+      w.Double(J.TopX, "top X");
+      w.Double(J.BottomX, "bottom X");
+      w.Flag(J.Flag != 0, "flag");
+      w.Flag(J.Repositioned != 0, "repositioned flag");
+      w.Int(J.Reserved3, "reserved value 3");
+      w.Int(J.Reserved1, "reserved value 1");
+      w.Int(J.Reserved4, "reserved value 4");
+      w.Int(J.Panel, "panel");
+      w.Int(J.Reserved2, "reserved value 2");
+      w.Int(J.TopIndex, "top index");
+      WritePoint7(w, J.TopPoint, "top point");
+      w.Int(J.NumSegments, "piece count");
       for (int k = 1; k <= J.NumSegments; ++k) {
         const JointSegment& s = At(J.Segments, k);
-        WritePoint7(w, s.P3);
-        WritePoint7(w, s.P2);
-        WritePoint7(w, s.P0);
-        WritePoint7(w, s.P1);
-        w.Double(s.Length);
+        w.Of([j, k] { return "puzzle joint " + std::to_string(j) + "'s piece " + std::to_string(k); });
+        WritePoint7(w, s.P3, "P3");
+        WritePoint7(w, s.P2, "P2");
+        WritePoint7(w, s.P0, "P0");
+        WritePoint7(w, s.P1, "P1");
+        w.Double(s.Length, "length");
       }
     }
   }
 
-  w.Int(d.NumPlates);
+  w.Of();
+  w.Int(d.NumPlates, "the plate count");
   if (d.RebuildPlates == 0 && d.NumPlates != 0) {
-    for (int i = 1; i <= d.NumPlates; ++i) WritePlate(w, At(d.Plates, i));
-    for (int i = 1; i <= d.NumPlates; ++i) WritePlate(w, At(d.MirrorPlates, i));
+    for (int i = 1; i <= d.NumPlates; ++i) WritePlate(w, At(d.Plates, i), "plate", i);
+    for (int i = 1; i <= d.NumPlates; ++i) WritePlate(w, At(d.MirrorPlates, i), "mirrored plate", i);
   }
 
   if (yak) WriteYakBlock(w, d.Yak);
-  return w.Text();
 }
-
-namespace {
 
 DesignReadResult ReadBack(const std::string& text) {
   Design check;
@@ -1331,9 +1404,33 @@ DesignReadResult ReadBack(const std::string& text) {
   return ReadDesignText(text, check, asStored);
 }
 
+// The text of `d` read back as stored. A refused value is told by what holds
+// it in the design ("vertex 12's Y holds ..."): the line of the text that was
+// never written would mean nothing to the user.
+DesignReadResult ReadBackNamed(const Design& d, DesignFileForm form, const std::string& text) {
+  DesignReadResult r = ReadBack(text);
+  if (r.ok() || r.Line == 0) return r;
+  DesignWriter w(r.Line);
+  WriteDesign(w, d, form);
+  const std::string line = "line " + std::to_string(r.Line) + " ";
+  if (w.Named().empty() || r.Reason.rfind(line, 0) != 0) return r;
+  r.Element = w.Named();
+  r.Reason = r.Element + " " + r.Reason.substr(line.size());
+  r.Line = 0;
+  return r;
+}
+
 }  // namespace
 
-DesignReadResult CheckStorable(const Design& d, DesignFileForm form) { return ReadBack(WriteDesignText(d, form)); }
+std::string WriteDesignText(const Design& d, DesignFileForm form) {
+  DesignWriter w;
+  WriteDesign(w, d, form);
+  return w.Text();
+}
+
+DesignReadResult CheckStorable(const Design& d, DesignFileForm form) {
+  return ReadBackNamed(d, form, WriteDesignText(d, form));
+}
 
 bool WriteDesignFile(const std::filesystem::path& path, const Design& d, DesignFileForm form,
                      std::string* reason) {
@@ -1342,7 +1439,7 @@ bool WriteDesignFile(const std::filesystem::path& path, const Design& d, DesignF
   // beyond any hull, a count or id out of range) is not written: the design
   // stays in memory and the previous file on disk, rather than a save that
   // cannot be opened again.
-  const DesignReadResult r = ReadBack(text);
+  const DesignReadResult r = ReadBackNamed(d, form, text);
   if (!r.ok()) {
     if (reason) *reason = "the design cannot be stored: " + r.Reason;
     return false;

@@ -8,7 +8,8 @@
 // Reading never trusts the file: every count, id and index is checked
 // against the model's invariants, every number against a bound of its kind
 // far beyond any hull, and a damaged file is refused with a short reason
-// (naming the line where there is one) instead of being half loaded.
+// instead of being half loaded. A number refused is named by its line and
+// the text read there ("line 12 holds 1e308, beyond any hull: ...").
 #pragma once
 
 #include <filesystem>
@@ -53,6 +54,10 @@ struct DesignReadResult {
   DesignReadStatus Status = DesignReadStatus::Ok;
   std::string Reason;  // short, for a message box; empty on success
   size_t Line = 0;     // the 1-based line the reason begins with ("line 12 ..."), 0 for none
+  // CheckStorable: what in the design holds the value refused ("vertex 12's
+  // Y"), with which the reason then begins; empty for a reason that names no
+  // single value.
+  std::string Element;
   bool ok() const { return Status == DesignReadStatus::Ok; }
 };
 
@@ -108,13 +113,15 @@ void RecomputeJointEndPoints(Design& d,
 // empty elements rather than reading past the array.
 std::string WriteDesignText(const Design& d, DesignFileForm form = DesignFileForm::V141);
 // The text WriteDesignText makes of `d`, read back as it stands: not ok when
-// the design holds a value the readers refuse (a line named is one of that
-// text, not of any file the design came from).
+// the design holds a value the readers refuse. The reason then names what
+// holds it, never a line of that text: "vertex 12's Y holds 1000.84, beyond
+// any hull: ..." (Element "vertex 12's Y", Line 0).
 DesignReadResult CheckStorable(const Design& d, DesignFileForm form);
 // Writes through a temporary file renamed over `path`; false (with a short
 // reason) when the file could not be written, or when the design holds a
 // value the readers would refuse, such as a coordinate that is not a number
-// or an id out of range. The previous file is then untouched.
+// or an id out of range ("the design cannot be stored: " and CheckStorable's
+// reason). The previous file is then untouched.
 bool WriteDesignFile(const std::filesystem::path& path, const Design& d,
                      DesignFileForm form = DesignFileForm::V141, std::string* reason = nullptr);
 

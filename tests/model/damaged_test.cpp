@@ -25,46 +25,64 @@ Design Full() {
 struct ModelDamage {
   const char* what;
   std::function<void(Design&)> damage;
+  std::string element;  // what holds the value refused
 };
 
 const ModelDamage kModelDamage[] = {
-    {"segment naming a vertex beyond the last", [](Design& d) { d.Segments[3].EndHandle = d.NumVertices + 1; }},
-    {"segment naming vertex 0", [](Design& d) { d.Segments[1].StartVertex = 0; }},
-    {"range end vertex out of range", [](Design& d) { d.Segments[d.Chines[2].ProfileSegments[1]].RangeEndVertex = 0; }},
-    {"range start vertex out of range", [](Design& d) { d.Segments[d.Chines[2].ProfileSegments[4]].RangeStartVertex = 99; }},
-    {"child out of range", [](Design& d) { d.Vertices[1].Children[1] = -3; }},
-    {"handle without a parent", [](Design& d) { d.Vertices[2].Parent = 0; }},
-    {"opposite out of range", [](Design& d) { d.Vertices[4].Opposite = 48; }},
-    {"byte field beyond 255", [](Design& d) { d.Vertices[5].LockX = 300; }},
-    {"chine naming segment 0", [](Design& d) { d.Chines[2].ProfileSegments[1] = 0; }},
-    {"plan list naming a segment beyond the last", [](Design& d) { d.Chines[3].PlanSegments[2] = d.NumSegments + 1; }},
-    {"panel naming chine 7 of 6", [](Design& d) { d.Panels[5].BottomChine = 7; }},
-    {"panel end beyond the last vertex", [](Design& d) { d.PanelEnds[2][3] = 48; }},
-    {"negative bulkhead count", [](Design& d) { d.NumBulkheads = -1; }},
-    {"negative vertex count", [](Design& d) { d.NumVertices = -2; }},
-    {"four cockpits", [](Design& d) { d.NumCockpits = 4; }},
-    {"negative cockpit count", [](Design& d) { d.NumCockpits = -1; }},
+    {"segment naming a vertex beyond the last",
+     [](Design& d) { d.Segments[3].EndHandle = d.NumVertices + 1; },
+     "segment 3's end handle"},
+    {"segment naming vertex 0", [](Design& d) { d.Segments[1].StartVertex = 0; }, "segment 1's start vertex"},
+    {"range end vertex out of range",
+     [](Design& d) { d.Segments[d.Chines[2].ProfileSegments[1]].RangeEndVertex = 0; },
+     "segment 3's range end vertex"},
+    {"range start vertex out of range",
+     [](Design& d) { d.Segments[d.Chines[2].ProfileSegments[4]].RangeStartVertex = 99; },
+     "segment 6's range start vertex"},
+    {"child out of range", [](Design& d) { d.Vertices[1].Children[1] = -3; }, "vertex 1's child 1"},
+    {"handle without a parent", [](Design& d) { d.Vertices[2].Parent = 0; }, "vertex 2's parent"},
+    {"opposite out of range", [](Design& d) { d.Vertices[4].Opposite = 48; }, "vertex 4's opposite"},
+    {"byte field beyond 255", [](Design& d) { d.Vertices[5].LockX = 300; }, "vertex 5's X lock"},
+    {"chine naming segment 0", [](Design& d) { d.Chines[2].ProfileSegments[1] = 0; }, "chine 2's profile segment 1"},
+    {"plan list naming a segment beyond the last",
+     [](Design& d) { d.Chines[3].PlanSegments[2] = d.NumSegments + 1; },
+     "chine 3's plan segment 2"},
+    {"panel naming chine 7 of 6", [](Design& d) { d.Panels[5].BottomChine = 7; }, "panel 5's bottom chine"},
+    {"panel end beyond the last vertex", [](Design& d) { d.PanelEnds[2][3] = 48; }, "panel 3's second end vertex"},
+    {"negative bulkhead count", [](Design& d) { d.NumBulkheads = -1; }, "the bulkhead count"},
+    {"negative vertex count", [](Design& d) { d.NumVertices = -2; }, "the vertex count"},
+    {"four cockpits", [](Design& d) { d.NumCockpits = 4; }, "the cockpit count"},
+    {"negative cockpit count", [](Design& d) { d.NumCockpits = -1; }, "the cockpit count"},
     {"cockpit rim of five vertices",
-     [](Design& d) { d.Cockpits[1].NumRimVertices = 5; }},
-    {"rim vertex out of range", [](Design& d) { d.Cockpits[1].RimVertices[8] = 0; }},
-    {"floater on vertex 0", [](Design& d) { d.Floaters[1].VertexId = 0; }},
-    {"floater on chine 9", [](Design& d) { d.Floaters[2].ChineIndex = 9; }},
-    {"gunnel chine 0", [](Design& d) { d.GunnelChine = 0; }},
-    {"stern end beyond the last vertex", [](Design& d) { d.EndVertices[2] = 48; }},
-    {"transom vertex out of range", [](Design& d) { d.BowTransomVertices[0] = 0; }},
+     [](Design& d) { d.Cockpits[1].NumRimVertices = 5; }, "cockpit 1's rim vertex count"},
+    {"rim vertex out of range", [](Design& d) { d.Cockpits[1].RimVertices[8] = 0; }, "cockpit 1's rim vertex 8"},
+    {"floater on vertex 0", [](Design& d) { d.Floaters[1].VertexId = 0; }, "floater 1's vertex"},
+    {"floater on chine 9", [](Design& d) { d.Floaters[2].ChineIndex = 9; }, "floater 2's chine"},
+    {"gunnel chine 0", [](Design& d) { d.GunnelChine = 0; }, "the gunnel chine"},
+    {"stern end beyond the last vertex", [](Design& d) { d.EndVertices[2] = 48; }, "the stern end vertex"},
+    {"transom vertex out of range",
+     [](Design& d) { d.BowTransomVertices[0] = 0; },
+     "the bow transom's listed vertex 1"},
     {"transom vertex without a handle",
-     [](Design& d) { d.SternTransomVertices[1] = 2; /* a handle: no children */ }},
-    {"negative seat count", [](Design& d) { d.NumSeats = -1; }},
-    {"joint on panel 6", [](Design& d) { d.PuzzleJoints[2].Panel = 6; }},
-    {"joint with a negative piece count", [](Design& d) { d.PuzzleJoints[1].NumSegments = -1; }},
-    {"plate starting at joint 3 of 2", [](Design& d) { d.Plates[2].StartJoint = 3; }},
-    {"mirrored plate ending at joint 0", [](Design& d) { d.MirrorPlates[1].EndJoint = 0; }},
-    {"plate on panel 0", [](Design& d) { d.Plates[1].PanelNo = 0; }},
-    {"length of 0", [](Design& d) { d.LengthScale = 0; }},
-    {"negative length", [](Design& d) { d.LengthScale = -204; }},
-    {"length whose cube is beyond a double", [](Design& d) { d.LengthScale = 1e103; }},
+     [](Design& d) { d.SternTransomVertices[1] = 2; /* a handle: no children */ },
+     "the stern transom's listed vertex 2"},
+    {"negative seat count", [](Design& d) { d.NumSeats = -1; }, "the seat count"},
+    {"joint on panel 6", [](Design& d) { d.PuzzleJoints[2].Panel = 6; }, "puzzle joint 2's panel"},
+    {"joint with a negative piece count",
+     [](Design& d) { d.PuzzleJoints[1].NumSegments = -1; },
+     "puzzle joint 1's piece count"},
+    {"plate starting at joint 3 of 2", [](Design& d) { d.Plates[2].StartJoint = 3; }, "plate 2's start joint"},
+    {"mirrored plate ending at joint 0",
+     [](Design& d) { d.MirrorPlates[1].EndJoint = 0; },
+     "mirrored plate 1's end joint"},
+    {"plate on panel 0", [](Design& d) { d.Plates[1].PanelNo = 0; }, "plate 1's panel"},
+    {"length of 0", [](Design& d) { d.LengthScale = 0; }, "the design's length"},
+    {"negative length", [](Design& d) { d.LengthScale = -204; }, "the design's length"},
+    {"length whose cube is beyond a double", [](Design& d) { d.LengthScale = 1e103; }, "the design's length"},
 };
 
+// Read from a file, the refusal names the line and the text read there;
+// checked before a save, it names what holds the value in the design.
 TEST(DamagedDesignFiles, ModelDamageIsRefused) {
   for (const ModelDamage& c : kModelDamage) {
     SCOPED_TRACE(c.what);
@@ -73,7 +91,12 @@ TEST(DamagedDesignFiles, ModelDamageIsRefused) {
     Design out;
     DesignReadResult r = ReadDesignText(WriteDesignText(d), out);
     EXPECT_EQ(r.Status, DesignReadStatus::Damaged);
-    EXPECT_FALSE(r.Reason.empty());
+    ASSERT_NE(r.Line, 0u) << r.Reason;
+    EXPECT_EQ(r.Reason.rfind("line " + std::to_string(r.Line) + " holds ", 0), 0u) << r.Reason;
+    const DesignReadResult s = CheckStorable(d, DesignFileForm::V141);
+    EXPECT_EQ(s.Element, c.element);
+    EXPECT_EQ(s.Line, 0u);
+    EXPECT_EQ(s.Reason, c.element + r.Reason.substr(r.Reason.find(" holds ")));
   }
 }
 
@@ -118,12 +141,29 @@ TEST(DamagedDesignFiles, DamagedFixturesAreRefused) {
   }
 }
 
-TEST(DamagedDesignFiles, ReasonNamesTheLine) {
-  std::vector<std::string> lines = *ReadLines(Fixture("minimal.pko"));
-  lines[4] = "abc";
-  Design out;
-  DesignReadResult r = ReadDesignLines(lines, out);
-  EXPECT_EQ(r.Reason, "line 5 is not a number");
+TEST(DamagedDesignFiles, ReasonNamesTheLineAndItsText) {
+  struct Row {
+    size_t line;  // 1-based
+    std::string text;
+    const char* reason;
+  };
+  const Row rows[] = {
+      {5, "abc", "line 5 holds abc, which is not a number"},
+      {5, " \t ", "line 5 holds nothing, which is not a number"},
+      {5, std::string(30, '7') + "x" + std::string(30, '7'),
+       "line 5 holds 777777777777777777777777777777x777777777..., which is not a number"},
+      {3, " 40000 ", "line 3 holds 40000, outside the 16-bit range"},
+      {3, "-2", "line 3 holds -2, a negative count of vertices"},
+  };
+  for (const Row& c : rows) {
+    SCOPED_TRACE(c.text);
+    std::vector<std::string> lines = *ReadLines(Fixture("minimal.pko"));
+    lines[c.line - 1] = c.text;
+    Design out;
+    DesignReadResult r = ReadDesignLines(lines, out);
+    EXPECT_EQ(r.Reason, c.reason);
+    EXPECT_EQ(r.Line, c.line);
+  }
 }
 
 TEST(DamagedDesignFiles, UnknownVersionIsReportedAsCorrupt) {

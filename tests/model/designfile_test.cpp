@@ -214,15 +214,37 @@ TEST(DesignFile, SaveRefusesADesignItCouldNotOpenAgain) {
   ASSERT_TRUE(WriteDesignFile(file, good));
   const std::string before = Slurp(file.string());
 
+  // The reason names what holds the value, never a line of the text that was not written.
   struct Case {
     const char* what;
     void (*damage)(Design&);
+    const char* reason;
   } cases[] = {
-      {"a coordinate that is not a number", [](Design& d) { d.Vertices[5].Position.Y = std::nan(""); }},
-      {"an infinite water level", [](Design& d) { d.WaterLevel = HUGE_VAL; }},
-      {"an infinite joint position", [](Design& d) { d.PuzzleJoints[1].TopX = -HUGE_VAL; }},
-      {"a lock beyond a byte", [](Design& d) { d.Vertices[3].LockY = 300; }},
-      {"a rim vertex beyond the last", [](Design& d) { d.Cockpits[1].RimVertices[4] = d.NumVertices + 1; }},
+      {"a coordinate that is not a number", [](Design& d) { d.Vertices[5].Position.Y = std::nan(""); },
+       "vertex 5's Y holds NaN, which is not a number"},
+      {"an infinite water level", [](Design& d) { d.WaterLevel = HUGE_VAL; },
+       "the water level holds Infinity, which is not a number"},
+      {"an infinite joint position", [](Design& d) { d.PuzzleJoints[1].TopX = -HUGE_VAL; },
+       "puzzle joint 1's top X holds -Infinity, which is not a number"},
+      {"a lock beyond a byte", [](Design& d) { d.Vertices[3].LockY = 300; },
+       "vertex 3's Y lock holds 300, which is not a byte value (0 to 255)"},
+      {"a rim vertex beyond the last", [](Design& d) { d.Cockpits[1].RimVertices[4] = d.NumVertices + 1; },
+       "cockpit 1's rim vertex 4 holds 48, which names no vertex (1 to 47)"},
+      {"a floater on no chine", [](Design& d) { d.Floaters[2].ChineIndex = 0; },
+       "floater 2's chine holds 0, which names no chine (1 to 6)"},
+      {"a transom handle beyond any hull", [](Design& d) { d.SternTransomHandle.Z = -2000; },
+       "the stern transom's handle Z holds -2000, beyond any hull: a coordinate in hull lengths is at most 1000 "
+       "either way"},
+      {"a joint's end beyond any hull", [](Design& d) { d.PuzzleJoints[2].BottomX = 2e8; },
+       "puzzle joint 2's bottom X holds 200000000, beyond any hull: a length or position in inches is at most "
+       "100000000 either way"},
+      {"a joint's control point beyond its panel", [](Design& d) { d.PuzzleJoints[1].Segments[1].P2.Y = 1e7; },
+       "puzzle joint 1's piece 1's P2 Y holds 10000000, beyond any panel of the hull: puzzle joint 1's control "
+       "points lie on or near its panel"},
+      {"a plate's angle beyond any", [](Design& d) { d.MirrorPlates[1].Angle = -1e9; },
+       "mirrored plate 1's angle holds -1000000000, beyond any hull: an angle is at most 100000000 either way"},
+      {"a weight beyond any", [](Design& d) { d.PaddlerWeights[2] = 1e300; },
+       "paddler 2's weight holds 1E+300, beyond any hull: a weight in pounds is at most 100000000 either way"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -230,8 +252,12 @@ TEST(DesignFile, SaveRefusesADesignItCouldNotOpenAgain) {
     c.damage(d);
     std::string reason;
     EXPECT_FALSE(WriteDesignFile(file, d, DesignFileForm::V141, &reason));
-    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(reason, std::string("the design cannot be stored: ") + c.reason);
     EXPECT_EQ(Slurp(file.string()), before);
+    const DesignReadResult r = CheckStorable(d, DesignFileForm::V141);
+    EXPECT_EQ(r.Reason, c.reason);
+    EXPECT_EQ(r.Element, std::string(c.reason).substr(0, std::string(c.reason).find(" holds ")));
+    EXPECT_EQ(r.Line, 0u);
   }
   fs::remove_all(dir);
 }

@@ -110,12 +110,23 @@ TEST(OlderDesignFiles, VersionsOneZeroZeroAndOneZeroOneAreOneFormat) {
 TEST(OlderDesignFiles, FirstVersionsRefuseAHullTheFixedLayoutDoesNotFit) {
   // "1.0.0" and "1.2.0" name floaters at vertices 18 and 23 on chine 3 and the
   // stern end at vertex 14; a three-chine hull of 17 vertices cannot hold them.
-  for (const char* name : {"model/minimal-1.0.0.pko", "model/minimal-1.2.0.pko"}) {
-    SCOPED_TRACE(name);
+  // The refusal names the vertex count's line.
+  struct Row {
+    const char* name;
+    const char* reason;
+  };
+  for (const Row& c : {Row{"model/minimal-1.0.0.pko",
+                           "line 3 holds 17, too few vertices for the hull layout of its version: panel 2 ends at "
+                           "vertex 18"},
+                       Row{"model/minimal-1.2.0.pko",
+                           "line 3 holds 17, too few vertices for the hull layout of its version: floater 1 is "
+                           "vertex 18"}}) {
+    SCOPED_TRACE(c.name);
     Design d;
-    DesignReadResult r = ReadDesign(Fixture(name), d);
+    DesignReadResult r = ReadDesign(Fixture(c.name), d);
     EXPECT_EQ(r.Status, DesignReadStatus::Damaged);
-    EXPECT_NE(r.Reason.find("hull layout"), std::string::npos) << r.Reason;
+    EXPECT_EQ(r.Reason, c.reason);
+    EXPECT_EQ(r.Line, 3u);
   }
   // From "1.2.1" on the file names them itself.
   Design d;

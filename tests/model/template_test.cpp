@@ -66,17 +66,21 @@ TEST(Template, RealsAreReadByTheirLeadingNumber) {
   EXPECT_DOUBLE_EQ(d.Vertices[1].Position.X, 0);
 }
 
+// A number refused is named by its line and the text read there.
 TEST(Template, WhatTheBuildCannotUseIsRefused) {
   struct Case {
     const char* what;
     const char* file;
     bool two;
     std::function<void(std::vector<std::string>&)> damage;
+    const char* reason;  // after "line N holds "; nullptr for a template cut short
   } cases[] = {
-      {"two cockpits in fewer than 67 vertices", "model/template-double-short", true, nullptr},
-      {"cut short", "model/template-single", false, [](std::vector<std::string>& l) { l.resize(l.size() - 1); }},
+      {"two cockpits in fewer than 67 vertices", "model/template-double-short", true, nullptr,
+       "55, fewer vertices than a two-cockpit template needs (at least 67)"},
+      {"cut short", "model/template-single", false, [](std::vector<std::string>& l) { l.resize(l.size() - 1); },
+       nullptr},
       {"letters for the vertex count", "model/template-single", false,
-       [](std::vector<std::string>& l) { l[1] = "forty"; }},
+       [](std::vector<std::string>& l) { l[1] = "forty"; }, "forty, which is not a number"},
       {"a segment beyond the vertices", "model/template-single", false,
        [](std::vector<std::string>& l) {
          // The first segment's start vertex follows the vertices and the segment count.
@@ -89,17 +93,26 @@ TEST(Template, WhatTheBuildCannotUseIsRefused) {
          }
          ASSERT_EQ(l[i], " 24 ");
          l[i + 1] = " 480 ";
-       }},
-      {"a length of 0", "model/template-single", false, [](std::vector<std::string>& l) { l[0] = "0"; }},
+       },
+       "480, which names no vertex (1 to 47)"},
+      {"a length of 0", "model/template-single", false, [](std::vector<std::string>& l) { l[0] = "0"; },
+       "0, but the template's length must be above 0"},
       {"a length whose cube is beyond a double", "model/template-single", false,
-       [](std::vector<std::string>& l) { l[0] = "1E+200"; }},
+       [](std::vector<std::string>& l) { l[0] = "1E+200"; },
+       "1E+200, beyond any hull: a hull's length is at least 0.01 and at most 100000 inches"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<std::string> lines = *ReadLines(Fixture(c.file));
     if (c.damage) c.damage(lines);
     Design d;
-    EXPECT_EQ(ReadTemplateLines(lines, d, c.two).Status, DesignReadStatus::Damaged);
+    const DesignReadResult r = ReadTemplateLines(lines, d, c.two);
+    EXPECT_EQ(r.Status, DesignReadStatus::Damaged);
+    if (c.reason) {
+      EXPECT_EQ(r.Reason, "line " + std::to_string(r.Line) + " holds " + c.reason);
+    } else {
+      EXPECT_EQ(r.Reason, "the file ends early, at line " + std::to_string(lines.size() + 1));
+    }
   }
   Design d;
   EXPECT_EQ(ReadTemplate(Fixture("model/no-such-template"), d, false).Status, DesignReadStatus::CannotOpen);

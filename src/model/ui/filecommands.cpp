@@ -130,11 +130,9 @@ bool ReadDesignForOpen(const Design& current, const std::string& path, Design& o
   PlaceOpenedDesign(placed);
   const DesignReadResult s = CheckStorable(placed, SaveFormFor(placed));
   if (s.ok()) return true;
-  // A line of the stored text means nothing to the user: only what it holds is told.
+  // The value is no line of the file: what holds it is told ("vertex 12's Y holds ...").
   if (damage)
-    *damage = s.Line != 0 ? "placed as it opens, the design " +
-                                s.Reason.substr(("line " + std::to_string(s.Line) + " ").size())
-                          : "placed as it opens, the design cannot be stored: " + s.Reason;
+    *damage = "placed as it opens, " + (s.Element.empty() ? "the design cannot be stored: " : std::string()) + s.Reason;
   return false;
 }
 

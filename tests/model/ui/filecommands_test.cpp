@@ -116,30 +116,35 @@ TEST_F(FileCommands, RefusedFileLeavesTheOpenDesignIntact) {
 // A number no hull can have is refused at Open with its line and what it
 // holds, and so is a design that Open's own placing (a bow transom's
 // vertices, the floaters) would carry beyond what a design file holds: it
-// could never be saved. The open design stays.
+// could never be saved, and what holds the value is named. The open design
+// stays.
 TEST_F(FileCommands, OpenNamesANumberBeyondAnyHull) {
   struct Row {
     const char* what;
-    int line;  // of full.pko
+    const char* file;
+    int line;
     const char* value;
     const char* reason;
   };
   const Row rows[] = {
-      {"joint 1's top X", 840, "-1e308",
+      {"joint 1's top X", "full.pko", 840, "-1e308",
        "line 840 holds -1e308, beyond any hull: a length or position in inches is at most 100000000 either way"},
-      {"a handle moved past the bound by the bow transom", 203, "-999",
-       "placed as it opens, the design holds 1000.84, beyond any hull: a coordinate in hull lengths is at most "
-       "1000 either way"},
+      {"a joint's control point", "joints.pko", 496, "1e308",
+       "line 496 holds 1e308, beyond any panel of the hull: puzzle joint 1's control points lie on or near its "
+       "panel"},
+      {"a length of 0", "full.pko", 2, "0", "line 2 holds 0, but the design's length must be above 0"},
+      {"a handle moved past the bound by the bow transom", "full.pko", 203, "-999",
+       "placed as it opens, vertex 22's X holds 1000.84, beyond any hull: a coordinate in hull lengths is at "
+       "most 1000 either way"},
   };
-  std::vector<std::string> lines;
-  {
-    std::istringstream in(ReadAll(Fixture("full.pko")));
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-  }
   for (const Row& r : rows) {
     Program& p = StartWith("tandem.pko");
     const int vertices = p.design.NumVertices;
-    std::vector<std::string> changed = lines;
+    std::vector<std::string> changed;
+    {
+      std::istringstream in(ReadAll(Fixture(r.file)));
+      for (std::string l; std::getline(in, l);) changed.push_back(l);
+    }
     changed[static_cast<size_t>(r.line - 1)] = std::string(r.value) + "\r";
     std::string text;
     for (const std::string& l : changed) text += l + "\n";
@@ -279,9 +284,11 @@ TEST_F(FileCommands, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
   }
 }
 
-// A design the readers could not take back (its plates developed while a
-// control vertex lay at -1e308 hold NaN) is not saved: Save and Save As keep
-// the earlier file and name the reason after the file.
+// A design the readers could not take back (its joints and plates developed
+// while a control vertex lay at -1e308 hold NaN) is not saved: Save and Save
+// As keep the earlier file and name the reason after the file, told by what
+// holds the value ("puzzle joint 1's piece 1's P0 X"), never by a line of the
+// text that was not written.
 TEST_F(FileCommands, SaveOfADesignThatCannotBeStoredGivesTheReason) {
   Program& p = StartWith("full.pko");
   Design& d = p.design;
@@ -293,7 +300,8 @@ TEST_F(FileCommands, SaveOfADesignThatCannotBeStoredGivesTheReason) {
   const std::string path = Path("design.pko");
   WriteAll(path, "old contents");
   const std::regex message("Failed to save to the file: '" + path +
-                           "' \\(the design cannot be stored: line [0-9]+ is not a number\\)");
+                           "' \\(the design cannot be stored: (?!line )[^()]+'s [^()]+ holds -?(NaN|Infinity), "
+                           "which is not a number\\)");
   for (bool saveAs : {true, false}) {
     platform::Script::Reset();
     if (saveAs) {

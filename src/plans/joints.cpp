@@ -8,6 +8,7 @@
 #include "geometry/chines.h"
 #include "geometry/mapping.h"
 #include "geometry/vectors.h"
+#include "model/storablechange.h"
 #include "runtime/numbers.h"
 #include "runtime/textfile.h"
 
@@ -497,6 +498,45 @@ bool HalvesLongEnough(const JointSegment& s, double t) {
   return PieceLength(probe.Segments[1]) > 0.01 && PieceLength(probe.Segments[2]) > 0.01;
 }
 
+// Moves what DragCode names (vertex i when kind is 0, handle P1 or P2 of
+// piece i when kind is 1 or 2) to (x, y), as JointMouseMove describes.
+void MoveGrabbedJointPoint(Design& d, JointEditorState& s, PuzzleJoint& J, int i, int kind, double x, double y) {
+  const int n = J.NumSegments;
+  auto seg = [&](int k) -> JointSegment& { return J.Segments[static_cast<size_t>(k)]; };
+  if (kind == 0) {
+    SetXY(seg(i).P0, x, y);
+    SetXY(seg(i - 1).P3, x, y);
+    s.DragStep.X = s.DragVertexLast.X - x;
+    s.DragStep.Y = s.DragVertexLast.Y - y;
+    SetXY(seg(i).P1, seg(i).P1.X - s.DragStep.X, seg(i).P1.Y - s.DragStep.Y);
+    SetXY(seg(i - 1).P2, seg(i - 1).P2.X - s.DragStep.X, seg(i - 1).P2.Y - s.DragStep.Y);
+    s.DragVertexLast.X = x;
+    s.DragVertexLast.Y = y;
+    seg(i - 1).Length = PieceLength(seg(i - 1));
+    seg(i).Length = PieceLength(seg(i));
+  } else {
+    // The pivot, the dragged handle and its partner (none at the joint's ends).
+    const bool first = kind == 1;
+    Point3D& H = first ? seg(i).P1 : seg(i).P2;
+    SetXY(H, x, y);
+    const bool hasPartner = first ? i > 1 : i < n;
+    if (hasPartner) {
+      const Point3D V = first ? seg(i).P0 : seg(i + 1).P0;
+      Point3D& partner = first ? seg(i - 1).P2 : seg(i + 1).P1;
+      s.DragHandleLength = Distance3D(V, H);
+      // A handle on its pivot gives the partner no direction: it stays put.
+      if (s.DragHandleLength >= 1e-9) {
+        const double f = s.PartnerHandleLength / s.DragHandleLength;
+        SetXY(partner, V.X + (V.X - H.X) * f, V.Y + (V.Y - H.Y) * f);
+      }
+      JointSegment& other = first ? seg(i - 1) : seg(i + 1);
+      other.Length = PieceLength(other);
+    }
+    seg(i).Length = PieceLength(seg(i));
+  }
+  d.DesignModified = -1;
+}
+
 }  // namespace
 
 JointMouseResult JointMouseDown(Design& d, JointEditorState& s, double x, double y,
@@ -574,41 +614,18 @@ JointMouseResult JointMouseMove(Design& d, JointEditorState& s, double x, double
   if (!J || s.DragCode == 0) return r;
   const int n = J->NumSegments;
   const int i = s.DragCode / 4, kind = s.DragCode % 4;
-  if (i < 1 || i > n || kind == 3) return r;
-  auto seg = [&](int k) -> JointSegment& { return J->Segments[static_cast<size_t>(k)]; };
-  if (kind == 0) {
-    if (i < 2) return r;
-    SetXY(seg(i).P0, x, y);
-    SetXY(seg(i - 1).P3, x, y);
-    s.DragStep.X = s.DragVertexLast.X - x;
-    s.DragStep.Y = s.DragVertexLast.Y - y;
-    SetXY(seg(i).P1, seg(i).P1.X - s.DragStep.X, seg(i).P1.Y - s.DragStep.Y);
-    SetXY(seg(i - 1).P2, seg(i - 1).P2.X - s.DragStep.X, seg(i - 1).P2.Y - s.DragStep.Y);
-    s.DragVertexLast.X = x;
-    s.DragVertexLast.Y = y;
-    seg(i - 1).Length = PieceLength(seg(i - 1));
-    seg(i).Length = PieceLength(seg(i));
-  } else {
-    // The pivot, the dragged handle and its partner (none at the joint's ends).
-    const bool first = kind == 1;
-    Point3D& H = first ? seg(i).P1 : seg(i).P2;
-    SetXY(H, x, y);
-    const bool hasPartner = first ? i > 1 : i < n;
-    if (hasPartner) {
-      const Point3D V = first ? seg(i).P0 : seg(i + 1).P0;
-      Point3D& partner = first ? seg(i - 1).P2 : seg(i + 1).P1;
-      s.DragHandleLength = Distance3D(V, H);
-      // A handle on its pivot gives the partner no direction: it stays put.
-      if (s.DragHandleLength >= 1e-9) {
-        const double f = s.PartnerHandleLength / s.DragHandleLength;
-        SetXY(partner, V.X + (V.X - H.X) * f, V.Y + (V.Y - H.Y) * f);
-      }
-      JointSegment& other = first ? seg(i - 1) : seg(i + 1);
-      other.Length = PieceLength(other);
-    }
-    seg(i).Length = PieceLength(seg(i));
+  if (i < 1 || i > n || kind == 3 || (kind == 0 && i < 2)) return r;
+  // A move that would put a point where no Save can store it moves nothing:
+  // the point stays at its last storable place.
+  const JointEditorState held = s;
+  const bool kept = ChangeStorably(d, [&] {
+    MoveGrabbedJointPoint(d, s, *J, i, kind, x, y);
+    return true;
+  });
+  if (!kept) {
+    s = held;
+    return r;
   }
-  d.DesignModified = -1;
   r.Redraw = true;
   return r;
 }

@@ -165,7 +165,9 @@ JointMouseResult JointMouseDown(Design& d, JointEditorState& s, double x, double
 // Mouse-move: moves what DragCode names (X and Y only); the partner handle
 // at an inner vertex swings onto the line through the pivot at the length it
 // had at the grab, and stays where it is while the dragged handle lies on the
-// pivot. Every move of a point marks the design modified.
+// pivot. Every move of a point marks the design modified. A move that would
+// leave a point where no Save can store it moves nothing: the grabbed point
+// stays at its last storable place.
 JointMouseResult JointMouseMove(Design& d, JointEditorState& s, double x, double y);
 // Mouse-up: ends the drag; HandOver when something was grabbed.
 JointMouseResult JointMouseUp(Design& d, JointEditorState& s);

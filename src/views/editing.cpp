@@ -7,6 +7,7 @@
 #include "geometry/mapping.h"
 #include "geometry/topology.h"
 #include "geometry/vectors.h"
+#include "model/storablechange.h"
 #include "plans/joints.h"
 #include "views/frame.h"
 
@@ -226,7 +227,9 @@ void SideGrab(Design& d, const SidePick& pick, const GrabSettings& settings) {
   d.DesignModified = -1;
 }
 
-DragStep SideDragStep(Design& d, double x, double y) {
+namespace {
+
+DragStep SideDragMove(Design& d, double x, double y) {
   DragStep r;
   d.IsDragMoved = -1;
   const double L = d.LengthScale;
@@ -317,6 +320,22 @@ DragStep SideDragStep(Design& d, double x, double y) {
   return r;
 }
 
+// One move of a drag, refused whole when it would leave a value no Save can
+// store: the grabbed item stays at its last storable place.
+DragStep StorableDragStep(Design& d, DragStep (*move)(Design&, double, double), double x, double y) {
+  DragStep r;
+  if (!ChangeStorably(d, [&] {
+        r = move(d, x, y);
+        return r.Moved;
+      }))
+    return DragStep{};
+  return r;
+}
+
+}  // namespace
+
+DragStep SideDragStep(Design& d, double x, double y) { return StorableDragStep(d, &SideDragMove, x, y); }
+
 void ApplyPlacementLimits(Design& d) {
   if (d.CompartmentsEnabled != 1) return;
   const double L = d.LengthScale;
@@ -403,7 +422,9 @@ void PlanGrab(Design& d, int v, const GrabSettings& settings) {
   d.DraggedVertex = v;
 }
 
-DragStep PlanDragStep(Design& d, double x, double y) {
+namespace {
+
+DragStep PlanDragMove(Design& d, double x, double y) {
   DragStep r;
   d.IsDragMoved = -1;
   const double L = d.LengthScale;
@@ -445,6 +466,10 @@ DragStep PlanDragStep(Design& d, double x, double y) {
   r.Moved = r.Vertex = true;
   return r;
 }
+
+}  // namespace
+
+DragStep PlanDragStep(Design& d, double x, double y) { return StorableDragStep(d, &PlanDragMove, x, y); }
 
 // --- release -------------------------------------------------------------------
 
@@ -547,7 +572,9 @@ VertexRelease ReleaseVertexDrag(Design& d, UndoRing& ring) {
 
 // --- arrow keys ---------------------------------------------------------------------
 
-NudgePress NudgeKeyDown(Design& d, int view, int key) {
+namespace {
+
+NudgePress NudgeMove(Design& d, int view, int key) {
   NudgePress r;
   if (key != kKeyLeft && key != kKeyUp && key != kKeyRight && key != kKeyDown) return r;
   r.Arrow = true;
@@ -652,6 +679,21 @@ NudgePress NudgeKeyDown(Design& d, int view, int key) {
   }
   d.NudgeRepeatCount = (d.NudgeRepeatCount + 1) % 10;
   if (d.NudgeRepeatCount == 0) r.VertexRefresh = true;
+  return r;
+}
+
+}  // namespace
+
+// A press that would leave a value no Save can store is refused whole, as if
+// it had not come: the selection stays at its last storable place.
+NudgePress NudgeKeyDown(Design& d, int view, int key) {
+  NudgePress r;
+  if (!ChangeStorably(d, [&] {
+        r = NudgeMove(d, view, key);
+        return r.Arrow;
+      })) {
+    r.BulkheadRefresh = r.VertexRefresh = false;
+  }
   return r;
 }
 

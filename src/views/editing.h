@@ -63,7 +63,8 @@ struct DragStep {
   bool Vertex = false;     // a vertex moved: its read-out changes
 };
 
-// One mouse move of a side-view drag to (x, y) inches.
+// One mouse move of a side-view drag to (x, y) inches. A move that would
+// leave a value no Save can store moves nothing (and reports nothing moved).
 DragStep SideDragStep(Design& d, double x, double y);
 
 // Seats and compartments back inside the hull (each one's IsDragging
@@ -82,7 +83,8 @@ void PlanGrab(Design& d, int v, const GrabSettings& settings = {});
 
 // One mouse move of a plan drag to (x, y) inches (y is the half-breadth):
 // the dragged vertex with its handles, then the floaters and the joints.
-// The stations are the caller's (the top view rebuilds them).
+// The stations are the caller's (the top view rebuilds them). A move that
+// would leave a value no Save can store moves nothing.
 DragStep PlanDragStep(Design& d, double x, double y);
 
 // --- release -------------------------------------------------------------------
@@ -131,7 +133,8 @@ struct NudgePress {
 };
 
 // One press (or auto-repeat) of key in view 1 (side), 2 (top) or 3 (bottom):
-// the selection moves 0.1 display units at once.
+// the selection moves 0.1 display units at once. A press that would leave a
+// value no Save can store changes nothing.
 NudgePress NudgeKeyDown(Design& d, int view, int key);
 
 struct NudgeRelease {

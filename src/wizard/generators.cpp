@@ -14,31 +14,21 @@ namespace {
 
 // A generator's design as the text of its file; a refused state throws its
 // reason, and so does a design the design-file reader would not take back.
-template <GeneratorOutcome (*Generate)(const WizardState&), DesignFileForm Form = DesignFileForm::V131>
-std::string FileOf(WizardState& s, const Design&) {
-  const GeneratorOutcome r = Generate(s);
+std::string StoredText(const GeneratorOutcome& r, DesignFileForm form) {
   if (!r.Ok) throw gen::Refusal(r.Reason);
-  std::string text = WriteDesignText(r.design, Form);
-  Design check;
-  DesignReadOptions asStored;
-  asStored.ApplyLoadDefaults = false;
-  const DesignReadResult back = ReadDesignText(text, check, asStored);
+  const DesignReadResult back = CheckStorable(r.design, form);
   if (!back.ok()) throw gen::Refusal("The generated design cannot be stored: " + back.Reason);
-  return text;
+  return WriteDesignText(r.design, form);
 }
 
-// The imported kayak's cockpit: a "1.5" file that carries the kayak, checked
-// the same way.
+template <GeneratorOutcome (*Generate)(const WizardState&), DesignFileForm Form = DesignFileForm::V131>
+std::string FileOf(WizardState& s, const Design&) {
+  return StoredText(Generate(s), Form);
+}
+
+// The imported kayak's cockpit: a "1.5" file that carries the kayak.
 std::string ImportedKayakFile(WizardState& s, const Design& design) {
-  const GeneratorOutcome r = DoBothStandardRecessedCenterIMPYAK(s, design);
-  if (!r.Ok) throw gen::Refusal(r.Reason);
-  std::string text = WriteDesignText(r.design, DesignFileForm::V15);
-  Design check;
-  DesignReadOptions asStored;
-  asStored.ApplyLoadDefaults = false;
-  const DesignReadResult back = ReadDesignText(text, check, asStored);
-  if (!back.ok()) throw gen::Refusal("The generated design cannot be stored: " + back.Reason);
-  return text;
+  return StoredText(DoBothStandardRecessedCenterIMPYAK(s, design), DesignFileForm::V15);
 }
 
 std::vector<WizardGenerator>& Table() {

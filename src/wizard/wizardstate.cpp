@@ -6,6 +6,7 @@
 #include "geometry/bezier.h"
 #include "geometry/vectors.h"
 #include "model/design.h"
+#include "model/storablechange.h"
 #include "runtime/numbers.h"
 #include "shell/programfolder.h"
 #include "yak/yaksections.h"
@@ -75,6 +76,27 @@ WizardWeights ReadWizardWeights(std::string_view paddler, std::string_view paddl
                                 std::string_view cargo, double weightFactor) {
   return {LeadingNumber(paddler) / weightFactor, LeadingNumber(paddler2) / weightFactor,
           LeadingNumber(cargo) / weightFactor};
+}
+
+int UnstorableWizardWeight(const WizardWeights& w) {
+  // A design of one vertex on one chine, which holds nothing but the loads:
+  // the design reader takes it back exactly when it takes back the weights.
+  Design probe;
+  probe.LengthScale = 1;
+  probe.NumVertices = 1;
+  probe.Vertices.assign(2, Vertex{});
+  probe.Vertices[1].Id = 1;
+  probe.NumChines = 1;
+  probe.Chines.assign(2, Chine{});
+  probe.GunnelChine = 1;
+  probe.EndVertices[1] = probe.EndVertices[2] = 1;
+  for (int k = 1; k <= 3; ++k) {
+    probe.PaddlerWeights[1] = k == 1 ? w.Paddler : 0;
+    probe.PaddlerWeights[2] = k == 2 ? w.Paddler2 : 0;
+    probe.CargoWeight = k == 3 ? w.Cargo : 0;
+    if (!Storable(probe)) return k;
+  }
+  return 0;
 }
 
 std::string BoatNameProblem(std::string_view name) {

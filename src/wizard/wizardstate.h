@@ -171,6 +171,10 @@ struct WizardWeights {
 };
 WizardWeights ReadWizardWeights(std::string_view paddler, std::string_view paddler2,
                                 std::string_view cargo, double weightFactor);
+// Which of the weights no design can store (the generated design carries
+// them as they are): 1 paddler 1, 2 paddler 2, 3 cargo, the first such; 0
+// when a design can store all three.
+int UnstorableWizardWeight(const WizardWeights& w);
 
 // Why a boat name cannot name a design file in the program folder, or empty
 // when it can: an empty name or one of blanks alone, ".", "..", a path

@@ -10,6 +10,7 @@
 #include "../geometry/test_hulls.h"
 #include "geometry/chines.h"
 #include "geometry/floaters.h"
+#include "model/storablechange.h"
 #include "views/editing.h"
 #include "views/undoredo.h"
 
@@ -480,4 +481,51 @@ TEST(Nudge, BulkheadAndVertexKeepTheirOwnSnapshots) {
   d.SelectedVertex = -1;
   NudgeKeyDown(d, 1, kKeyRight);
   EXPECT_NEAR(d.BulkheadHandles[1].X, 60.3, 1e-9);
+}
+
+// A hold that would carry the selection beyond any hull (a design file holds
+// coordinates of at most 1000 hull lengths) stops at the last press a Save
+// can store, and still ends in one entry.
+TEST(Nudge, AHoldStopsAtTheLastPressADesignCanStore) {
+  struct Row {
+    const char* what;
+    int view, key;
+    bool bulkhead;  // the selection is a bulkhead, else the gunnel's middle vertex
+    std::function<double(const Design&)> value;
+  };
+  const Row rows[] = {
+      {"a vertex raised in the side view", 1, kKeyUp, false,
+       [](const Design& d) { return d.Vertices[kGunnelMid].Position.Y; }},
+      {"a vertex along the top view", 2, kKeyLeft, false,
+       [](const Design& d) { return d.Vertices[kGunnelMid].Position.X; }},
+      {"a vertex pulled in past the centre line", 3, kKeyDown, false,
+       [](const Design& d) { return d.Vertices[kGunnelMid].Position.Z; }},
+      {"a bulkhead along the hull", 1, kKeyRight, true, [](const Design& d) { return d.Bulkheads[1].X; }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    Design d = Hull();
+    // A hull of a fiftieth of an inch, so that each press moves 5 hull lengths.
+    d.LengthScale = 0.02;
+    d.LengthScaleSquared = d.LengthScale * d.LengthScale;
+    d.LengthScaleCubed = d.LengthScaleSquared * d.LengthScale;
+    if (r.bulkhead) {
+      d.NumBulkheads = 1;
+      d.Bulkheads.assign(2, Station{});
+      d.Bulkheads[1].X = 0.3;
+      d.BulkheadHandles.assign(2, Point2D{});
+      d.BulkheadHandles[1].X = 0.3 * d.LengthScale;
+      d.SelectedBulkhead = 1;
+    } else {
+      d.SelectedVertex = kGunnelMid;
+    }
+    ASSERT_TRUE(Storable(d));
+    for (int i = 0; i < 300; ++i) NudgeKeyDown(d, r.view, r.key);
+    EXPECT_TRUE(Storable(d));
+    EXPECT_LE(std::fabs(r.value(d)), 1000);
+    EXPECT_GT(std::fabs(r.value(d)), 1000 - 5) << "every storable press moved";
+    UndoRing ring;
+    NudgeKeyUp(d, ring, r.view, r.key);
+    EXPECT_EQ(ring.UndoHead, 1);
+  }
 }

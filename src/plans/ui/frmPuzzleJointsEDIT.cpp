@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "geometry/bezier.h"
+#include "model/storablechange.h"
 #include "plans/plates.h"
 #include "plans/sheet.h"
 #include "plans/ui/JointTree.h"
@@ -426,14 +427,26 @@ void frmPuzzleJointsEDIT::HandJointEditToPanels() {
   P.printPanels().drawpanels();
 }
 
+// Flip and Reverse turn every point of the joint about its base line; a
+// point dragged far off the panel can land where no Save can store it, and
+// then the joint stays as it was.
+bool frmPuzzleJointsEDIT::TurnJointStorably(bool (*turn)(Design&), const char* turned) {
+  bool done = false;
+  if (ChangeStorably(P.design, [&] { return done = turn(P.design); })) return done;
+  Message(std::string("The ") + turned +
+              " joint does not fit on its panel: a control point would lie too far off the panel to be stored.",
+          this);
+  return false;
+}
+
 void frmPuzzleJointsEDIT::Command1_Click() {
-  if (!FlipSelectedJoint(P.design)) return;
+  if (!TurnJointStorably(&FlipSelectedJoint, "flipped")) return;
   DrawPuzzleJoint();
   HandJointEditToPanels();
 }
 
 void frmPuzzleJointsEDIT::Command2_Click() {
-  if (!ReverseSelectedJoint(P.design)) return;
+  if (!TurnJointStorably(&ReverseSelectedJoint, "reversed")) return;
   DrawPuzzleJoint();
   HandJointEditToPanels();
 }

@@ -110,6 +110,9 @@ class frmPuzzleJointsEDIT : public QWidget {
 
  private:
   void DrawJointSegment(PictureBox& pic, const JointSegment& seg, int position);
+  // Flip or Reverse, refused with a message when the design could no longer
+  // be stored; true when the joint turned.
+  bool TurnJointStorably(bool (*turn)(Design&), const char* turned);
   void ShowToolImages();
   void FollowPanelsWindow();
 

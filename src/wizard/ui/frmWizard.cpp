@@ -513,6 +513,16 @@ void frmWizard::Command6_Click() {
   const WizardWeights w =
       ReadWizardWeights(txtPaddlerWeight->text().toStdString(), TxtPaddler2Weight->text().toStdString(),
                         txtCargoWeight->text().toStdString(), P.design.Prefs.WeightFactor);
+  // The generated design carries the weights as they are: one that no design
+  // can store is refused here, where it was typed.
+  if (const int k = UnstorableWizardWeight(w); k != 0) {
+    const QLabel* label = k == 1 ? Label8 : k == 2 ? Label46 : Label10;
+    const QLineEdit* box = k == 1 ? txtPaddlerWeight : k == 2 ? TxtPaddler2Weight : txtCargoWeight;
+    platform::MsgBox(label->text() + QStringLiteral(" ") + box->text().trimmed() +
+                         QStringLiteral(" is beyond any boat: a design cannot store it."),
+                     platform::MsgButtons::OK, platform::MsgIcon::Exclamation, this);
+    return;
+  }
   s.WizardPaddlerWeight = w.Paddler;
   s.WizardPaddler2Weight = w.Paddler2;
   s.WizardCargoWeight = w.Cargo;

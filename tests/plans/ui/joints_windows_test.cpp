@@ -18,6 +18,8 @@
 #include "../../hydrostatics/ui/program_fixture.h"
 #include "geometry/bezier.h"
 #include "geometry/chines.h"
+#include "model/designfile.h"
+#include "model/storablechange.h"
 #include "plans/development.h"
 #include "plans/joints.h"
 #include "plans/ui/JointTree.h"
@@ -240,6 +242,13 @@ void WithTwoJoints(Program& p, Sheet& sheet) {
   ASSERT_EQ(d.PanelJointCounts[3], 2);
 }
 
+// The editor opened over the Panels window on the two joints of WithTwoJoints.
+frmPuzzleJointsEDIT& EditorOnTwoJoints(Program& p, Sheet& sheet) {
+  WithTwoJoints(p, sheet);
+  ShowPuzzleJointEditor(p);
+  return p.jointsEDIT();
+}
+
 TEST_F(JointWindows, EditorOpensOnJointOneWithNewJointsLaidOutStraight) {
   Program& p = StartClean();
   Design& d = p.design;
@@ -297,9 +306,7 @@ TEST_F(JointWindows, EditsMarkTheDesignAndHandOverToThePanelsWindow) {
   Program& p = StartClean();
   Design& d = p.design;
   Sheet sheet{p};
-  WithTwoJoints(p, sheet);
-  ShowPuzzleJointEditor(p);
-  frmPuzzleJointsEDIT& e = p.jointsEDIT();
+  frmPuzzleJointsEDIT& e = EditorOnTwoJoints(p, sheet);
   const int start = sheet.Redraws();
   d.DesignModified = 0;
   e.Command1_Click();
@@ -468,6 +475,94 @@ TEST_F(JointWindows, AnOpenedDesignWithJointsSavesUnchanged) {
   ASSERT_TRUE(PanelsWindowOpen(p));
   EXPECT_EQ(d.PanelJointLists, lists);
   EXPECT_EQ(d.NumPlates, plates);
+}
+
+// A handle dragged off the panel stops at the last place a design file can
+// hold (the editor refuses every move beyond it) and stays there when the
+// mouse goes farther still. Flip and Reverse turn the joint's points about
+// its base line: when that would carry such a handle where no file can hold
+// it, the editor says so and the joint stays as it was.
+TEST_F(JointWindows, JointPointsStayWhereADesignFileCanHoldThem) {
+  struct Case {
+    const char* what;
+    void (frmPuzzleJointsEDIT::*button)();
+    bool (*turn)(Design&);
+    const char* message;
+  };
+  const Case cases[] = {
+      {"Flip", &frmPuzzleJointsEDIT::Command1_Click, &FlipSelectedJoint,
+       "The flipped joint does not fit on its panel: a control point would lie too far off the panel to be "
+       "stored."},
+      {"Reverse", &frmPuzzleJointsEDIT::Command2_Click, &ReverseSelectedJoint,
+       "The reversed joint does not fit on its panel: a control point would lie too far off the panel to be "
+       "stored."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    program_.reset();  // one program at a time holds the single-copy lock
+    Script::Reset();
+    Program& p = StartClean();
+    Design& d = p.design;
+    Sheet sheet{p};
+    frmPuzzleJointsEDIT& e = EditorOnTwoJoints(p, sheet);
+    ASSERT_TRUE(Storable(d));
+    auto handle = [&]() -> Point3D& { return d.PuzzleJoints[1].Segments[1].P1; };
+    const PuzzleJoint& J = d.PuzzleJoints[1];
+    const Point3D S = J.Segments[1].P0, E = J.Segments[static_cast<size_t>(J.NumSegments)].P3;
+    // The direction in which the turn carries the handle farther out: away
+    // from the reflection of Reverse (through the middle of S and E), or
+    // across the base line, on the far side from the origin, for Flip.
+    Point3D u;
+    if (c.turn == &ReverseSelectedJoint) {
+      const bool alongX = std::fabs(S.X + E.X) >= std::fabs(S.Y + E.Y);
+      (alongX ? u.X : u.Y) = (alongX ? S.X + E.X : S.Y + E.Y) > 0 ? -1 : 1;
+    } else {
+      const double l = std::hypot(E.X - S.X, E.Y - S.Y);
+      u.X = -(E.Y - S.Y) / l;
+      u.Y = (E.X - S.X) / l;
+      const bool alongX = std::fabs(u.X) >= std::fabs(u.Y);
+      if ((alongX ? u.X * S.X : u.Y * S.Y) > 0) u = Point3D{-u.X, -u.Y, 0};
+    }
+    const Point3D h = handle();
+    e.Picture1_MouseDown(1, 0, h.X, h.Y);
+    ASSERT_EQ(e.S.DragCode, 5);
+    auto moveTo = [&](double t) {
+      e.Picture1_MouseMove(1, 0, h.X + t * u.X, h.Y + t * u.Y);
+      return handle().X == h.X + t * u.X && handle().Y == h.Y + t * u.Y;
+    };
+    ASSERT_TRUE(moveTo(1)) << "an ordinary move";
+    double lo = 1, hi = 1e12;
+    for (int i = 0; i < 200 && lo < hi; ++i) {
+      const double t = (lo + hi) / 2;
+      if (t == lo || t == hi) break;
+      (moveTo(t) ? lo : hi) = t;
+    }
+    ASSERT_TRUE(moveTo(lo));
+    const Point3D limit = handle();
+    EXPECT_FALSE(moveTo(1e12));
+    EXPECT_EQ(handle().X, limit.X);
+    EXPECT_EQ(handle().Y, limit.Y);
+    EXPECT_TRUE(Storable(d)) << CheckStorable(d, SaveFormFor(d)).Reason;
+    e.Picture1_MouseUp(1, 0, 0, 0);
+    EXPECT_LT(std::hypot(limit.X - h.X, limit.Y - h.Y), 1e12) << "the drag stopped short";
+
+    Design turned = d;
+    ASSERT_TRUE(c.turn(turned));
+    ASSERT_FALSE(Storable(turned)) << "the turn would carry the handle beyond the file's bound";
+    const std::vector<JointSegment> before = d.PuzzleJoints[1].Segments;
+    Script::Reset();
+    d.DesignModified = 0;
+    const int redraws = sheet.Redraws();
+    (e.*c.button)();
+    EXPECT_EQ(MessagesShown(), QStringList({c.message}));
+    for (size_t k = 1; k < before.size(); ++k) {
+      EXPECT_EQ(d.PuzzleJoints[1].Segments[k].P1.X, before[k].P1.X);
+      EXPECT_EQ(d.PuzzleJoints[1].Segments[k].P2.Y, before[k].P2.Y);
+    }
+    EXPECT_EQ(d.DesignModified, 0);
+    EXPECT_EQ(sheet.Redraws(), redraws);
+    EXPECT_TRUE(Storable(d));
+  }
 }
 
 }  // namespace

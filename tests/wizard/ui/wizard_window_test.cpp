@@ -453,6 +453,57 @@ TEST_F(Wizard, NamesThatLeaveTheFolderAreRefused) {
   EXPECT_EQ(p.Wizard.WizardOutputPath, (p.ProgramFolder() / "Kayak 2.pko").string());
 }
 
+// A weight that no design file can hold is refused on page 0, where it was
+// typed, with its box and the text typed; the wizard stays there and stores
+// none of the weights. Weights a file holds go through as before, one that
+// the file's 15 digits bring back to the bound among them.
+TEST_F(Wizard, AWeightNoDesignCanStoreIsRefusedOnPageZero) {
+  struct Case {
+    bool metric;
+    QLineEdit* frmWizard::*box;
+    const char* text;
+    const char* message;  // nullptr: page 1 follows
+  };
+  const Case cases[] = {
+      {false, &frmWizard::txtPaddlerWeight, "1e300",
+       "Paddler 1 Weight 1e300 is beyond any boat: a design cannot store it."},
+      {false, &frmWizard::TxtPaddler2Weight, "1e9", "Paddler 2 Weight 1e9 is beyond any boat: a design cannot store it."},
+      {false, &frmWizard::txtCargoWeight, " -1e9 lbs ",
+       "Cargo Weight -1e9 lbs is beyond any boat: a design cannot store it."},
+      {false, &frmWizard::txtPaddlerWeight, "100000001",
+       "Paddler 1 Weight 100000001 is beyond any boat: a design cannot store it."},
+      {true, &frmWizard::txtCargoWeight, "45359237.1",
+       "Cargo Weight 45359237.1 is beyond any boat: a design cannot store it."},
+      {false, &frmWizard::txtPaddlerWeight, "100000000", nullptr},
+      {false, &frmWizard::TxtPaddler2Weight, "100000000.0000001", nullptr},
+      {true, &frmWizard::txtPaddlerWeight, "45359237", nullptr},
+      {false, &frmWizard::txtCargoWeight, "-5", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    program_.reset();  // one program at a time holds the single-copy lock
+    platform::Script::Reset();
+    QDir(Home()).removeRecursively();  // the units of this case alone
+    Program& p = Start(c.metric);
+    frmWizard& w = Open(p);
+    (w.*c.box)->setText(QString::fromLatin1(c.text));
+    w.Command6_Click();
+    const auto& shown = platform::Script::Messages();
+    if (!c.message) {
+      EXPECT_TRUE(shown.empty()) << LastMessage().toStdString();
+      EXPECT_EQ(w.CurrentPage(), 1);
+      continue;
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Text.toStdString(), c.message);
+    EXPECT_EQ(shown[0].Icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(w.CurrentPage(), 0);
+    EXPECT_EQ(p.Wizard.WizardPaddlerWeight, 0);
+    EXPECT_EQ(p.Wizard.WizardCargoWeight, 0);
+    EXPECT_TRUE(p.Wizard.WizardOutputPath.empty());
+  }
+}
+
 TEST_F(Wizard, AnEarlierDesignIsReplacedOnlyWhenTheUserSaysSo) {
   Program& p = Start();
   { std::ofstream(p.ProgramFolder() / "Design 1.pko") << "kept"; }

@@ -1,0 +1,26 @@
+// Edits that keep a design storable: a change made by a drag, a key or a
+// button stands only when Save can still store the design afterwards.
+//
+// The check is the one Save makes (CheckStorable in the form SaveFormFor
+// gives), so whatever Save would store is never refused. A change that would
+// leave a value no Save can store is taken back whole, and the design is
+// exactly as it was before it.
+#pragma once
+
+#include <functional>
+
+#include "model/design.h"
+
+namespace plankora {
+
+// Runs `change` on d; `change` answers whether it changed anything. When it
+// did, and the design could be stored before but no longer can, d is put
+// back as it was and the answer is false (the change is refused). True
+// otherwise: the change stands, or there was none. A design that could not
+// be stored before the change keeps the change, as it did before this check.
+bool ChangeStorably(Design& d, const std::function<bool()>& change);
+
+// Whether Save can store the design as it stands.
+bool Storable(const Design& d);
+
+}  // namespace plankora

@@ -1,5 +1,7 @@
 // A template design as the New dialog reads it (both of its forms: one
-// cockpit and two), from a file as it would lie in the program folder.
+// cockpit and two), from a file as it would lie in the program folder, and
+// File > New built from it with the dialog's own entries: New may refuse the
+// template, but a design it builds must be one that a Save can store.
 #include <unistd.h>
 
 #include <cstddef>
@@ -8,6 +10,8 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz_checks.h"
+#include "model/designfile.h"
 #include "model/newdesign.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -22,6 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Design d;
     std::string error;
     if (ReadTemplateDesign(path, two, d, &error)) TracedBeam(d);
+    NewDesignEntries entries;
+    entries.TwoCockpits = two;
+    Design built;
+    if (BuildNewDesignFromTemplate(built, entries, path).Built && !CheckStorable(built, SaveFormFor(built)).ok())
+      fuzzcheck::Breach("New built a design that cannot be stored");
   }
   return 0;
 }

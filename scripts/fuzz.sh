@@ -40,6 +40,9 @@ model/full-1.5-kayak.pko 457 -1e308
 yak/small-kayak-1.5.pko 127 -1e308
 SEEDS
 cp "$root"/data/nkpko* "$root"/data/ntpko "$root"/tests/fixtures/model/template-* "$corpus/template/"
+# A template breadth within the reader's bound that New's scaling carries
+# beyond what a design file holds.
+sed "163s/.*/ -999 \r/" "$root/data/nkpko32" >"$corpus/template/nkpko32-163"
 cp "$root"/fuzz/seeds/settings/* "$corpus/settings/"
 cp "$root"/tests/fixtures/yak/*.yak "$corpus/yakfile/"
 

@@ -1,5 +1,6 @@
 #include "model/newdesign.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -92,9 +93,15 @@ bool ReadTemplateDesign(const std::filesystem::path& path, bool twoCockpits, Des
 
   // The reader has checked every id and count; the build also needs a hull
   // below the two deck panels and the cockpits the chosen page asks for.
-  const std::string damaged = "The template design '" + path.string() + "' is damaged";
-  if (t.NumChines < 2 || t.NumPanels < 3) return fail(damaged);
-  if (t.NumCockpits != (twoCockpits ? 2 : 1)) return fail(damaged);
+  auto damaged = [&](const std::string& why) {
+    return fail("The template design '" + path.string() + "' is damaged (" + why + ")");
+  };
+  if (t.NumChines < 2) return damaged("the template has fewer than two chines");
+  if (t.NumPanels < 3) return damaged("the template has no hull panel below its two deck panels");
+  if (t.NumCockpits != (twoCockpits ? 2 : 1))
+    return damaged("the template has " + std::to_string(t.NumCockpits) +
+                   (t.NumCockpits == 1 ? " cockpit" : " cockpits") +
+                   (twoCockpits ? " where a double cockpit kayak has 2" : " where a single cockpit kayak has 1"));
   return true;
 }
 
@@ -134,72 +141,52 @@ double TracedBeam(const Design& d) {
   return boa;
 }
 
-NewDesignResult BuildNewDesign(Design& d, const NewDesignEntries& e, const std::filesystem::path& programFolder,
-                               const NewDesignHooks& hooks) {
-  NewDesignResult result;
-  result.Message = CheckNewDesignEntries(e);
-  if (!result.Message.empty()) return result;
+namespace {
 
-  Design t;
-  std::string error;
-  if (!ReadTemplateDesign(programFolder / TemplateFileName(e), e.TwoCockpits, t, &error)) {
-    result.Message = error;
-    return result;
-  }
-  const double lf = d.Prefs.LengthFactor;
-  const double wf = d.Prefs.WeightFactor;
-  const double newLength = LeadingNumber(e.Length) / lf;
-  const double newBeam = RoundTo15(LeadingNumber(e.Beam) / lf);
-  if (!(newLength > 0) || !std::isfinite(newLength) || !(newBeam > 0) || !std::isfinite(newBeam)) {
-    result.Message = "Please enter width in inches";
-    return result;
-  }
-  // The entries in inches and pounds: the double page reads leading
-  // numbers, the single page whole numbers (checked above). A value too
-  // large for the model after the unit conversion is refused here.
-  struct Values {
-    double Paddler1Weight = 0, Paddler2Weight = 0, DistanceBetweenCockpits = 0;
-    double AftToCG[3] = {}, Length[3] = {}, Width[3] = {};
-  } entries;
-  struct Box {
-    const std::string* text;
-    double factor;
-    double* value;
-    const char* what;
-  };
-  std::vector<Box> boxes;
-  if (e.TwoCockpits) {
-    boxes = {{&e.Paddler1Weight, wf, &entries.Paddler1Weight, "paddler 1 weight"},
-             {&e.Paddler2Weight, wf, &entries.Paddler2Weight, "paddler 2 weight"},
-             {&e.DistanceBetweenCockpits, lf, &entries.DistanceBetweenCockpits, "distance between cockpits"},
-             {&e.Cockpit1AftToCG, lf, &entries.AftToCG[1], "cockpit 1 aft to paddlers center of gravity"},
-             {&e.Cockpit1Length, lf, &entries.Length[1], "cockpit 1 length"},
-             {&e.Cockpit1Width, lf, &entries.Width[1], "cockpit 1 width"},
-             {&e.Cockpit2AftToCG, lf, &entries.AftToCG[2], "cockpit 2 aft to paddlers center of gravity"},
-             {&e.Cockpit2Length, lf, &entries.Length[2], "cockpit 2 length"},
-             {&e.Cockpit2Width, lf, &entries.Width[2], "cockpit 2 width"}};
-  } else {
-    boxes = {{&e.PaddlerWeight, wf, &entries.Paddler1Weight, "paddler weight"},
-             {&e.Paddler2Weight, wf, &entries.Paddler2Weight, "paddler 2 weight"},
-             {&e.CockpitAftToCG, lf, &entries.AftToCG[1], "cockpit aft to paddlers center of gravity"},
-             {&e.CockpitLength, lf, &entries.Length[1], "cockpit length"},
-             {&e.CockpitWidth, lf, &entries.Width[1], "cockpit width"}};
-  }
-  for (const Box& b : boxes) {
-    const double typed = e.TwoCockpits ? LeadingNumber(*b.text) : ParseNumber(*b.text).value_or(0);
-    *b.value = typed / b.factor;
-    if (!std::isfinite(*b.value)) {
-      result.Message = std::string("Please enter a number for ") + b.what;
-      return result;
-    }
-  }
+// What the build puts into the model, in inches and pounds.
+struct NewValues {
+  double Length = 0, Beam = 0;
+  double Paddler1Weight = 0, Paddler2Weight = 0, DistanceBetweenCockpits = 0;
+  double AftToCG1 = 0, Length1 = 0, Width1 = 0;
+  double AftToCG2 = 0, Length2 = 0, Width2 = 0;
+};
 
-  t.CurveStep = 0.1;
-  if (!(TracedBeam(t) > 0)) {
-    result.Message = "The template design '" + (programFolder / TemplateFileName(e)).string() + "' is damaged";
-    return result;
-  }
+// A box of the page shown: its caption as the dialog shows it, the name its
+// "Please enter a number" message gives it, its text, the dialog's own entry
+// in inches or pounds, and the value it gives.
+struct EntryBox {
+  const char* Caption;
+  const char* What;
+  const std::string* Text;
+  bool Weight;
+  double Standard;
+  double NewValues::*Value;
+};
 
+std::vector<EntryBox> PageBoxes(const NewDesignEntries& e) {
+  if (e.TwoCockpits)
+    return {{"Paddler 1 Weight", "paddler 1 weight", &e.Paddler1Weight, true, 190, &NewValues::Paddler1Weight},
+            {"Paddler 2 Weight", "paddler 2 weight", &e.Paddler2Weight, true, 190, &NewValues::Paddler2Weight},
+            {"Distance Between Cockpits", "distance between cockpits", &e.DistanceBetweenCockpits, false, 60,
+             &NewValues::DistanceBetweenCockpits},
+            {"Cockpit 1 Aft to Paddlers Center of Gravity", "cockpit 1 aft to paddlers center of gravity",
+             &e.Cockpit1AftToCG, false, 11, &NewValues::AftToCG1},
+            {"Cockpit 1 Length", "cockpit 1 length", &e.Cockpit1Length, false, 32, &NewValues::Length1},
+            {"Cockpit 1 Width", "cockpit 1 width", &e.Cockpit1Width, false, 18, &NewValues::Width1},
+            {"Cockpit 2 Aft to Paddlers Center of Gravity", "cockpit 2 aft to paddlers center of gravity",
+             &e.Cockpit2AftToCG, false, 11, &NewValues::AftToCG2},
+            {"Cockpit 2 Length", "cockpit 2 length", &e.Cockpit2Length, false, 32, &NewValues::Length2},
+            {"Cockpit 2 Width", "cockpit 2 width", &e.Cockpit2Width, false, 18, &NewValues::Width2}};
+  return {{"Paddler Weight", "paddler weight", &e.PaddlerWeight, true, 190, &NewValues::Paddler1Weight},
+          {"Paddler 2 Weight", "paddler 2 weight", &e.Paddler2Weight, true, 190, &NewValues::Paddler2Weight},
+          {"Cockpit Aft to Paddlers Center of Gravity", "cockpit aft to paddlers center of gravity",
+           &e.CockpitAftToCG, false, 11, &NewValues::AftToCG1},
+          {"Cockpit Length", "cockpit length", &e.CockpitLength, false, 32, &NewValues::Length1},
+          {"Cockpit Width", "cockpit width", &e.CockpitWidth, false, 18, &NewValues::Width1}};
+}
+
+// Builds the new design into `d` from the template `t` as read.
+void Build(Design& d, Design t, const NewValues& v, bool twoCockpits, const NewDesignHooks& hooks) {
   auto calc = [&] {
     if (hooks.GetCalculations)
       hooks.GetCalculations();
@@ -277,16 +264,19 @@ NewDesignResult BuildNewDesign(Design& d, const NewDesignEntries& e, const std::
 
   Run(hooks.FloaterSegmentIDs);
   Run(hooks.HideDataWindow);
-  if (e.TwoCockpits) progress(10);
+  if (twoCockpits) progress(10);
 
   // The entries.
-  d.PaddlerWeights[1] = entries.Paddler1Weight;
-  d.PaddlerWeights[2] = entries.Paddler2Weight;
-  if (e.TwoCockpits) d.Cockpits[1].DistanceBetweenCockpits = entries.DistanceBetweenCockpits;
-  for (int c = 1; c <= (e.TwoCockpits ? 2 : 1); ++c) {
-    d.Cockpits[c].AftToCG = entries.AftToCG[c];
-    d.Cockpits[c].Length = entries.Length[c];
-    d.Cockpits[c].Width = entries.Width[c];
+  d.PaddlerWeights[1] = v.Paddler1Weight;
+  d.PaddlerWeights[2] = v.Paddler2Weight;
+  if (twoCockpits) d.Cockpits[1].DistanceBetweenCockpits = v.DistanceBetweenCockpits;
+  const double aftToCG[3] = {0, v.AftToCG1, v.AftToCG2};
+  const double length[3] = {0, v.Length1, v.Length2};
+  const double width[3] = {0, v.Width1, v.Width2};
+  for (int c = 1; c <= (twoCockpits ? 2 : 1); ++c) {
+    d.Cockpits[c].AftToCG = aftToCG[c];
+    d.Cockpits[c].Length = length[c];
+    d.Cockpits[c].Width = width[c];
   }
   calc();
   Run(hooks.makesections);
@@ -294,20 +284,21 @@ NewDesignResult BuildNewDesign(Design& d, const NewDesignEntries& e, const std::
   progress(20);
 
   // Length: lengthwise positions stretch, heights and breadths keep inches.
+  const double newLength = v.Length;
   const double L0 = d.LengthScale;
   d.LengthScale = newLength;
   d.LengthScaleSquared = newLength * newLength;
   d.LengthScaleCubed = d.LengthScaleSquared * newLength;
-  for (int v = 1; v <= d.NumVertices; ++v) {
-    Point3D& p = d.Vertices[v].Position;
+  for (int k = 1; k <= d.NumVertices; ++k) {
+    Point3D& p = d.Vertices[k].Position;
     p.Y = p.Y * L0 / d.LengthScale;
     p.Z = p.Z * L0 / d.LengthScale;
   }
   // Beam: every breadth by the same ratio, from the beam the drawing left.
   const double B0 = d.BOA > 0 ? d.BOA : TracedBeam(d);
-  for (int v = 1; v <= d.NumVertices; ++v) {
-    Point3D& p = d.Vertices[v].Position;
-    p.Z = p.Z / B0 * newBeam;
+  for (int k = 1; k <= d.NumVertices; ++k) {
+    Point3D& p = d.Vertices[k].Position;
+    p.Z = p.Z / B0 * v.Beam;
   }
   calc();
   progress(25);
@@ -389,6 +380,137 @@ NewDesignResult BuildNewDesign(Design& d, const NewDesignEntries& e, const std::
   draw();
   // The new design has no unsaved changes, whatever its water-level search did.
   d.DesignModified = 0;
+}
+
+// The 1-based template line holding a coordinate of a vertex, given the line
+// of the same value in the design's stored text; 0 when that line holds no
+// vertex coordinate. The vertices follow the length and their count, each on
+// seven lines and then its children (their count and ids) or its parent,
+// smoothness and opposite; the stored text has them in the same layout one
+// line further down, after its version line.
+size_t TemplateLineOfStoredVertex(const Design& d, size_t storedLine) {
+  size_t x = 4;  // the stored text's line of vertex 1's X
+  for (int v = 1; v <= d.NumVertices && v < static_cast<int>(d.Vertices.size()); ++v) {
+    if (storedLine < x) return 0;
+    if (storedLine <= x + 2) return storedLine - 1;
+    const Vertex& p = d.Vertices[static_cast<size_t>(v)];
+    x += 7 + (p.Kind == 0 ? 1 + static_cast<size_t>(std::max(p.NumChildren, 0)) : p.Kind == 1 ? 3 : 0);
+  }
+  return 0;
+}
+
+std::string Trimmed(const std::string& s) {
+  const size_t a = s.find_first_not_of(" \t");
+  if (a == std::string::npos) return {};
+  return s.substr(a, s.find_last_not_of(" \t") - a + 1);
+}
+
+using StorableCheck = std::function<DesignReadResult(const NewValues&, Design*)>;
+
+// Why a new design of the typed values cannot be stored, in the dialog's
+// words. With the dialog's own entries in every box (at the chosen length and
+// beam) the template is at fault, and the line of it that gives the first
+// value beyond is named. Otherwise the first box whose entry alone, or else
+// added to those of the boxes before it, gives a design that cannot be stored.
+std::string UnstorableEntry(const StorableCheck& storable, const NewValues& typed,
+                            const std::vector<EntryBox>& boxes, const std::filesystem::path& templatePath) {
+  NewValues standard = typed;
+  for (const EntryBox& b : boxes) standard.*b.Value = b.Standard;
+  Design built;
+  const DesignReadResult s = storable(standard, &built);
+  if (!s.ok()) {
+    const std::string name = "The template design '" + templatePath.string() + "'";
+    // Built anew, the design is stored as "1.4.1", whose vertices lie as the template's do.
+    const size_t line = s.Line != 0 ? TemplateLineOfStoredVertex(built, s.Line) : 0;
+    const auto lines = ReadLines(templatePath);
+    if (line != 0 && lines && line <= lines->size())
+      return name + " is damaged (line " + std::to_string(line) + " holds " + Trimmed((*lines)[line - 1]) +
+             ": scaled to the chosen length and beam, it gives a design that cannot be saved)";
+    const std::string at = "line " + std::to_string(s.Line) + " ";
+    const std::string why =
+        s.Line != 0 && s.Reason.rfind(at, 0) == 0 ? "the design " + s.Reason.substr(at.size()) : s.Reason;
+    return name + " gives a design that cannot be saved (" + why + ")";
+  }
+  auto refuse = [](const EntryBox& b) {
+    return "Please enter another number for " + std::string(b.Caption) + ": " + *b.Text +
+           " gives a design that cannot be saved";
+  };
+  for (const EntryBox& b : boxes) {
+    NewValues alone = standard;
+    alone.*b.Value = typed.*b.Value;
+    if (!storable(alone, nullptr).ok()) return refuse(b);
+  }
+  NewValues together = standard;
+  for (const EntryBox& b : boxes) {
+    together.*b.Value = typed.*b.Value;
+    if (!storable(together, nullptr).ok()) return refuse(b);
+  }
+  return "The new design cannot be saved";  // not reached: the last try holds every entry typed
+}
+
+}  // namespace
+
+NewDesignResult BuildNewDesign(Design& d, const NewDesignEntries& e, const std::filesystem::path& programFolder,
+                               const NewDesignHooks& hooks) {
+  return BuildNewDesignFromTemplate(d, e, programFolder / TemplateFileName(e), hooks);
+}
+
+NewDesignResult BuildNewDesignFromTemplate(Design& d, const NewDesignEntries& e,
+                                           const std::filesystem::path& templatePath, const NewDesignHooks& hooks) {
+  NewDesignResult result;
+  result.Message = CheckNewDesignEntries(e);
+  if (!result.Message.empty()) return result;
+
+  Design t;
+  std::string error;
+  if (!ReadTemplateDesign(templatePath, e.TwoCockpits, t, &error)) {
+    result.Message = error;
+    return result;
+  }
+  const double lf = d.Prefs.LengthFactor;
+  const double wf = d.Prefs.WeightFactor;
+  NewValues typed;
+  typed.Length = LeadingNumber(e.Length) / lf;
+  typed.Beam = RoundTo15(LeadingNumber(e.Beam) / lf);
+  if (!(typed.Length > 0) || !std::isfinite(typed.Length) || !(typed.Beam > 0) || !std::isfinite(typed.Beam)) {
+    result.Message = "Please enter width in inches";
+    return result;
+  }
+  // The entries in inches and pounds: the double page reads leading
+  // numbers, the single page whole numbers (checked above). A value too
+  // large for the model after the unit conversion is refused here.
+  const std::vector<EntryBox> boxes = PageBoxes(e);
+  for (const EntryBox& b : boxes) {
+    const double entry = e.TwoCockpits ? LeadingNumber(*b.Text) : ParseNumber(*b.Text).value_or(0);
+    typed.*b.Value = entry / (b.Weight ? wf : lf);
+    if (!std::isfinite(typed.*b.Value)) {
+      result.Message = std::string("Please enter a number for ") + b.What;
+      return result;
+    }
+  }
+
+  t.CurveStep = 0.1;
+  if (!(TracedBeam(t) > 0)) {
+    result.Message =
+        "The template design '" + templatePath.string() + "' is damaged (the template's chines trace no beam)";
+    return result;
+  }
+
+  // A design that no Save could store is not built: the build runs first on
+  // a copy of the open design, with the hooks' model steps for that copy.
+  const StorableCheck storable = [&](const NewValues& v, Design* built) {
+    Design copy = d;
+    Build(copy, t, v, e.TwoCockpits, hooks.OnCopy ? hooks.OnCopy(copy) : NewDesignHooks{});
+    const DesignReadResult r = CheckStorable(copy, SaveFormFor(copy));
+    if (built) *built = std::move(copy);
+    return r;
+  };
+  if (!storable(typed, nullptr).ok()) {
+    result.Message = UnstorableEntry(storable, typed, boxes, templatePath);
+    return result;
+  }
+
+  Build(d, std::move(t), typed, e.TwoCockpits, hooks);
   result.Built = true;
   return result;
 }

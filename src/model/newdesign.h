@@ -42,6 +42,13 @@ struct NewDesignHooks {
   // of the new design is computed or drawn.
   std::function<void()> ClearShell;
   bool AutoDetect = false;                  // the Data window's "Auto" is ticked
+  // The same steps for a copy of the design, given: what the hooks above do
+  // to the model (the calculation with the Data window's options, the
+  // sections, the floaters, the shown Data window's calculation, the water
+  // level search), touching no window. The build runs on such a copy first and
+  // refuses a design that no Save could store. Empty: the core calculation
+  // and the traced beam alone.
+  std::function<NewDesignHooks(Design&)> OnCopy;
 };
 
 struct NewDesignResult {
@@ -66,8 +73,15 @@ bool ReadTemplateDesign(const std::filesystem::path& path, bool twoCockpits, Des
 double TracedBeam(const Design& d);
 
 // Checks, reads the template from `programFolder` and builds the design into
-// `d`. On failure `d` is left exactly as it was.
+// `d`. On failure `d` is left exactly as it was. A design that could not be
+// stored is refused, naming the box whose entry carries it beyond what a
+// design file holds, or, when the dialog's own entries already do, the
+// template's line and what it holds.
 NewDesignResult BuildNewDesign(Design& d, const NewDesignEntries& e, const std::filesystem::path& programFolder,
                                const NewDesignHooks& hooks = {});
+// The same from the template design at `templatePath`.
+NewDesignResult BuildNewDesignFromTemplate(Design& d, const NewDesignEntries& e,
+                                           const std::filesystem::path& templatePath,
+                                           const NewDesignHooks& hooks = {});
 
 }  // namespace plankora

@@ -171,10 +171,14 @@ TEST(NewDesign, WeightsBeyondTheModelsRangeAreRefused) {
     EXPECT_FALSE(r.Built) << two;
     EXPECT_EQ(r.Message, two ? "Please enter a number for paddler 1 weight" : "Please enter a number for paddler weight");
     EXPECT_EQ(d.PaddlerWeights[1], weight) << two;
-    // Within the range the same entry builds.
+    // Within the range, but beyond what a design file holds, it is refused too.
     e.PaddlerWeight = e.Paddler1Weight = "1e300";
+    EXPECT_FALSE(BuildNewDesign(d, e, kData).Built) << two;
+    EXPECT_EQ(d.PaddlerWeights[1], weight) << two;
+    // A weight a file holds builds.
+    e.PaddlerWeight = e.Paddler1Weight = "4e7";
     EXPECT_TRUE(BuildNewDesign(d, e, kData).Built) << two;
-    EXPECT_TRUE(std::isfinite(d.PaddlerWeights[1])) << two;
+    EXPECT_NEAR(d.PaddlerWeights[1], 4e7 / 0.45359237, 1) << two;
   }
 }
 

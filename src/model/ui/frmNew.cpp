@@ -15,6 +15,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "geometry/floaters.h"
+#include "geometry/sections.h"
+#include "hydrostatics/calculations.h"
+#include "hydrostatics/detect.h"
+#include "hydrostatics/ui/calculationview.h"
 #include "hydrostatics/ui/frmInfo.h"
 #include "model/newdesign.h"
 #include "model/ui/NewDialogPictures.h"
@@ -275,6 +280,26 @@ void frmNew::Command1_Click() {
     f.setEnabled(true);
   };
   hooks.AutoDetect = info.chkAutoDetect->isChecked();
+  // The same steps on a copy of the design, that shows the new design can be
+  // stored before anything changes: the core procedures with the Data
+  // window's options, and no window touched.
+  const bool dataShown = f.ViewData->isChecked();
+  hooks.OnCopy = [&info, dataShown](Design& c) {
+    NewDesignHooks h;
+    h.GetCalculations = [&c, &info] {
+      std::string start, end;
+      plankora::GetCalculations(c, DataWindowOptions(info, start, end));
+    };
+    h.makesections = [&c] { plankora::makesections(c); };
+    h.FloaterSegmentIDs = [&c] { plankora::FloaterSegmentIDs(c); };
+    if (dataShown) h.HideDataWindow = h.GetCalculations;  // View > Data's own calculation
+    h.AutoDetect = info.chkAutoDetect->isChecked();
+    h.Detect = [&c, &info] {
+      std::string start, end;
+      plankora::detect(c, DataWindowOptions(info, start, end));
+    };
+    return h;
+  };
 
   // The entries are checked and the template read before anything changes;
   // a refused build leaves the open design and the dialog as they were.

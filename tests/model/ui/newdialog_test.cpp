@@ -11,13 +11,19 @@
 #include <QTabWidget>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "../../hydrostatics/ui/program_fixture.h"
 #include "hydrostatics/ui/frmInfo.h"
+#include "model/designfile.h"
 #include "model/newdesign.h"
 #include "model/ui/frmNew.h"
 #include "platform/PictureBox.h"
 #include "platform/Script.h"
+#include "runtime/textfile.h"
 #include "shell/ui/Form1.h"
 #include "views/ui/frmTopView.h"
 
@@ -25,6 +31,13 @@ namespace plankora::testing {
 namespace {
 
 using NewDialog = ProgramTest;
+
+std::string ReadWhole(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 TEST(NewDialogReadouts, FeetInchesAndMetres) {
   struct Row {
@@ -100,6 +113,7 @@ TEST_F(NewDialog, RefusalChangesNothing) {
     const char* what;
     std::function<void(Program&, frmNew&)> prepare;
     const char* message;  // nullptr: any message
+    const char* ending = nullptr;  // how the message ends
   };
   const Row rows[] = {
       {"beam not above the cockpit", [](Program&, frmNew& n) { n.txtCockpitWidth->setText("23"); },
@@ -120,9 +134,34 @@ TEST_F(NewDialog, RefusalChangesNothing) {
          std::filesystem::resize_file(p.ProgramFolder() / "nkpko32", 200);
        },
        nullptr},
+      // Entries and templates that would give a design no Save can store.
+      {"cockpit beyond any hull", [](Program&, frmNew& n) { n.txtCockpitLength->setText("205000"); },
+       "Please enter another number for Cockpit Length: 205000 gives a design that cannot be saved"},
+      {"second cockpit beyond any hull",
+       [](Program&, frmNew& n) {
+         n.SSTab1->setCurrentIndex(1);
+         n.txtCockpit2Afttocenterofgravity->setText("1e300");
+       },
+       "Please enter another number for Cockpit 2 Aft to Paddlers Center of Gravity: 1e300 gives a design that "
+       "cannot be saved"},
+      {"template breadth scaled beyond any hull",
+       [](Program& p, frmNew&) {
+         const std::filesystem::path file = p.ProgramFolder() / "nkpko32";
+         std::vector<std::string> lines = SplitLines(ReadWhole(file));
+         ASSERT_GT(lines.size(), 163u);
+         lines[162] = " -999 ";
+         std::ofstream out(file, std::ios::binary | std::ios::trunc);
+         for (const std::string& l : lines) out << l << "\r\n";
+       },
+       nullptr, "is damaged (line 163 holds -999: scaled to the chosen length and beam, it gives a design that "
+                "cannot be saved)"},
   };
   for (const Row& r : rows) {
     Program& p = StartWith("full.pko");
+    // Each row starts from the templates as they ship.
+    for (const char* name : {"nkpko32", "ntpko"})
+      std::filesystem::copy_file(std::filesystem::path(PLANKORA_DATA_DIR) / name, p.ProgramFolder() / name,
+                                 std::filesystem::copy_options::overwrite_existing);
     Form1& f = p.form1();
     f.Undo->setEnabled(true);
     p.UndoHead = 4;
@@ -135,8 +174,10 @@ TEST_F(NewDialog, RefusalChangesNothing) {
     n.Command1->click();
     ASSERT_EQ(platform::Script::Messages().size(), 1u) << r.what;
     if (r.message) { EXPECT_EQ(platform::Script::Messages()[0].Text, r.message) << r.what; }
+    if (r.ending) { EXPECT_TRUE(platform::Script::Messages()[0].Text.endsWith(r.ending)) << r.what; }
     EXPECT_FALSE(platform::Script::Messages()[0].Text.isEmpty()) << r.what;
     const Design& d = p.design;
+    EXPECT_TRUE(WriteDesignText(d) == WriteDesignText(before)) << r.what;
     EXPECT_EQ(d.NumVertices, before.NumVertices) << r.what;
     EXPECT_EQ(d.LengthScale, before.LengthScale) << r.what;
     EXPECT_EQ(d.NumJoints, before.NumJoints) << r.what;

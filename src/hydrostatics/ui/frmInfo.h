@@ -84,6 +84,8 @@ class frmInfo : public QWidget {
   // The automatic water level: moves the water line until the displacement
   // carries the load. While it runs nothing else changes or recomputes the
   // design (only repaints run between its passes) and no second search starts.
+  // A search whose level no design file could hold is refused before the
+  // line moves.
   void detect();
   bool IsDetecting() const { return detecting_; }
 
@@ -334,6 +336,9 @@ class frmInfo : public QWidget {
   // is shown. A value the design could not be saved with is refused first:
   // its message, the box back at the design's value, nothing else changes.
   void RunSet(int fieldId);
+  // The search of detect(); `tryFirst` runs it on a copy first and refuses a
+  // level that could not be saved (a Set's own trial has already done so).
+  void Search(bool tryFirst);
   // The vertex Set of one axis (0 X, 1 Y, 2 Z).
   void SetSelectedVertex(int axis);
   // When `trial`, what the entry typed into `box` makes of the design, could

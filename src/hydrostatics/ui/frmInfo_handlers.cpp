@@ -72,7 +72,7 @@ SetChain frmInfo::MakeSetChain() {
   c.makesections = [&f] { f.makesections(); };
   c.Redraw = [this] { RedrawSideTopBottom(); };
   c.WaterlineHook = [this] { WaterlineHook(); };
-  c.Detect = [this] { detect(); };
+  c.Detect = [this] { Search(false); };
   c.Timer = [&f] { f.StartTimer1(); };
   c.PositionCockpits = [&f] { f.PositionCockpits(); };
   c.UntickAutoDetect = [this] { chkAutoDetect->setChecked(false); };
@@ -229,13 +229,23 @@ void frmInfo::chkAutoDetect_Click() {
 
 void frmInfo::cmdDetect_Click() { detect(); }
 
-void frmInfo::detect() {
+void frmInfo::detect() { Search(true); }
+
+void frmInfo::Search(bool tryFirst) {
   // A search asked for inside a running one (from a handler run between its
   // passes) does not start.
   if (detecting_) return;
   Design& d = P.design;
   if (!d.DesignOpen) return;
   Form1& f = P.form1();
+  if (tryFirst) {
+    std::string start, end;
+    const std::string refused = UnstorableSearch(d, DataWindowOptions(*this, start, end));
+    if (!refused.empty()) {
+      platform::MsgBox(Q(refused), platform::MsgButtons::OK, platform::MsgIcon::Exclamation, this);
+      return;
+    }
+  }
 
   // Between passes only repaints and timers run, and the main window's
   // recompute timers hold back until the search is over.

@@ -2,6 +2,7 @@
 // is refused by its box, and the design stays exactly as it was.
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -170,6 +171,33 @@ TEST_F(DataWindowStorable, MetricEntriesAndTheAutomaticSteps) {
                 });
   w.chkAutoDetect->setChecked(true);
   RunEntries(p, {{paddler, "1e300", "Paddler 1 Weight"}, {paddler, "90", ""}});
+}
+
+// Weights of -1e8 lb each can be stored, but the water-level search walks the
+// line more than 1e8 in below the keel for them: the search is refused
+// before the line moves, and with Auto ticked the weight that would start it.
+TEST_F(DataWindowStorable, WaterLevelSearchThatNoDesignFileHoldsIsRefused) {
+  Program& p = StartWith("tandem.pko");
+  frmInfo& w = p.info();
+  using W = frmInfo;
+  const Box cargo = SetBox(&W::txtCargoWeight, &W::SetCargoWeight);
+  RunEntries(p, {{SetBox(&W::txtPaddlerWeight, &W::SetPaddlerWeight), "-1e8", ""},
+                 {SetBox(&W::TxtPaddler2Weight, &W::SetPaddler2Weight), "-1e8", ""},
+                 {cargo, "-1e8", ""}});
+  const std::string before = Stored(p.design);
+  const char* refusal =
+      "The water level that floats this load lies beyond what a design can hold. The water level is left where it "
+      "was.";
+  for (const auto& search : std::vector<std::function<void()>>{[&w] { w.cmdDetect->click(); },
+                                                                [&w] { w.chkAutoDetect->setChecked(true); }}) {
+    Script::Reset();
+    search();
+    ASSERT_EQ(Script::Messages().size(), 1u);
+    EXPECT_EQ(Script::Messages()[0].Text, refusal);
+    EXPECT_EQ(Stored(p.design), before);
+  }
+  ASSERT_TRUE(w.chkAutoDetect->isChecked());
+  RunEntries(p, {{cargo, "-9e7", "Cargo Weight"}, {cargo, "0", ""}});
 }
 
 // What a Set leaves is what its trial on a copy foretold, so that the check

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "hydrostatics/display.h"
+#include "model/entrycheck.h"
 
 namespace plankora {
 
@@ -127,6 +128,14 @@ DetectResult detect(Design& d, const CalculationOptions& options,
   result.Balanced = Agree(d);
   if (d.WaterLevel != startLevel) d.DesignModified = -1;
   return result;
+}
+
+std::string UnstorableSearch(const Design& d, const CalculationOptions& options) {
+  Design trial = d;
+  detect(trial, options);
+  if (!LosesStorability(d, trial)) return {};
+  return "The water level that floats this load lies beyond what a design can hold. The water level is left where "
+         "it was.";
 }
 
 }  // namespace plankora

@@ -27,4 +27,10 @@ struct DetectResult {
 DetectResult detect(Design& d, const CalculationOptions& options,
                     const std::function<void(const CalculationOutput&)>& afterPass = {});
 
+// The search run on a copy of `d`: the message that refuses it when the level
+// it finds (with what the calculations move on the way) would leave a design
+// that no design file can hold while `d` could be stored, or empty. Weights
+// of -1e8 lb each walk the line that far below the keel.
+std::string UnstorableSearch(const Design& d, const CalculationOptions& options);
+
 }  // namespace plankora

@@ -3,6 +3,10 @@
 #include <cmath>
 
 #include "geometry/chines.h"
+#include "geometry/cockpits.h"
+#include "geometry/sections.h"
+#include "hydrostatics/calculations.h"
+#include "hydrostatics/detect.h"
 #include "runtime/numbers.h"
 
 namespace plankora {
@@ -405,6 +409,41 @@ double FieldFactor(const Design& d, int fieldId) {
   if (fieldId >= kFieldPaddlerWeight && fieldId <= kFieldCargoWeight) return d.Prefs.WeightFactor;
   if (fieldId == kFieldMaterialWeight) return d.Prefs.ArealWeightFactor;
   return d.Prefs.LengthFactor;
+}
+
+std::string FieldBoxName(int fieldId) {
+  switch (fieldId) {
+    case kFieldWaterLevel:
+    case kFieldWaterLineDragged: return "Water Level";
+    case kFieldKayakLength: return "Length";
+    case kFieldKayakWidth: return "Width";
+    case kFieldKayakHeight: return "Height";
+    case kFieldStartMeasuredFrom: return "Entry Half Angle Measured From";
+    case kFieldEndMeasuredFrom: return "Exit Half Angle Measured From";
+    case kFieldPaddlerWeight: return "Paddler 1 Weight";
+    case kFieldPaddler2Weight: return "Paddler 2 Weight";
+    case kFieldCargoWeight: return "Cargo Weight";
+    case kFieldMaterialWeight: return "Wood Weight";
+    case kFieldDistanceBetweenCockpits: return "Distance between cockpits";
+    case kFieldCockpitLength: return "Cockpit 1 Length";
+    case kFieldCockpitWidth: return "Cockpit 1 Width";
+    case kFieldCockpitAftToCG: return "Cockpit 1 Aft to CG";
+    case kFieldCockpit2Length: return "Cockpit 2 Length";
+    case kFieldCockpit2Width: return "Cockpit 2 Width";
+    case kFieldCockpit2AftToCG: return "Cockpit 2 Aft to CG";
+    default: return {};
+  }
+}
+
+bool TrySet(Design& trial, int fieldId, const std::string& box, const CalculationOptions& options,
+            bool autoDetect) {
+  SetChain chain;
+  chain.GetCalculations = [&trial, &options] { GetCalculations(trial, options); };
+  chain.makesections = [&trial] { makesections(trial); };
+  chain.PositionCockpits = [&trial] { PositionCockpits(trial); };
+  chain.Detect = [&trial, &options] { detect(trial, options); };
+  chain.AutoDetect = autoDetect;
+  return ApplySet(trial, fieldId, box, chain).Applied;
 }
 
 }  // namespace plankora

@@ -11,6 +11,8 @@
 
 namespace plankora {
 
+struct CalculationOptions;
+
 // Undo field ids of the Data window's values.
 enum SetFieldId {
   kFieldWaterLevel = 1,
@@ -89,5 +91,16 @@ double FieldValue(const Design& d, int fieldId);
 
 // The display factor of a field id (weights, areal weight, lengths).
 double FieldFactor(const Design& d, int fieldId);
+
+// The Data window's name of a field's box, for messages: "Cargo Weight",
+// "Cockpit 1 Width".
+std::string FieldBoxName(int fieldId);
+
+// The Set of `fieldId` and the recompute after it, run on `trial` (a copy of
+// the design) with the core's own procedures: the calculation with
+// `options`, the water-level search when `autoDetect`. The model then holds
+// what the Data window's Set would leave; whether the Set took the value.
+bool TrySet(Design& trial, int fieldId, const std::string& box, const CalculationOptions& options,
+            bool autoDetect);
 
 }  // namespace plankora

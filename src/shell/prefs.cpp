@@ -60,6 +60,8 @@ std::string PreferencesText(const PrefValues& v) {
   return w.Text();
 }
 
+bool PreferencesReadBack(const PrefValues& v) { return ParsePreferences(SplitLines(PreferencesText(v))).has_value(); }
+
 PrefValues ReadPreferencesFile(const std::filesystem::path& folder, bool* rewrote) {
   std::filesystem::path file = folder / kPrefFileName;
   if (rewrote) *rewrote = false;

@@ -40,6 +40,10 @@ std::optional<PrefValues> ParsePreferences(const std::vector<std::string>& lines
 // The file's bytes: seven lines with CR LF.
 std::string PreferencesText(const PrefValues& v);
 
+// Whether a prf written with `v` is taken back whole at the next start (a
+// length printed so large that it no longer reads as a number is not).
+bool PreferencesReadBack(const PrefValues& v);
+
 // Reads prf from the folder; on any failure writes the defaults there and
 // returns them. `rewrote` tells whether the file was (re)written.
 PrefValues ReadPreferencesFile(const std::filesystem::path& folder, bool* rewrote = nullptr);

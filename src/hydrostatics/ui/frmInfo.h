@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "model/records.h"
@@ -26,9 +27,8 @@ namespace plankora {
 
 class Program;
 struct CalculationOutput;
-struct SetResult;
-struct SetChain;
 struct Design;
+struct SetChain;
 
 // The tabbed control of the Data window: tabs in two rows of four, any of
 // which can be hidden. Its tab buttons are named "SSTab1Tab0", "SSTab1Tab1"...
@@ -84,6 +84,8 @@ class frmInfo : public QWidget {
   // The automatic water level: moves the water line until the displacement
   // carries the load. While it runs nothing else changes or recomputes the
   // design (only repaints run between its passes) and no second search starts.
+  // A search whose level no design file could hold is refused before the
+  // line moves.
   void detect();
   bool IsDetecting() const { return detecting_; }
 
@@ -329,11 +331,21 @@ class frmInfo : public QWidget {
 
   // The recompute chain a Set runs, made of the main window's procedures.
   SetChain MakeSetChain();
-  // Runs a Set over its box: the design's handler gets the box's text; the
-  // box then shows what the handler left, and its message (if any) is shown.
-  void RunSet(SetResult (*set)(Design&, const std::string&, const SetChain&), QLineEdit* box);
+  // Runs the Set of a field over its box: the design's handler gets the box's
+  // text; the box then shows what the handler left, and its message (if any)
+  // is shown. A value the design could not be saved with is refused first:
+  // its message, the box back at the design's value, nothing else changes.
+  void RunSet(int fieldId);
+  // The search of detect(); `tryFirst` runs it on a copy first and refuses a
+  // level that could not be saved (a Set's own trial has already done so).
+  void Search(bool tryFirst);
   // The vertex Set of one axis (0 X, 1 Y, 2 Z).
   void SetSelectedVertex(int axis);
+  // When `trial`, what the entry typed into `box` makes of the design, could
+  // not be saved while the design can: the box shows `shown` (the value the
+  // design keeps), the message names the box and the text typed, and true.
+  bool RefuseUnstorableEntry(const Design& trial, QLineEdit* box, const std::string& boxName,
+                             const std::string& typed, const QString& shown);
   // Whether a command may change or recompute the design now: not while the
   // water-level search runs.
   bool MayChangeDesign() const { return !detecting_; }

@@ -12,6 +12,8 @@
 
 #include "geometry/chines.h"
 #include "geometry/floaters.h"
+#include "geometry/sections.h"
+#include "geometry/transoms.h"
 #include "geometry/vectors.h"
 #include "hydrostatics/detect.h"
 #include "hydrostatics/fittings.h"
@@ -19,6 +21,7 @@
 #include "hydrostatics/shearclamps.h"
 #include "hydrostatics/ui/calculationview.h"
 #include "hydrostatics/ui/frmInfo.h"
+#include "model/entrycheck.h"
 #include "platform/MessageBox.h"
 #include "runtime/numbers.h"
 #include "shell/ui/Form1.h"
@@ -69,7 +72,7 @@ SetChain frmInfo::MakeSetChain() {
   c.makesections = [&f] { f.makesections(); };
   c.Redraw = [this] { RedrawSideTopBottom(); };
   c.WaterlineHook = [this] { WaterlineHook(); };
-  c.Detect = [this] { detect(); };
+  c.Detect = [this] { Search(false); };
   c.Timer = [&f] { f.StartTimer1(); };
   c.PositionCockpits = [&f] { f.PositionCockpits(); };
   c.UntickAutoDetect = [this] { chkAutoDetect->setChecked(false); };
@@ -80,32 +83,40 @@ SetChain frmInfo::MakeSetChain() {
   return c;
 }
 
-void frmInfo::RunSet(SetResult (*set)(Design&, const std::string&, const SetChain&), QLineEdit* box) {
+void frmInfo::RunSet(int fieldId) {
   if (!MayChangeDesign()) return;
-  SetResult r = set(P.design, box->text().toStdString(), MakeSetChain());
+  QLineEdit* box = FieldBox(fieldId);
+  const std::string typed = box->text().toStdString();
+  {
+    Design trial = P.design;
+    std::string start, end;
+    if (TrySet(trial, fieldId, typed, DataWindowOptions(*this, start, end), chkAutoDetect->isChecked()) &&
+        RefuseUnstorableEntry(trial, box, FieldBoxName(fieldId), typed,
+                              Q(FormatGeneral(FieldValue(P.design, fieldId) * FieldFactor(P.design, fieldId)))))
+      return;
+  }
+  SetResult r = ApplySet(P.design, fieldId, typed, MakeSetChain());
   if (Q(r.BoxText) != box->text()) box->setText(Q(r.BoxText));
   if (!r.Message.empty()) platform::MsgBox(Q(r.Message), platform::MsgButtons::OK, platform::MsgIcon::None, this);
 }
 
 // --- Set buttons ---------------------------------------------------------------
 
-void frmInfo::SetWaterLevel() { RunSet(&plankora::SetWaterLevel, txtWaterLevel); }
-void frmInfo::SetKayakLength() { RunSet(&plankora::SetKayakLength, txtKayakLength); }
-void frmInfo::SetKayakWidth() { RunSet(&plankora::SetKayakWidth, txtKayakWidth); }
-void frmInfo::SetKayakHeight() { RunSet(&plankora::SetKayakHeight, txtKayakHeight); }
-void frmInfo::SetPaddlerWeight() { RunSet(&plankora::SetPaddlerWeight, txtPaddlerWeight); }
-void frmInfo::SetPaddler2Weight() { RunSet(&plankora::SetPaddler2Weight, TxtPaddler2Weight); }
-void frmInfo::SetCargoWeight() { RunSet(&plankora::SetCargoWeight, txtCargoWeight); }
-void frmInfo::SetMaterialWeight() { RunSet(&plankora::SetMaterialWeight, txtMaterialWeightPerSquareFoot); }
-void frmInfo::SetDistanceBetweenCockpits() {
-  RunSet(&plankora::SetDistanceBetweenCockpits, txtDistanceBetweenCockpits);
-}
-void frmInfo::SetCockpitLength() { RunSet(&plankora::SetCockpitLength, txtCockpitLength); }
-void frmInfo::SetCockpitWidth() { RunSet(&plankora::SetCockpitWidth, txtCockpitWidth); }
-void frmInfo::SetCockpitAftToCG() { RunSet(&plankora::SetCockpitAftToCG, txtCockpitAftToCG); }
-void frmInfo::SetCockpit2Length() { RunSet(&plankora::SetCockpit2Length, txtCockpit2Length); }
-void frmInfo::SetCockpit2Width() { RunSet(&plankora::SetCockpit2Width, txtCockpit2Width); }
-void frmInfo::SetCockpit2AftToCG() { RunSet(&plankora::SetCockpit2AftToCG, txtCockpit2AfttoCG); }
+void frmInfo::SetWaterLevel() { RunSet(kFieldWaterLevel); }
+void frmInfo::SetKayakLength() { RunSet(kFieldKayakLength); }
+void frmInfo::SetKayakWidth() { RunSet(kFieldKayakWidth); }
+void frmInfo::SetKayakHeight() { RunSet(kFieldKayakHeight); }
+void frmInfo::SetPaddlerWeight() { RunSet(kFieldPaddlerWeight); }
+void frmInfo::SetPaddler2Weight() { RunSet(kFieldPaddler2Weight); }
+void frmInfo::SetCargoWeight() { RunSet(kFieldCargoWeight); }
+void frmInfo::SetMaterialWeight() { RunSet(kFieldMaterialWeight); }
+void frmInfo::SetDistanceBetweenCockpits() { RunSet(kFieldDistanceBetweenCockpits); }
+void frmInfo::SetCockpitLength() { RunSet(kFieldCockpitLength); }
+void frmInfo::SetCockpitWidth() { RunSet(kFieldCockpitWidth); }
+void frmInfo::SetCockpitAftToCG() { RunSet(kFieldCockpitAftToCG); }
+void frmInfo::SetCockpit2Length() { RunSet(kFieldCockpit2Length); }
+void frmInfo::SetCockpit2Width() { RunSet(kFieldCockpit2Width); }
+void frmInfo::SetCockpit2AftToCG() { RunSet(kFieldCockpit2AftToCG); }
 
 // The calculation in the chain reads the measuring distance from its box, so
 // the box is normalised before the chain runs.
@@ -116,7 +127,7 @@ void frmInfo::SetStartMeasuredFrom() {
     NormaliseBox(t);
     txtStartMeasuredFrom->setText(Q(t));
   }
-  RunSet(&plankora::SetStartMeasuredFrom, txtStartMeasuredFrom);
+  RunSet(kFieldStartMeasuredFrom);
 }
 
 void frmInfo::SetEndMeasuredFrom() {
@@ -126,7 +137,7 @@ void frmInfo::SetEndMeasuredFrom() {
     NormaliseBox(t);
     txtEndMeasuredFrom->setText(Q(t));
   }
-  RunSet(&plankora::SetEndMeasuredFrom, txtEndMeasuredFrom);
+  RunSet(kFieldEndMeasuredFrom);
 }
 
 QLineEdit* frmInfo::FieldBox(int fieldId) const {
@@ -218,13 +229,23 @@ void frmInfo::chkAutoDetect_Click() {
 
 void frmInfo::cmdDetect_Click() { detect(); }
 
-void frmInfo::detect() {
+void frmInfo::detect() { Search(true); }
+
+void frmInfo::Search(bool tryFirst) {
   // A search asked for inside a running one (from a handler run between its
   // passes) does not start.
   if (detecting_) return;
   Design& d = P.design;
   if (!d.DesignOpen) return;
   Form1& f = P.form1();
+  if (tryFirst) {
+    std::string start, end;
+    const std::string refused = UnstorableSearch(d, DataWindowOptions(*this, start, end));
+    if (!refused.empty()) {
+      platform::MsgBox(Q(refused), platform::MsgButtons::OK, platform::MsgIcon::Exclamation, this);
+      return;
+    }
+  }
 
   // Between passes only repaints and timers run, and the main window's
   // recompute timers hold back until the search is over.
@@ -349,58 +370,13 @@ std::vector<int> ChildrenOf(const Design& d, const Vertex& v) {
   return children;
 }
 
-}  // namespace
-
-void frmInfo::SetSelectedVertex(int axis) {
-  if (!MayChangeDesign()) return;
-  Design& d = P.design;
-  Form1& f = P.form1();
-  QLineEdit* box = axis == 0 ? txtSelectedVertexX : axis == 1 ? txtSelectedVertexY : txtSelectedVertexZ;
-  const double lf = d.Prefs.LengthFactor;
-
-  auto normalise = [box] {
-    std::string t = box->text().toStdString();
-    double n = NormaliseBox(t);
-    box->setText(Q(t));
-    return n;
-  };
-
-  if (d.SelectedVertex == -1) {
-    if (axis != 0) return;
-    const double n = normalise();
-    const int i = d.SelectedBulkhead;
-    if (i == -1) return;
-    if (i < 1 || i > d.NumBulkheads || i >= static_cast<int>(d.Bulkheads.size()) ||
-        i >= static_cast<int>(d.BulkheadHandles.size()))
-      return;
-    const double x = n / lf;
-    const double fraction = n / d.LengthScale / lf;
-    if (!std::isfinite(x) || !std::isfinite(fraction)) return;
-    Vertex before;
-    before.Position.X = d.BulkheadHandles[i].X;
-    before.Position.Y = d.BulkheadHandles[i].Y;
-    d.DragStartVertices.assign(2, Vertex{});
-    d.DragStartVertices[1] = before;
-    if (PushUndoBulkhead) PushUndoBulkhead(i, x, d.DragStartVertices[1].Position);
-    if (d.Bulkheads[i].X != fraction || d.BulkheadHandles[i].X != x) d.DesignModified = -1;
-    d.Bulkheads[i].X = fraction;
-    d.BulkheadHandles[i].X = x;
-    txtSelectedVertexX->setText(Q(FormatGeneral(d.LengthScale * d.Bulkheads[i].X * lf)));
-    txtSelectedVertexY->setText(QString());
-    txtSelectedVertexZ->setText(QString());
-    f.makesections();
-    RedrawSideTopBottom();
-    return;
-  }
-
-  const double n = normalise();
-  const int v = d.SelectedVertex;
-  if (!VertexExists(d, v)) return;
-  const double coordinate = n / d.LengthScale / lf;
-  // A value the model cannot hold (no length to divide by) changes nothing.
-  if (!std::isfinite(coordinate)) return;
-
-  // The state before the edit, for the undo ring.
+// The model half of a vertex Set: vertex v's coordinate on `axis` (0 X, 1 Y,
+// 2 Z) becomes `coordinate` (design units), and what hangs on v follows: its
+// handles or its partner handle, its chine when it is a floater, then the
+// transom vertices and the floaters. The state before the edit is left in
+// DragStartVertices and DragChildOffsets for the undo ring; the design is
+// marked modified when any vertex moved.
+void MoveVertex(Design& d, int v, int axis, double coordinate) {
   const Vertex& vertex = d.Vertices[v];
   const std::vector<int> children = vertex.Kind == 0 ? ChildrenOf(d, vertex) : std::vector<int>{};
   d.DragStartVertices.assign(1, Vertex{});
@@ -467,8 +443,8 @@ void frmInfo::SetSelectedVertex(int axis) {
       }
     }
   }
-  f.RepositionTransomVertices();
-  f.PositionFloaters();
+  RepositionTransomVertices(d);
+  PositionFloaters(d);
   for (size_t i = 0; i < before.size() && i < d.Vertices.size(); ++i) {
     const Point3D& now = d.Vertices[i].Position;
     if (now.X != before[i].X || now.Y != before[i].Y || now.Z != before[i].Z) {
@@ -476,6 +452,88 @@ void frmInfo::SetSelectedVertex(int axis) {
       break;
     }
   }
+}
+
+}  // namespace
+
+bool frmInfo::RefuseUnstorableEntry(const Design& trial, QLineEdit* box, const std::string& boxName,
+                                    const std::string& typed, const QString& shown) {
+  if (!LosesStorability(P.design, trial)) return false;
+  box->setText(shown);
+  platform::MsgBox(Q(RefusedEntryMessage(boxName, typed, kDesignCannotBeSaved)), platform::MsgButtons::OK,
+                   platform::MsgIcon::None, this);
+  return true;
+}
+
+void frmInfo::SetSelectedVertex(int axis) {
+  if (!MayChangeDesign()) return;
+  Design& d = P.design;
+  Form1& f = P.form1();
+  QLineEdit* box = axis == 0 ? txtSelectedVertexX : axis == 1 ? txtSelectedVertexY : txtSelectedVertexZ;
+  const double lf = d.Prefs.LengthFactor;
+  const std::string typed = box->text().toStdString();
+  const char* axisName = axis == 0 ? " X" : axis == 1 ? " Y" : " Z";
+
+  auto normalise = [box] {
+    std::string t = box->text().toStdString();
+    double n = NormaliseBox(t);
+    box->setText(Q(t));
+    return n;
+  };
+
+  if (d.SelectedVertex == -1) {
+    if (axis != 0) return;
+    const double n = normalise();
+    const int i = d.SelectedBulkhead;
+    if (i == -1) return;
+    if (i < 1 || i > d.NumBulkheads || i >= static_cast<int>(d.Bulkheads.size()) ||
+        i >= static_cast<int>(d.BulkheadHandles.size()))
+      return;
+    const double x = n / lf;
+    const double fraction = n / d.LengthScale / lf;
+    if (!std::isfinite(x) || !std::isfinite(fraction)) return;
+    {
+      Design trial = d;
+      trial.Bulkheads[i].X = fraction;
+      if (RefuseUnstorableEntry(trial, box, "Bulkhead " + std::to_string(i) + axisName, typed,
+                                Q(FormatGeneral(d.LengthScale * d.Bulkheads[i].X * lf))))
+        return;
+    }
+    Vertex before;
+    before.Position.X = d.BulkheadHandles[i].X;
+    before.Position.Y = d.BulkheadHandles[i].Y;
+    d.DragStartVertices.assign(2, Vertex{});
+    d.DragStartVertices[1] = before;
+    if (PushUndoBulkhead) PushUndoBulkhead(i, x, d.DragStartVertices[1].Position);
+    if (d.Bulkheads[i].X != fraction || d.BulkheadHandles[i].X != x) d.DesignModified = -1;
+    d.Bulkheads[i].X = fraction;
+    d.BulkheadHandles[i].X = x;
+    txtSelectedVertexX->setText(Q(FormatGeneral(d.LengthScale * d.Bulkheads[i].X * lf)));
+    txtSelectedVertexY->setText(QString());
+    txtSelectedVertexZ->setText(QString());
+    f.makesections();
+    RedrawSideTopBottom();
+    return;
+  }
+
+  const double n = normalise();
+  const int v = d.SelectedVertex;
+  if (!VertexExists(d, v)) return;
+  const double coordinate = n / d.LengthScale / lf;
+  // A value the model cannot hold (no length to divide by) changes nothing.
+  if (!std::isfinite(coordinate)) return;
+  {
+    // The edit and the recompute after it, on a copy first.
+    Design trial = d;
+    MoveVertex(trial, v, axis, coordinate);
+    makesections(trial);
+    std::string start, end;
+    GetCalculations(trial, DataWindowOptions(*this, start, end));
+    if (RefuseUnstorableEntry(trial, box, "Vertex " + std::to_string(v) + axisName, typed,
+                              Q(FormatGeneral(d.LengthScale * Axis(d.Vertices[v].Position, axis) * lf))))
+      return;
+  }
+  MoveVertex(d, v, axis, coordinate);
   if (PushUndoVertex) PushUndoVertex(v);
   f.makesections();
   RedrawSideTopBottom();

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <optional>
 
+#include "model/entrycheck.h"
 #include "platform/MessageBox.h"
 #include "platform/System.h"
 #include "platform/twips.h"
@@ -238,10 +239,23 @@ void frmPreferences::Command1_Click() {
     s.NumButtocks = whole > kMaxButtocks ? kMaxButtocks : static_cast<int>(whole);
   }
   if (auto v = NumberIn(txtStitchLength)) {
-    d.StitchLength = std::fabs(*v / s.LengthFactor);
-    s.StitchLength = d.StitchLength;
+    const double stitch = std::fabs(*v / s.LengthFactor);
+    PrefValues wanted = CurrentPreferences(d);
+    wanted.StitchLength = stitch;
+    Design trial = d;
+    trial.StitchLength = stitch;
+    if (!RefuseStitchEntry(txtStitchLength, "Distance Between Stitches", wanted, &trial, d.StitchLength)) {
+      d.StitchLength = stitch;
+      s.StitchLength = d.StitchLength;
+    }
   }
-  if (auto v = NumberIn(txtStitchMarkLength)) s.StitchMarkLength = std::fabs(*v / s.LengthFactor);
+  if (auto v = NumberIn(txtStitchMarkLength)) {
+    const double mark = std::fabs(*v / s.LengthFactor);
+    PrefValues wanted = CurrentPreferences(d);
+    wanted.StitchMarkLength = mark;
+    if (!RefuseStitchEntry(txtStitchMarkLength, "Stitch Mark Length", wanted, nullptr, s.StitchMarkLength))
+      s.StitchMarkLength = mark;
+  }
 
   if (!WritePreferences(P)) {
     QString path = P.ProgramFolderText() + QStringLiteral("/") + QString::fromLatin1(kPrefFileName);
@@ -255,6 +269,21 @@ void frmPreferences::Command1_Click() {
   f.drawSECTIONscreens();
   f.GetCalculations();
   hide();
+}
+
+bool frmPreferences::RefuseStitchEntry(QLineEdit* box, const char* boxName, const PrefValues& wanted,
+                                       const Design* trial, double kept) {
+  const char* why = nullptr;
+  if (trial && LosesStorability(P.design, *trial))
+    why = kDesignCannotBeSaved;
+  else if (!PreferencesReadBack(wanted))
+    why = "the preferences could not be stored with it";
+  if (!why) return false;
+  const std::string typed = box->text().toStdString();
+  box->setText(General(kept * P.design.Prefs.LengthFactor));
+  platform::MsgBox(QString::fromStdString(RefusedEntryMessage(boxName, typed, why)), platform::MsgButtons::OK,
+                   platform::MsgIcon::None, this);
+  return true;
 }
 
 void frmPreferences::changeEvent(QEvent* e) {

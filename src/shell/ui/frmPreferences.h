@@ -15,6 +15,8 @@ class QRadioButton;
 namespace plankora {
 
 class Program;
+struct Design;
+struct PrefValues;
 
 class frmPreferences : public QWidget {
   Q_OBJECT
@@ -59,6 +61,13 @@ class frmPreferences : public QWidget {
  private:
   void Fill(bool activating);
   void Recompute();
+  // A stitch entry that cannot be kept: the open design could not be saved
+  // with it (`trial`, the design with the entry, when the entry enters the
+  // design), or prf written with `wanted` would not be read back. Then the box
+  // shows `kept` (inches) again, the message names the box and the text
+  // typed, and true: the setting stays as it was.
+  bool RefuseStitchEntry(QLineEdit* box, const char* boxName, const PrefValues& wanted, const Design* trial,
+                         double kept);
 
   Program& P;
 };

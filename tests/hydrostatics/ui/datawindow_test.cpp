@@ -326,8 +326,9 @@ TEST_F(DataWindow, SearchFindsTheLoadAfterANegativeOneLeftTheLineBelowTheKeel) {
 }
 
 // A cargo the hull cannot float: Detect says so and the water line stays.
+// 1e8 lb is the largest cargo the box takes (a design file holds no more).
 TEST_F(DataWindow, DetectRefusesALoadTheHullCannotCarry) {
-  for (const char* cargo : {"20000", "1e308"}) {
+  for (const char* cargo : {"20000", "1e8"}) {
     SCOPED_TRACE(cargo);
     program_.reset();  // one program at a time holds the single-copy lock
     platform::Script::Reset();

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "hydrostatics/ui/frmInfo.h"
+#include "model/designfile.h"
 #include "shell/prefs.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/frmPreferences.h"
@@ -251,6 +252,65 @@ TEST_F(Preferences, StationBoxFollowsTheUnitsThroughTheNextOpen) {
   EXPECT_TRUE(box->text().endsWith("\"")) << box->text().toStdString();
   setUnits(&frmPreferences::OptCm);
   EXPECT_TRUE(box->text().endsWith(" cm")) << box->text().toStdString();
+}
+
+// A stitch entry that the open design or prf could not hold back is refused
+// by its box; the setting, the design and prf stay as they were. Ordinary
+// entries are taken as before.
+TEST_F(Preferences, StitchEntriesNoFileCanHoldAreRefused) {
+  struct Case {
+    const char* stitch;
+    const char* mark;
+    const char* message;  // empty when both are taken
+    double wantStitch, wantMark;
+  };
+  const std::string design = ": the design could not be saved with it";
+  const std::string prf = ": the preferences could not be stored with it";
+  const std::string stitch300 = "Distance Between Stitches may not be 1e300" + design;
+  const std::string stitch2e8 = "Distance Between Stitches may not be -2e8" + design;
+  const std::string stitchMax = "Distance Between Stitches may not be 1.7976931348623157e308" + design;
+  const std::string markMax = "Stitch Mark Length may not be 1.7976931348623157e308" + prf;
+  const Case cases[] = {
+      {"1e300", "0.25", stitch300.c_str(), 4, 0.25},
+      {"-2e8", "0.25", stitch2e8.c_str(), 4, 0.25},
+      {"1.7976931348623157e308", "0.25", stitchMax.c_str(), 4, 0.25},
+      {"4", "1.7976931348623157e308", markMax.c_str(), 4, 0.25},
+      {"3", "0.5", "", 3, 0.5},
+      {"1e8", "1e300", "", 1e8, 1e300},
+  };
+  Program& p = Start();
+  Script::QueueDialogAnswer({true, QString::fromStdString(std::string(PLANKORA_FIXTURES) + "/full.pko"), 1, false});
+  p.form1().Open->trigger();
+  ASSERT_TRUE(p.design.DesignOpen);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.stitch) + " " + c.mark);
+    Script::Reset();
+    p.design.StitchLength = p.design.Prefs.StitchLength = 4;
+    p.design.Prefs.StitchMarkLength = 0.25;
+    frmPreferences& w = p.preferences();
+    w.Form_Activate();
+    const std::string before = WriteDesignText(p.design);
+    w.txtStitchLength->setText(c.stitch);
+    w.txtStitchMarkLength->setText(c.mark);
+    w.Command1_Click();
+    if (*c.message) {
+      EXPECT_EQ(MessagesShown(), QStringList({QString::fromStdString(c.message)}));
+      EXPECT_EQ(WriteDesignText(p.design), before);
+    } else {
+      EXPECT_EQ(MessagesShown(), QStringList());
+    }
+    EXPECT_EQ(p.design.StitchLength, c.wantStitch);
+    EXPECT_EQ(p.design.Prefs.StitchLength, c.wantStitch);
+    EXPECT_EQ(p.design.Prefs.StitchMarkLength, c.wantMark);
+    EXPECT_TRUE(CheckStorable(p.design, SaveFormFor(p.design)).ok());
+    // What OK wrote is read back whole at the next start.
+    QStringList lines = QString::fromLatin1(ReadHomeFile("prf")).split("\r\n");
+    ASSERT_GE(lines.size(), 7);
+    EXPECT_EQ(lines[2].trimmed().toDouble(), c.wantStitch);
+  }
+  program_.reset();
+  Program& again = Start();
+  EXPECT_EQ(again.design.Prefs.StitchMarkLength, 1e300) << "the last OK's prf was read back";
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#include "model/entrycheck.h"
+
+#include "model/designfile.h"
+
+namespace plankora {
+
+bool LosesStorability(const Design& before, const Design& after) {
+  return !CheckStorable(after, SaveFormFor(after)).ok() && CheckStorable(before, SaveFormFor(before)).ok();
+}
+
+std::string RefusedEntryMessage(const std::string& boxName, const std::string& typed, const std::string& why) {
+  const char* blanks = " \t\r\n";
+  const size_t first = typed.find_first_not_of(blanks);
+  const std::string shown =
+      first == std::string::npos ? std::string() : typed.substr(first, typed.find_last_not_of(blanks) - first + 1);
+  return boxName + " may not be " + shown + ": " + why;
+}
+
+}  // namespace plankora

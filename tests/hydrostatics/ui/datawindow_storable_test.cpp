@@ -1,0 +1,233 @@
+// The Data window's boxes against values that no design file can hold: each
+// is refused by its box, and the design stays exactly as it was.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "hydrostatics/setvalues.h"
+#include "hydrostatics/ui/calculationview.h"
+#include "hydrostatics/ui/frmInfo.h"
+#include "model/designfile.h"
+#include "program_fixture.h"
+#include "runtime/numbers.h"
+
+namespace plankora::testing {
+namespace {
+
+using DataWindowStorable = ProgramTest;
+using platform::Script;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+std::string Stored(const Design& d) { return WriteDesignText(d, SaveFormFor(d)); }
+
+// A vertex that no floater, transom, lock or end holds: a Set on its Y moves it.
+int FreeAnchor(const Design& d) {
+  auto listed = [](const std::vector<int>& ids, int v) { return std::find(ids.begin(), ids.end(), v) != ids.end(); };
+  for (int v = 1; v <= d.NumVertices; ++v) {
+    const Vertex& x = d.Vertices[v];
+    bool floater = false;
+    for (int f = 1; f <= d.NumFloaters; ++f) floater = floater || d.Floaters[f].VertexId == v;
+    if (x.Kind == 0 && x.LockX == 0 && x.LockY == 0 && x.LockZ == 0 && v != d.EndVertices[1] &&
+        v != d.EndVertices[2] && !floater && !listed(d.BowTransomVertices, v) && !listed(d.SternTransomVertices, v))
+      return v;
+  }
+  return 0;
+}
+
+// A box of the Data window and what runs its Set: the handler its button and
+// the undo ring run, or the selection's Set with something selected.
+struct Box {
+  QLineEdit* frmInfo::*box;
+  std::function<void(Program&, frmInfo&)> set;
+};
+
+Box SetBox(QLineEdit* frmInfo::*box, void (frmInfo::*handler)()) {
+  return {box, [handler](Program&, frmInfo& w) { (w.*handler)(); }};
+}
+
+// The vertex FreeAnchor finds, its Y.
+const Box kVertexY = {&frmInfo::txtSelectedVertexY, [](Program& p, frmInfo& w) {
+                        p.design.SelectedVertex = FreeAnchor(p.design);
+                        w.cmdSelectedVertexY_Click();
+                      }};
+// Bulkhead 1, its place.
+const Box kBulkheadX = {&frmInfo::txtSelectedVertexX, [](Program& p, frmInfo& w) {
+                          p.design.SelectedVertex = -1;
+                          p.design.SelectedBulkhead = 1;
+                          w.cmdSelectedVertexX_Click();
+                        }};
+
+struct Entry {
+  Box box;
+  const char* typed;
+  std::string refusedAs;  // the box's name in the refusal; empty for a value that is taken
+};
+
+// Each entry once on the open design. A refused one shows one message that
+// names the box and the text typed, puts the kept value back into its box
+// and leaves the design, its modified mark and the undo ring as they were; a
+// taken one changes the design as the window's Set always has.
+void RunEntries(Program& p, const std::vector<Entry>& entries) {
+  frmInfo& w = p.info();
+  w.Form_Activate();
+  int pushed = 0;
+  w.PushUndoValue = [&pushed](int, double, double) { ++pushed; };
+  w.PushUndoVertex = [&pushed](int) { ++pushed; };
+  w.PushUndoBulkhead = [&pushed](int, double, const Point3D&) { ++pushed; };
+  for (const Entry& e : entries) {
+    QLineEdit* box = w.*e.box.box;
+    SCOPED_TRACE(box->objectName().toStdString() + " " + e.typed);
+    Script::Reset();
+    pushed = 0;
+    Design& d = p.design;
+    const std::string before = Stored(d);
+    ASSERT_TRUE(CheckStorable(d, SaveFormFor(d)).ok());
+    const int modified = d.DesignModified;
+    box->setText(QString::fromUtf8(e.typed));
+    e.box.set(p, w);
+    EXPECT_TRUE(CheckStorable(d, SaveFormFor(d)).ok()) << CheckStorable(d, SaveFormFor(d)).Reason;
+    if (!e.refusedAs.empty()) {
+      ASSERT_EQ(Script::Messages().size(), 1u);
+      EXPECT_EQ(Script::Messages()[0].Text, Q(e.refusedAs) + " may not be " + QString::fromUtf8(e.typed).trimmed() +
+                                                 ": the design could not be saved with it");
+      EXPECT_EQ(Script::Messages()[0].Buttons, platform::MsgButtons::OK);
+      EXPECT_EQ(Stored(d), before);
+      EXPECT_EQ(d.DesignModified, modified);
+      EXPECT_EQ(pushed, 0);
+      EXPECT_NE(box->text(), QString::fromUtf8(e.typed)) << "the box shows the value kept";
+    } else {
+      EXPECT_TRUE(Script::Messages().empty()) << Script::Messages()[0].Text.toStdString();
+      EXPECT_NE(Stored(d), before);
+      EXPECT_EQ(pushed, 1);
+    }
+  }
+}
+
+// Values typed on full.pko that every Save then refused, and ordinary ones.
+TEST_F(DataWindowStorable, ValuesNoDesignFileHoldsAreRefusedByTheirBox) {
+  Program& p = StartWith("full.pko");
+  ASSERT_EQ(p.design.NumCockpits, 1);
+  ASSERT_GE(p.design.NumBulkheads, 1);
+  using W = frmInfo;
+  const Box cargo = SetBox(&W::txtCargoWeight, &W::SetCargoWeight);
+  const Box cockpitLength = SetBox(&W::txtCockpitLength, &W::SetCockpitLength);
+  const Box cockpitWidth = SetBox(&W::txtCockpitWidth, &W::SetCockpitWidth);
+  const Box beam = SetBox(&W::txtKayakWidth, &W::SetKayakWidth);
+  RunEntries(p, {
+                    {cargo, "1.5e8", "Cargo Weight"},
+                    {cargo, " 1e300 ", "Cargo Weight"},
+                    {SetBox(&W::txtWaterLevel, &W::SetWaterLevel), "2e8", "Water Level"},
+                    {SetBox(&W::txtPaddlerWeight, &W::SetPaddlerWeight), "1e300", "Paddler 1 Weight"},
+                    {SetBox(&W::TxtPaddler2Weight, &W::SetPaddler2Weight), "1e9", "Paddler 2 Weight"},
+                    {SetBox(&W::txtMaterialWeightPerSquareFoot, &W::SetMaterialWeight), "1e300", "Wood Weight"},
+                    {cockpitLength, "1e9", "Cockpit 1 Length"},
+                    {SetBox(&W::txtCockpitAftToCG, &W::SetCockpitAftToCG), "1e300", "Cockpit 1 Aft to CG"},
+                    {SetBox(&W::txtDistanceBetweenCockpits, &W::SetDistanceBetweenCockpits), "1e300",
+                     "Distance between cockpits"},
+                    {cockpitWidth, "-1e9", "Cockpit 1 Width"},
+                    {beam, "1e300", "Width"},
+                    {SetBox(&W::txtKayakHeight, &W::SetKayakHeight), "1e300", "Height"},
+                    {kVertexY, "1e9", "Vertex " + std::to_string(FreeAnchor(p.design)) + " Y"},
+                    {kBulkheadX, "1e12", "Bulkhead 1 X"},
+                    // Ordinary values, and the bound itself, are taken.
+                    {cargo, "1e8", ""},
+                    {cargo, "40", ""},
+                    {cockpitLength, "30", ""},
+                    {cockpitWidth, "17", ""},
+                    {beam, "25", ""},
+                    {kVertexY, "2", ""},
+                    {kBulkheadX, "60", ""},
+                });
+  // The box refused shows the value the design kept.
+  frmInfo& w = p.info();
+  w.txtCargoWeight->setText("1e300");
+  w.SetCargoWeight();
+  EXPECT_EQ(p.design.CargoWeight, 40);
+  EXPECT_EQ(w.txtCargoWeight->text(), "40");
+}
+
+// A metric entry is refused by what it is in pounds or inches; the cockpits
+// placed over the centre of buoyancy and the search of the water level (Auto
+// ticked) take part in what the Set leaves.
+TEST_F(DataWindowStorable, MetricEntriesAndTheAutomaticSteps) {
+  Program& p = StartWith("full.pko", true);
+  frmInfo& w = p.info();
+  w.chkAutoPositionCockpit->setChecked(true);
+  using W = frmInfo;
+  const Box cargo = SetBox(&W::txtCargoWeight, &W::SetCargoWeight);
+  const Box cockpitLength = SetBox(&W::txtCockpitLength, &W::SetCockpitLength);
+  const Box paddler = SetBox(&W::txtPaddlerWeight, &W::SetPaddlerWeight);
+  RunEntries(p, {
+                    {cargo, "1e8", "Cargo Weight"},  // 2.2e8 lb
+                    {cargo, "4e7", ""},
+                    {cockpitLength, "1e9", "Cockpit 1 Length"},
+                    {cockpitLength, "80", ""},
+                    {cargo, "20", ""},
+                });
+  w.chkAutoDetect->setChecked(true);
+  RunEntries(p, {{paddler, "1e300", "Paddler 1 Weight"}, {paddler, "90", ""}});
+}
+
+// Weights of -1e8 lb each can be stored, but the water-level search walks the
+// line more than 1e8 in below the keel for them: the search is refused
+// before the line moves, and with Auto ticked the weight that would start it.
+TEST_F(DataWindowStorable, WaterLevelSearchThatNoDesignFileHoldsIsRefused) {
+  Program& p = StartWith("tandem.pko");
+  frmInfo& w = p.info();
+  using W = frmInfo;
+  const Box cargo = SetBox(&W::txtCargoWeight, &W::SetCargoWeight);
+  RunEntries(p, {{SetBox(&W::txtPaddlerWeight, &W::SetPaddlerWeight), "-1e8", ""},
+                 {SetBox(&W::TxtPaddler2Weight, &W::SetPaddler2Weight), "-1e8", ""},
+                 {cargo, "-1e8", ""}});
+  const std::string before = Stored(p.design);
+  const char* refusal =
+      "The water level that floats this load lies beyond what a design can hold. The water level is left where it "
+      "was.";
+  for (const auto& search : std::vector<std::function<void()>>{[&w] { w.cmdDetect->click(); },
+                                                                [&w] { w.chkAutoDetect->setChecked(true); }}) {
+    Script::Reset();
+    search();
+    ASSERT_EQ(Script::Messages().size(), 1u);
+    EXPECT_EQ(Script::Messages()[0].Text, refusal);
+    EXPECT_EQ(Stored(p.design), before);
+  }
+  ASSERT_TRUE(w.chkAutoDetect->isChecked());
+  RunEntries(p, {{cargo, "-9e7", "Cargo Weight"}, {cargo, "0", ""}});
+}
+
+// What a Set leaves is what its trial on a copy foretold, so that the check
+// judges the design the user gets.
+TEST_F(DataWindowStorable, TheTrialOnACopyForetellsTheSet) {
+  struct Row {
+    int id;
+    double typed;  // inches or pounds
+    bool autoDetect;
+  };
+  const Row rows[] = {{kFieldCockpitLength, 28, false}, {kFieldPaddlerWeight, 210, true},
+                      {kFieldKayakWidth, 24, true},     {kFieldKayakLength, 220, true},
+                      {kFieldKayakHeight, 15, false},   {kFieldCockpitAftToCG, 12, false},
+                      {kFieldCockpitWidth, 19, true},   {kFieldWaterLevel, 4, true}};
+  Program& p = StartWith("full.pko");
+  frmInfo& w = p.info();
+  w.Form_Activate();
+  w.chkAutoPositionCockpit->setChecked(true);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.id);
+    w.chkAutoDetect->setChecked(r.autoDetect);
+    Design trial = p.design;
+    std::string start, end;
+    ASSERT_TRUE(TrySet(trial, r.id, FormatGeneral(r.typed), DataWindowOptions(w, start, end), r.autoDetect));
+    // The box gets the value and its Set runs, as an undo replays it.
+    w.ReplayValue(r.id, r.typed);
+    EXPECT_TRUE(Script::Messages().empty());
+    EXPECT_EQ(Stored(p.design), Stored(trial));
+  }
+}
+
+}  // namespace
+}  // namespace plankora::testing

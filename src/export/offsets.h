@@ -27,6 +27,11 @@ enum class OffsetUnits {
 // text gives it ("NaN"), for the writer to refuse.
 std::string FormatOffsetValue(double v, OffsetUnits units);
 
+// What the Offsets window says when its file cannot be written; the
+// system's reason follows in brackets.
+inline constexpr const char* kOffsetsNotWritten =
+    "The file is in use by another program. Please close the file and try again";
+
 // The whole file (lines ending in CR LF). The model is expected to pass
 // PanelExportProblem (export/panelexports.h).
 std::string ExportOffsetsText(const Design& d, OffsetUnits units);

@@ -1,7 +1,9 @@
 #include "export/panelexports.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <string_view>
 
@@ -613,15 +615,23 @@ std::filesystem::path DefaultExportPath(const std::filesystem::path& programFold
   return programFolder / (name.stem().string() + suffix);
 }
 
-std::string WriteExportFile(const std::filesystem::path& path, const std::string& text) {
-  if (path.empty() || !path.has_filename() || !WriteFileAtomic(path, text)) return "could not write " + path.string();
-  return {};
+std::string WriteExportFile(const std::filesystem::path& path, const std::string& text, const std::string& failed) {
+  std::string why;
+  // A path without a file name is not tried; the system's answer to it is given.
+  if (path.empty())
+    why = std::strerror(ENOENT);
+  else if (!path.has_filename())
+    why = std::strerror(EISDIR);
+  else if (WriteFileAtomic(path, text, &why))
+    return {};
+  return (failed.empty() ? "could not write " + path.string() : failed) + " (" + CannotWriteReason(why) + ")";
 }
 
-std::string WriteExportText(const std::filesystem::path& path, const std::function<std::string()>& make) {
+std::string WriteExportText(const std::filesystem::path& path, const std::function<std::string()>& make,
+                            const std::string& failed) {
   const std::optional<std::string> text = FiniteText(make);
   if (!text) return "could not write " + path.string() + ": " + kNotFiniteReason;
-  return WriteExportFile(path, *text);
+  return WriteExportFile(path, *text, failed);
 }
 
 }  // namespace plankora

@@ -114,13 +114,17 @@ std::filesystem::path DefaultExportPath(const std::filesystem::path& programFold
                                         const std::string& fallback);
 
 // Writes an export's text through a temporary file beside `path` and a
-// rename. Empty on success, else the message: "could not write " and the path
-// (nothing is left behind and an earlier file stays as it was).
-std::string WriteExportFile(const std::filesystem::path& path, const std::string& text);
+// rename. Empty on success, else the message: `failed` (when empty, "could
+// not write " and the path), then the system's reason in brackets, " (the
+// file cannot be written: Is a directory)". Nothing is left behind and an
+// earlier file stays as it was.
+std::string WriteExportFile(const std::filesystem::path& path, const std::string& text,
+                            const std::string& failed = {});
 // Makes an export's text with `make` and writes it as WriteExportFile does.
 // A text in which a number is not finite is not written either: the answer
 // is then "could not write ", the path, ": " and kNotFiniteReason
 // (runtime/textfile.h).
-std::string WriteExportText(const std::filesystem::path& path, const std::function<std::string()>& make);
+std::string WriteExportText(const std::filesystem::path& path, const std::function<std::string()>& make,
+                            const std::string& failed = {});
 
 }  // namespace plankora

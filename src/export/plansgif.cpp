@@ -6,9 +6,9 @@
 
 #include "export/bytePacker.h"
 #include "export/numbertext.h"
+#include "export/panelexports.h"
 #include "hydrostatics/display.h"
 #include "runtime/numbers.h"
-#include "runtime/textfile.h"
 
 namespace plankora {
 
@@ -239,10 +239,8 @@ PlansGifResult WritePlansGif(const PlansImage& image, const std::filesystem::pat
   std::string bytes;
   PlansGifResult result = EncodePlansGif(image, bytes, progress);
   if (!result.Ok) return result;
-  if (!WriteFileAtomic(path, bytes)) {
-    result.Ok = false;
-    result.Message = "could not write " + path.string();
-  }
+  result.Message = WriteExportFile(path, bytes);
+  result.Ok = result.Message.empty();
   return result;
 }
 

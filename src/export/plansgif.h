@@ -91,6 +91,8 @@ PlansGifResult EncodePlansGif(const PlansImage& image, std::string& out, const P
 
 // Encodes and writes the file through a temporary file beside `path`, so a
 // failed or stopped write leaves any earlier file as it was and no part file.
+// A file that cannot be written gives WriteExportFile's message ("could not
+// write ", the path and the system's reason in brackets).
 PlansGifResult WritePlansGif(const PlansImage& image, const std::filesystem::path& path,
                              const PlansGifProgress& progress = {});
 

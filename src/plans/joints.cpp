@@ -427,9 +427,9 @@ JointShapeResult SaveJointShape(const PuzzleJoint& j, const std::filesystem::pat
     return text;
   });
   if (!r.Ok) return r;
-  if (!finite)
-    return {false, "Failed to save to the file: '" + path.string() + "' (" + kNotFiniteReason + ")"};
-  if (!WriteFileAtomic(path, text)) return {false, "Failed to save to the file: '" + path.string() + "'"};
+  if (!finite) return {false, FailedToSaveText(path.string(), kNotFiniteReason)};
+  std::string why;
+  if (!WriteFileAtomic(path, text, &why)) return {false, FailedToSaveText(path.string(), CannotWriteReason(why))};
   return {};
 }
 

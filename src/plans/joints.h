@@ -113,7 +113,8 @@ JointShapeResult ApplyJointShape(const std::vector<std::string>& lines, PuzzleJo
                                  const JointReach& reach = {});
 // Writes the text to path through a temporary file; a failed write, or a
 // text with a number that is not finite (kNotFiniteReason), leaves any
-// earlier file as it was and says so.
+// earlier file as it was and says so, a failed write with the system's
+// reason (FailedToSaveText).
 JointShapeResult SaveJointShape(const PuzzleJoint& j, const std::filesystem::path& path);
 JointShapeResult LoadJointShape(const std::filesystem::path& path, PuzzleJoint& j, const JointReach& reach = {});
 // The reach of j's developed panel (not Ok before a development).

@@ -148,6 +148,12 @@ bool WriteFileAtomic(const std::filesystem::path& requested, std::string_view by
   return true;
 }
 
+std::string CannotWriteReason(const std::string& why) { return "the file cannot be written: " + why; }
+
+std::string FailedToSaveText(const std::string& path, const std::string& reason) {
+  return "Failed to save to the file: '" + path + "' (" + reason + ")";
+}
+
 std::optional<std::string> FiniteText(const std::function<std::string()>& make) {
   const NonFiniteWatch watch;
   std::string text = make();

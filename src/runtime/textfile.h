@@ -44,6 +44,12 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
 std::optional<std::string> FiniteText(const std::function<std::string()>& make);
 // Why a writer refused a text that FiniteText turned down, for its message.
 inline constexpr const char* kNotFiniteReason = "the design gives a number that is not finite";
+// Why a writer's file was not written when WriteFileAtomic failed, for its
+// message: "the file cannot be written: " and the system's text.
+std::string CannotWriteReason(const std::string& why);
+// The message of a writer that says what Save says: "Failed to save to the
+// file: '", the path, "' (", the reason and ")".
+std::string FailedToSaveText(const std::string& path, const std::string& reason);
 
 // Reads the lines of a file one by one, as the readers of the program's own
 // files do; each accessor reports failure instead of reading past the end.

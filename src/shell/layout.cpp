@@ -112,8 +112,8 @@ LoadedLayout LoadLayoutFile(const std::filesystem::path& folder, std::string& pa
   return out;
 }
 
-bool SaveLayoutFile(const std::filesystem::path& path, const ViewLayout& l) {
-  return WriteFileAtomic(path, LayoutText(l));
+bool SaveLayoutFile(const std::filesystem::path& path, const ViewLayout& l, std::string* why) {
+  return WriteFileAtomic(path, LayoutText(l), why);
 }
 
 void MoveToFrontOfOrder(ViewLayout& l, int view) {

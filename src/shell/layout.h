@@ -56,8 +56,10 @@ struct LoadedLayout {
 };
 LoadedLayout LoadLayoutFile(const std::filesystem::path& folder, std::string& path);
 
-// Writes the layout to the file, replacing it; false when it cannot be written.
-bool SaveLayoutFile(const std::filesystem::path& path, const ViewLayout& l);
+// Writes the layout to the file, replacing it; false when it cannot be
+// written (`why`, when given, then gets the system's text, as
+// WriteFileAtomic gives it).
+bool SaveLayoutFile(const std::filesystem::path& path, const ViewLayout& l, std::string* why = nullptr);
 
 // Makes `view` the most recently activated in ViewOrder.
 void MoveToFrontOfOrder(ViewLayout& l, int view);

@@ -74,8 +74,8 @@ PrefValues ReadPreferencesFile(const std::filesystem::path& folder, bool* rewrot
   return defaults;
 }
 
-bool WritePreferencesFile(const std::filesystem::path& folder, const PrefValues& v) {
-  return WriteFileAtomic(folder / kPrefFileName, PreferencesText(v));
+bool WritePreferencesFile(const std::filesystem::path& folder, const PrefValues& v, std::string* why) {
+  return WriteFileAtomic(folder / kPrefFileName, PreferencesText(v), why);
 }
 
 void ApplyPreferences(Design& d, const PrefValues& v) {

@@ -47,8 +47,9 @@ bool PreferencesReadBack(const PrefValues& v);
 // Reads prf from the folder; on any failure writes the defaults there and
 // returns them. `rewrote` tells whether the file was (re)written.
 PrefValues ReadPreferencesFile(const std::filesystem::path& folder, bool* rewrote = nullptr);
-// Replaces prf in the folder; false when it could not be written.
-bool WritePreferencesFile(const std::filesystem::path& folder, const PrefValues& v);
+// Replaces prf in the folder; false when it could not be written (`why`,
+// when given, then gets the system's text, as WriteFileAtomic gives it).
+bool WritePreferencesFile(const std::filesystem::path& folder, const PrefValues& v, std::string* why = nullptr);
 
 // The preference values a design runs with, and back. NumStations and
 // StitchLength live in the design itself (a design file replaces them);

@@ -1032,9 +1032,14 @@ TEST(PanelExportFiles, AFailedWriteLeavesNothingAndARetryWorks) {
   // A folder that is a file cannot hold anything, even for root.
   std::ofstream(dir / "blocker") << "x";
   const fs::path bad = dir / "blocker" / "panels.dxf";
-  EXPECT_EQ(WriteExportFile(bad, "0\r\nEOF\r\n"), "could not write " + bad.string());
-  EXPECT_EQ(WriteExportFile(dir / "missing" / "panels.dxf", "x"), "could not write " + (dir / "missing" / "panels.dxf").string());
-  EXPECT_EQ(WriteExportFile("", "x"), "could not write ");
+  EXPECT_EQ(WriteExportFile(bad, "0\r\nEOF\r\n"),
+            "could not write " + bad.string() + " (the file cannot be written: Not a directory)");
+  EXPECT_EQ(WriteExportFile(dir / "missing" / "panels.dxf", "x"),
+            "could not write " + (dir / "missing" / "panels.dxf").string() +
+                " (the file cannot be written: No such file or directory)");
+  EXPECT_EQ(WriteExportFile("", "x"), "could not write  (the file cannot be written: No such file or directory)");
+  EXPECT_EQ(WriteExportFile(dir / "", "x"),
+            "could not write " + (dir / "").string() + " (the file cannot be written: Is a directory)");
   int files = 0;
   for (const auto& e : fs::directory_iterator(dir)) files += e.path().filename() != "blocker";
   EXPECT_EQ(files, 0);

@@ -205,13 +205,13 @@ TEST(PlansGif, FailuresLeaveNoFileBehind) {
   auto r = WritePlansGif(s.image, missing);
   EXPECT_FALSE(r.Ok);
   EXPECT_FALSE(r.Cancelled);
-  EXPECT_EQ(r.Message, "could not write " + missing.string());
+  EXPECT_EQ(r.Message, "could not write " + missing.string() + " (the file cannot be written: No such file or directory)");
 
   // The target is a folder: the rename fails and the temporary file goes.
   fs::path folder = dir.path / "taken.gif";
   fs::create_directory(folder);
   r = WritePlansGif(s.image, folder);
-  EXPECT_EQ(r.Message, "could not write " + folder.string());
+  EXPECT_EQ(r.Message, "could not write " + folder.string() + " (the file cannot be written: Is a directory)");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
 
   // A tile shorter than the walk reads is refused, not read past.

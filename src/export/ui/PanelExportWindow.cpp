@@ -157,7 +157,7 @@ bool PanelExportWindow::ModelExportable() {
 }
 
 bool PanelExportWindow::WriteToBox(const std::function<std::string()>& text) {
-  const std::string failed = WriteExportText(FileBox->text().toStdString(), text);
+  const std::string failed = WriteExportText(FileBox->text().toStdString(), text, names_.NotWritten);
   if (failed.empty()) return true;
   platform::MsgBox(QString::fromStdString(failed), platform::MsgButtons::OK, platform::MsgIcon::None, this);
   return false;

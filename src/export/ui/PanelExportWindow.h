@@ -13,8 +13,9 @@
 // Panels window closes. The DXF and the SVG write no file when nothing of the
 // sheet is selected (the user is told), and name the ticked plates that lie
 // outside the sheet area, and so are not written, before "Done". A file that cannot be written gives "could not write" and the path
-// in a message box; the window then stays shown with its path, and nothing of
-// the file is left behind. Tests script the dialog and the message boxes
+// (the offsets window its own words) with the system's reason in a message
+// box; the window then stays shown with its path, and nothing of the file is
+// left behind. Tests script the dialog and the message boxes
 // through platform::Script.
 #pragma once
 
@@ -49,6 +50,9 @@ class PanelExportWindow : public QWidget {
     const char* Suffix;    // after the design name: "_panels.dxf"
     const char* Fallback;  // without a design file: "Panels.dxf"
     const char* Done;      // "Done" or "Done!"
+    // What a file that cannot be written is called, before the system's
+    // reason; "" for "could not write " and the path.
+    const char* NotWritten = "";
   };
   PanelExportWindow(Program& program, const Names& names, bool closeButton);
 

@@ -15,7 +15,7 @@ int Px(int twips) { return platform::TwipsToPixels(twips); }
 
 const PanelExportWindow::Names kNames{"frmOffsets", "Offsets", "txtFilenameOFFSETS", "Command3",
                                       "Csv Files (*.CSV)|*.CSV|All Files (*.*)|*.*", "CSV", "_panels.csv",
-                                      "Panels.csv", "Done!"};
+                                      "Panels.csv", "Done!", kOffsetsNotWritten};
 
 }  // namespace
 

@@ -361,10 +361,10 @@ struct ExportGuard {
 std::string ExportFolder(const Design& d) { return DesignFileFolder(d.CurrentFileName).string(); }
 
 // Asks for the file, starting in `folder`, writes `text` into it and says
-// "Done!" (also after Cancel); a file that cannot be written, or a text in
-// which a number is not finite (nothing is written then), is reported
-// instead. `beforeWriting` and `afterWriting` run around the writing only
-// when a file was chosen.
+// "Done!" (also after Cancel); a file that cannot be written (with the
+// system's reason), or a text in which a number is not finite (nothing is
+// written then), is reported instead. `beforeWriting` and `afterWriting`
+// run around the writing only when a file was chosen.
 void SaveExport(QWidget* owner, const std::string& folder, const char* filter, const char* ext,
                 const std::function<std::string()>& text, const std::function<void()>& beforeWriting = {},
                 const std::function<void()>& afterWriting = {}) {
@@ -373,13 +373,13 @@ void SaveExport(QWidget* owner, const std::string& folder, const char* filter, c
   if (mCommonDialog::ShowSave(fileName, fileTitle, true, filterText, filterIndex, folder, "", ext, owner, flags)) {
     if (beforeWriting) beforeWriting();
     const std::optional<std::string> made = FiniteText(text);
-    const bool written = made && WriteFileAtomic(fileName, *made);
+    std::string why;
+    const bool written = made && WriteFileAtomic(fileName, *made, &why);
     if (afterWriting) afterWriting();
     if (!written) {
-      platform::MsgBox(QStringLiteral("Failed to save to the file: '") + QString::fromStdString(fileName) +
-                           QStringLiteral("'") +
-                           (made ? QString() : QStringLiteral(" (") + QString::fromLatin1(kNotFiniteReason) + ")"),
-                       platform::MsgButtons::OK, platform::MsgIcon::None, owner);
+      platform::MsgBox(
+          QString::fromStdString(FailedToSaveText(fileName, made ? CannotWriteReason(why) : kNotFiniteReason)),
+          platform::MsgButtons::OK, platform::MsgIcon::None, owner);
       return;
     }
   }

@@ -17,6 +17,7 @@
 #include "platform/System.h"
 #include "platform/mCommonDialog.h"
 #include "platform/twips.h"
+#include "runtime/textfile.h"
 #include "shell/ui/Program.h"
 #include "shell/ui/Startup.h"
 #include "shell/ui/ViewLayouts.h"
@@ -427,9 +428,8 @@ void Form1::Save_Current_Layout_Click() {
   if (!mCommonDialog::ShowSave(fileName, fileTitle, true, filter, filterIndex, "", "", "TXT", this,
                                flags))
     return;
-  if (!SaveLayout(P, fileName)) {
-    platform::MsgBox(QStringLiteral("Failed to save to the file: '") +
-                         QString::fromStdString(fileName) + QStringLiteral("'"),
+  if (std::string why; !SaveLayout(P, fileName, &why)) {
+    platform::MsgBox(QString::fromStdString(FailedToSaveText(fileName, CannotWriteReason(why))),
                      platform::MsgButtons::OK, platform::MsgIcon::Exclamation, this);
   }
 }

@@ -94,8 +94,8 @@ void ReadPreferences(Program& p) {
   SetUnitFactors(p.design.Prefs, v.UnitCode != 1);
 }
 
-bool WritePreferences(Program& p) {
-  return WritePreferencesFile(p.ProgramFolder(), CurrentPreferences(p.design));
+bool WritePreferences(Program& p, std::string* why) {
+  return WritePreferencesFile(p.ProgramFolder(), CurrentPreferences(p.design), why);
 }
 
 void SetUnitSystem(Program& p, bool metric) {

@@ -42,8 +42,9 @@ bool PrepareQuickEnd(Program& p);
 // Reads prf into the design's settings (defaults and a rewritten prf when it
 // cannot be read in full) and sets the unit system from its code.
 void ReadPreferences(Program& p);
-// Replaces prf with the current values; false when it cannot be written.
-bool WritePreferences(Program& p);
+// Replaces prf with the current values; false when it cannot be written
+// (`why` then gets the system's text).
+bool WritePreferences(Program& p, std::string* why = nullptr);
 
 // Sets the unit factors and suffixes and the captions of the unit labels.
 void SetUnitSystem(Program& p, bool metric);

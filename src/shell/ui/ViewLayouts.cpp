@@ -39,7 +39,7 @@ void LoadLayout(Program& p, std::string& path) {
   p.Layout = LoadLayoutFile(p.ProgramFolder(), path).Layout;
 }
 
-bool SaveLayout(Program& p, const std::string& path) { return SaveLayoutFile(path, p.Layout); }
+bool SaveLayout(Program& p, const std::string& path, std::string* why) { return SaveLayoutFile(path, p.Layout, why); }
 
 void ApplyViewLayout(Program& p) {
   p.IsApplyingLayout = true;

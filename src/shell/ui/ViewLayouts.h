@@ -12,8 +12,9 @@ class Program;
 // file gives the built-in layout; defaultLayout.txt is rewritten only when it
 // was itself the unreadable file. Places no window.
 void LoadLayout(Program& p, std::string& path);
-// Writes Program::Layout to the file; false when it cannot be written.
-bool SaveLayout(Program& p, const std::string& path);
+// Writes Program::Layout to the file; false when it cannot be written
+// (`why` then gets the system's text).
+bool SaveLayout(Program& p, const std::string& path, std::string* why = nullptr);
 // Shows and places the main window and the five view windows, and shows or
 // hides the Data window to match DataVisible.
 void ApplyViewLayout(Program& p);

@@ -22,6 +22,7 @@
 #include "platform/System.h"
 #include "platform/twips.h"
 #include "runtime/numbers.h"
+#include "runtime/textfile.h"
 #include "shell/prefs.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/Program.h"
@@ -257,9 +258,9 @@ void frmPreferences::Command1_Click() {
       s.StitchMarkLength = mark;
   }
 
-  if (!WritePreferences(P)) {
-    QString path = P.ProgramFolderText() + QStringLiteral("/") + QString::fromLatin1(kPrefFileName);
-    platform::MsgBox(QStringLiteral("Failed to save to the file: '") + path + QStringLiteral("'"),
+  if (std::string why; !WritePreferences(P, &why)) {
+    const QString path = P.ProgramFolderText() + QStringLiteral("/") + QString::fromLatin1(kPrefFileName);
+    platform::MsgBox(QString::fromStdString(FailedToSaveText(path.toStdString(), CannotWriteReason(why))),
                      platform::MsgButtons::OK, platform::MsgIcon::Exclamation, this);
   }
   f.makesections();

@@ -15,6 +15,7 @@
 #include "model/ui/filecommands.h"
 #include "platform/MessageBox.h"
 #include "platform/System.h"
+#include "runtime/textfile.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/Program.h"
 #include "wizard/generators.h"
@@ -62,8 +63,8 @@ void frmWizard::FinishWizard() {
                        this);
       return;
     case GeneratorStatus::WriteFailed:
-      platform::MsgBox(QStringLiteral("Failed to save to the file: '") + Q(r.Path) + QStringLiteral("'"),
-                       platform::MsgButtons::OK, platform::MsgIcon::Exclamation, this);
+      platform::MsgBox(Q(FailedToSaveText(r.Path, r.Reason)), platform::MsgButtons::OK,
+                       platform::MsgIcon::Exclamation, this);
       return;
     case GeneratorStatus::Refused:
       platform::MsgBox(Q(r.Reason), platform::MsgButtons::OK, platform::MsgIcon::Exclamation, this);

@@ -287,8 +287,9 @@ void frmWizard::cmdYakDxf_Click() {
     Say(this, QString::fromStdString(r.Reason));
     return;
   }
-  if (!WriteFileAtomic(name, r.Text)) {
-    Say(this, QStringLiteral("Failed to save to the file: '") + QString::fromStdString(name) + QStringLiteral("'"));
+  std::string why;
+  if (!WriteFileAtomic(name, r.Text, &why)) {
+    Say(this, QString::fromStdString(FailedToSaveText(name, CannotWriteReason(why))));
     return;
   }
   Say(this, QStringLiteral("done!"));

@@ -13,6 +13,8 @@
 #include <QSlider>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -407,23 +409,29 @@ TEST_F(ExportWindows, AFailedWriteKeepsTheWindowAndARetryWorks) {
     PanelExportWindow* w;
     const char* ext;
     QString done;
+    bool offsets;  // says it in the offsets table's own words
   };
   p.printPanels().Command2_Click();
   p.printPanels().Command3_Click();
   p.printPanels().cmdSVG_Click();
-  for (Window c : {Window{&p.panelDXF(), ".dxf", "Done"}, Window{&p.offsets(), ".csv", "Done!"},
-                   Window{&p.exportPanelSVG(), ".svg", "Done"}}) {
+  const std::string why = std::string(" (the file cannot be written: ") + std::strerror(ENOTDIR) + ")";
+  for (Window c : {Window{&p.panelDXF(), ".dxf", "Done", false}, Window{&p.offsets(), ".csv", "Done!", true},
+                   Window{&p.exportPanelSVG(), ".svg", "Done", false}}) {
     Script::Reset();
     const std::string badPath = bad.string() + c.ext;
     c.w->FileBox->setText(QString::fromStdString(badPath));
     c.w->Command4_Click();
-    EXPECT_EQ(Messages(), QStringList({QString::fromStdString("could not write " + badPath)}));
+    const QString failed = QString::fromStdString(
+        (c.offsets ? std::string("The file is in use by another program. Please close the file and try again")
+                   : "could not write " + badPath) +
+        why);
+    EXPECT_EQ(Messages(), QStringList({failed}));
     EXPECT_TRUE(c.w->isVisible());
     EXPECT_EQ(c.w->FileBox->text().toStdString(), badPath);
     const std::string good = Path((std::string("retry") + c.ext).c_str());
     c.w->FileBox->setText(QString::fromStdString(good));
     c.w->Command4_Click();
-    EXPECT_EQ(Messages(), QStringList({QString::fromStdString("could not write " + badPath), c.done}));
+    EXPECT_EQ(Messages(), QStringList({failed, c.done}));
     EXPECT_FALSE(c.w->isVisible());
     EXPECT_GT(fs::file_size(good), 10u);
   }

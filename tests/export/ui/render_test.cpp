@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -285,7 +287,9 @@ TEST_F(RenderTest, AFailedWriteIsReportedAndEnablesEverything) {
   const fs::path bad = fs::path(Path("no such folder")) / "plans.gif";
   w.txtFilename->setText(QString::fromStdString(bad.string()));
   w.Command3_Click();
-  EXPECT_EQ(MessageTexts(), std::vector<QString>{QString::fromStdString("could not write " + bad.string())});
+  EXPECT_EQ(MessageTexts(), std::vector<QString>{QString::fromStdString(
+                                "could not write " + bad.string() + " (the file cannot be written: " +
+                                std::strerror(ENOENT) + ")")});
   EXPECT_LT(w.ProgressBar1->value(), 100);
   EXPECT_TRUE(AllEnabled());
   EXPECT_FALSE(w.isVisible());

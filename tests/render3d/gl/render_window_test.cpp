@@ -11,6 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -356,10 +357,12 @@ TEST_F(RenderWindow, ExportDialogsOpenInTheDesignsFolder) {
 
 TEST_F(RenderWindow, AnExportThatCannotWriteSaysSo) {
   frmRender& w = Open3D();
-  Script::QueueDialogAnswer({true, QString::fromStdString(Path("no/such/folder/x.stl")), 1, false});
+  const std::string path = Path("no/such/folder/x.stl");
+  Script::QueueDialogAnswer({true, QString::fromStdString(path), 1, false});
   w.cmdSTL->click();
   ASSERT_FALSE(Script::Messages().empty());
-  EXPECT_TRUE(Script::Messages().back().Text.startsWith("Failed to save to the file: '"));
+  EXPECT_EQ(Script::Messages().back().Text.toStdString(),
+            "Failed to save to the file: '" + path + "' (the file cannot be written: " + std::strerror(ENOENT) + ")");
   EXPECT_TRUE(w.RenderRunning);
   w.CmdExit->click();
 }

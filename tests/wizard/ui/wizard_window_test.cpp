@@ -15,7 +15,9 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -557,7 +559,8 @@ TEST_F(Wizard, AWriteFailureIsReportedAndKeepsTheWizard) {
   ToDeckPage(w);
   p.Wizard.WizardOutputPath = (p.ProgramFolder() / "no such folder" / "Design 1.pko").string();
   w.FinishWizard();
-  EXPECT_EQ(LastMessage().toStdString(), "Failed to save to the file: '" + p.Wizard.WizardOutputPath + "'");
+  EXPECT_EQ(LastMessage().toStdString(), "Failed to save to the file: '" + p.Wizard.WizardOutputPath +
+                                             "' (the file cannot be written: " + std::strerror(ENOENT) + ")");
   EXPECT_TRUE(w.isVisible());
   EXPECT_FALSE(p.design.DesignOpen);
   EXPECT_FALSE(p.form1().isEnabled());

@@ -1416,6 +1416,7 @@ DesignReadResult ReadBackNamed(const Design& d, DesignFileForm form, const std::
   if (w.Named().empty() || r.Reason.rfind(line, 0) != 0) return r;
   r.Element = w.Named();
   r.Reason = r.Element + " " + r.Reason.substr(line.size());
+  r.TextLine = r.Line;
   r.Line = 0;
   return r;
 }

@@ -58,6 +58,9 @@ struct DesignReadResult {
   // Y"), with which the reason then begins; empty for a reason that names no
   // single value.
   std::string Element;
+  // CheckStorable: the line of the written text that holds the value refused
+  // (for mapping it back to the template it was scaled from), 0 for none.
+  size_t TextLine = 0;
   bool ok() const { return Status == DesignReadStatus::Ok; }
 };
 

@@ -1,11 +1,11 @@
 #include "model/entrycheck.h"
 
-#include "model/designfile.h"
+#include "model/storablechange.h"
 
 namespace plankora {
 
 bool LosesStorability(const Design& before, const Design& after) {
-  return !CheckStorable(after, SaveFormFor(after)).ok() && CheckStorable(before, SaveFormFor(before)).ok();
+  return !Storable(after) && Storable(before);
 }
 
 std::string RefusedEntryMessage(const std::string& boxName, const std::string& typed, const std::string& why) {

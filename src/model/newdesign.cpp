@@ -421,15 +421,12 @@ std::string UnstorableEntry(const StorableCheck& storable, const NewValues& type
   if (!s.ok()) {
     const std::string name = "The template design '" + templatePath.string() + "'";
     // Built anew, the design is stored as "1.4.1", whose vertices lie as the template's do.
-    const size_t line = s.Line != 0 ? TemplateLineOfStoredVertex(built, s.Line) : 0;
+    const size_t line = s.TextLine != 0 ? TemplateLineOfStoredVertex(built, s.TextLine) : 0;
     const auto lines = ReadLines(templatePath);
     if (line != 0 && lines && line <= lines->size())
       return name + " is damaged (line " + std::to_string(line) + " holds " + Trimmed((*lines)[line - 1]) +
              ": scaled to the chosen length and beam, it gives a design that cannot be saved)";
-    const std::string at = "line " + std::to_string(s.Line) + " ";
-    const std::string why =
-        s.Line != 0 && s.Reason.rfind(at, 0) == 0 ? "the design " + s.Reason.substr(at.size()) : s.Reason;
-    return name + " gives a design that cannot be saved (" + why + ")";
+    return name + " gives a design that cannot be saved (" + s.Reason + ")";
   }
   auto refuse = [](const EntryBox& b) {
     return "Please enter another number for " + std::string(b.Caption) + ": " + *b.Text +

@@ -107,6 +107,7 @@ bool frmWizard::OpenWizardFile() {
     f.ViewData_Click();
   }
   d = std::move(read);
+  P.DesignOpenedOrBuilt();
   d.CurveStep = 0.1;
   d.CurrentFileName = path;
   d.DesignOpen = -1;

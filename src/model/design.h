@@ -214,8 +214,9 @@ struct Design {
   // leaves the compartments and seats as they are.
   int IsDragging = 0;
   // Shows a message of the imported-kayak sections ("fall thru on deck",
-  // ...); the window layer sets it, unset the messages are dropped.
-  std::function<void(const std::string&)> YakMessage;
+  // ...) found while computing the design passed (this one or a copy of it);
+  // the window layer sets it, unset the messages are dropped.
+  std::function<void(const Design&, const std::string&)> YakMessage;
   // --- hydrostatics and the Data window --------------------------------------
   // Model window of the volume-distribution graph (X from 0 to the length,
   // Y from -2 to a quarter of it, inches, each rounded to a whole number).

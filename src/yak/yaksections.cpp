@@ -18,7 +18,7 @@ Point3D P2(double x, double y) {
 }
 
 void Message(const Design& d, const char* text) {
-  if (d.YakMessage) d.YakMessage(text);
+  if (d.YakMessage) d.YakMessage(d, text);
 }
 
 // Deck height D at pos from the fore deck curve, the deck lines and their

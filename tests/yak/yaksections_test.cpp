@@ -54,7 +54,7 @@ const double kBox[4][2] = {{10000, 0}, {0, 10000}, {0, -10000}, {10000, 0}};
 TEST(YakSection, BoxPairsGiveABox) {
   Design d = BoxKayak(kBox);
   std::vector<std::string> messages;
-  d.YakMessage = [&](const std::string& m) { messages.push_back(m); };
+  d.YakMessage = [&](const Design&, const std::string& m) { messages.push_back(m); };
   SectionControl s = YakSection(d, 0.5);
   const double D = 100 / 25.4, S = 250 / 25.4, H = -300 / 25.4;
   struct Row { int k; double x, y; };
@@ -103,7 +103,7 @@ TEST(YakSection, HalvesAgreeAtTheSheerAndWriteOnlyTheirPoints) {
 TEST(YakSection, BeyondEveryCurveFourMessagesAndZeroPoints) {
   Design d = BoxKayak(kBox);
   std::vector<std::string> messages;
-  d.YakMessage = [&](const std::string& m) { messages.push_back(m); };
+  d.YakMessage = [&](const Design&, const std::string& m) { messages.push_back(m); };
   SectionControl s = YakSection(d, 2);
   const std::vector<std::string> expected = {"fall thru on deck", "fall thru on sheer",
                                              "fall thru on sheer z", "fall thru on hull"};
@@ -155,7 +155,7 @@ TEST(YakSection, EndsOfTheCurvesAndTheTableTestedPerProcedure) {
     Design d = BoxKayak(kBox);
     for (int i = 1; i <= 10; ++i) d.Yak.YakSheerCurve[i].X = 100 + (i - 1) * 4900.0 / 9;
     std::vector<std::string> messages;
-    d.YakMessage = [&](const std::string& m) { messages.push_back(m); };
+    d.YakMessage = [&](const Design&, const std::string& m) { messages.push_back(m); };
     SectionControl s = r.section(d, r.position);
     EXPECT_NEAR(s.SheerPoint.Z, r.sheerZ, 1e-9) << r.what;
     EXPECT_EQ(s.Control1.X, r.pair1Breadth) << r.what;

@@ -165,6 +165,7 @@ bool OpenDesign(Program& p) {
 
   // The file is good: it replaces the open design.
   d = std::move(read);
+  p.DesignOpenedOrBuilt();
   d.DesignOpen = -1;
   d.DesignModified = 0;
   d.CurrentFileName = fileName;

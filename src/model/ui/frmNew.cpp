@@ -268,6 +268,7 @@ void frmNew::Command1_Click() {
   hooks.Detect = [&info] { info.detect(); };
   hooks.Progress = [this](int n) { ProgressBar1->setValue(n); };
   hooks.ClearShell = [this, &f] {
+    P.DesignOpenedOrBuilt();
     P.UndoCurrent = P.UndoHead = P.UndoTail = 0;
     f.Undo->setEnabled(false);
     f.Redo->setEnabled(false);

@@ -13,6 +13,7 @@
 #include "plans/ui/frmPanels.h"
 #include "plans/ui/frmPrintPanels.h"
 #include "plans/ui/frmWorking.h"
+#include "platform/MessageBox.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/frmAbout.h"
 #include "shell/ui/frmPreferences.h"
@@ -26,7 +27,9 @@
 
 namespace plankora {
 
-Program::Program(std::filesystem::path programFolder) : folder_(std::move(programFolder)) {}
+Program::Program(std::filesystem::path programFolder) : folder_(std::move(programFolder)) {
+  DesignOpenedOrBuilt();
+}
 
 Program::~Program() {
   // Windows that another window may still refer to go last.
@@ -50,6 +53,20 @@ Program::~Program() {
   delete volDist_.data();
   delete info_.data();
   delete form1_.data();
+}
+
+void Program::ShowYakMessage(const std::string& text) {
+  // Noted before the box shows: its wait lets other events compute again.
+  if (!yakMessagesShown_.insert(text).second) return;
+  platform::MsgBox(QString::fromStdString(text), platform::MsgButtons::OK, platform::MsgIcon::None, form1_.data());
+}
+
+void Program::DesignOpenedOrBuilt() {
+  yakMessagesShown_.clear();
+  // Set again here, as the design's value may have come from elsewhere.
+  design.YakMessage = [this](const Design& d, const std::string& text) {
+    if (&d == &design) ShowYakMessage(text);
+  };
 }
 
 QString Program::ProgramFolderText() const { return QString::fromStdString(folder_.string()); }

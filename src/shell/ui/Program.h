@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "model/design.h"
@@ -56,6 +57,17 @@ class Program {
 
   // The one design and the settings it is computed with (design.Prefs).
   Design design;
+
+  // The imported kayak's messages ("fall thru on deck", ...): a station
+  // outside one of its curves reports one, and the computation goes on with
+  // 0. Each distinct text shows once in the program's message box for the
+  // open design, however many stations and redraws report it. Only the
+  // computation of `design` itself shows them: a copy (Open's check of a
+  // file, a build on a copy) stays silent.
+  void ShowYakMessage(const std::string& text);
+  // A design has been opened or built into `design`: each message may show
+  // once again.
+  void DesignOpenedOrBuilt();
 
   // The folder of prf, defaultLayout.txt, the templates and the wizard's files.
   const std::filesystem::path& ProgramFolder() const { return folder_; }
@@ -152,6 +164,7 @@ class Program {
   std::unique_ptr<QLockFile> lock_;
   bool ended_ = false;
   bool wizardLoaded_ = false;  // the wizard window was loaded before
+  std::set<std::string> yakMessagesShown_;  // for the open design
   QPointer<Form1> form1_;
   QPointer<frmInfo> info_;
   QPointer<frmNew> new_;

@@ -108,6 +108,7 @@ bool frmWizard::OpenWizardFile() {
     f.ViewData_Click();
   }
   d = std::move(read);
+  P.DesignOpenedOrBuilt();
   d.CurveStep = 0.1;
   d.CurrentFileName = path;
   d.DesignOpen = -1;

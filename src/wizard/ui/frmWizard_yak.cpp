@@ -38,6 +38,11 @@ void Say(QWidget* owner, const QString& text) {
   platform::MsgBox(text, platform::MsgButtons::OK, platform::MsgIcon::None, owner);
 }
 
+// The kayak's "fall thru" messages, each shown once, as the open design's are.
+std::function<void(const std::string&)> YakMessages(Program& p) {
+  return [&p](const std::string& text) { p.ShowYakMessage(text); };
+}
+
 }  // namespace
 
 void frmWizard::BuildYakTools() {
@@ -83,7 +88,7 @@ void frmWizard::TakeOpenDesignsKayak() {
   e.YakBottomY = kayak_.YakHullBottom;
   e.YakMaxHalfBreadth = kayak_.YakMaxHalfBreadth;
   if (kayak_.YakStationCount == 0) {
-    const YakPreviewResult r = ComputeYakPreview(kayak_, Opening, P.design.YakMessage);
+    const YakPreviewResult r = ComputeYakPreview(kayak_, Opening, YakMessages(P));
     if (r.OpeningSet) Opening = r.Opening;
     PlanOutline = r.Outlines.Plan;
     PlanOutlineMirror = r.Outlines.PlanMirror;
@@ -189,7 +194,7 @@ void frmWizard::DrawYakPreview() {
   const YakPreviewResult r = [&] {
     std::vector<YakPreviewStation> stations;
     // The sweep runs first; the mesh is drawn from its rows below.
-    YakPreviewResult res = ComputeYakPreview(y, Opening, P.design.YakMessage, [&stations](const YakPreviewStation& s) {
+    YakPreviewResult res = ComputeYakPreview(y, Opening, YakMessages(P), [&stations](const YakPreviewStation& s) {
       stations.push_back(s);
     });
     for (int n = 0; n < 3; ++n) {
@@ -282,7 +287,7 @@ void frmWizard::cmdYakDxf_Click() {
   int index = 1, flags = 0;
   if (!mCommonDialog::ShowSave(name, title, true, filter, index, "", "", "DXF", this, flags)) return;
   const KayakDxfResult r = KayakDxfText(kayak_, kayak_.YakStationCount, sldrDeckPanels->value(),
-                                        sldrHullPanels->value(), P.design.YakMessage);
+                                        sldrHullPanels->value(), YakMessages(P));
   if (!r.Ok) {
     Say(this, QString::fromStdString(r.Reason));
     return;

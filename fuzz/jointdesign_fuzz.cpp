@@ -6,8 +6,6 @@
 // the developed design can still be saved, and every export is either
 // refused (a number that is not finite) or written as a file whose every
 // number is finite.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -17,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "../tests/scratch_dir.h"
 #include "export/offsets.h"
 #include "export/panelexports.h"
 #include "fuzz_checks.h"
@@ -26,11 +25,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace plankora;
-  static const std::filesystem::path folder = [] {
-    auto f = std::filesystem::temp_directory_path() / ("plankora_jointdesign_fuzz_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(f);
-    return f;
-  }();
+  // libFuzzer ends its run through exit(), which removes the folder.
+  static const testing::ScratchFolder folder("plankora_jointdesign_fuzz");
   Design d;
   if (!fuzzcheck::OpenForPanels(std::string_view(reinterpret_cast<const char*>(data), size), d)) return 0;
   if (!DevelopPanels(d).Ok) return 0;

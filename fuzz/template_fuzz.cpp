@@ -2,22 +2,22 @@
 // cockpit and two), from a file as it would lie in the program folder, and
 // File > New built from it with the dialog's own entries: New may refuse the
 // template, but a design it builds must be one that a Save can store.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "../tests/scratch_dir.h"
 #include "fuzz_checks.h"
 #include "model/designfile.h"
 #include "model/newdesign.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace plankora;
-  static const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("plankora_template_fuzz_" + std::to_string(::getpid()));
+  // libFuzzer ends its run through exit(), which removes the folder.
+  static const testing::ScratchFolder folder("plankora_template_fuzz");
+  static const std::filesystem::path path = folder / "template";
   {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -4,7 +4,7 @@
 # for the root password) where sudo is not installed.
 set -euo pipefail
 pkgs=(cmake g++ ninja-build qt6-base-dev libqt6opengl6-dev libgl-dev libgtest-dev libbenchmark-dev
-      xvfb xauth ca-certificates admesh python3-ezdxf locales clang libclang-rt-dev
+      xvfb xauth openbox libxcb1-dev ca-certificates admesh python3-ezdxf locales clang libclang-rt-dev
       libgif-dev giflib-tools python3-pil librsvg2-bin libxml2-utils)
 missing=()
 for p in "${pkgs[@]}"; do

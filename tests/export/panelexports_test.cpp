@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "../decimal_comma_locale.h"
+#include "../scratch_dir.h"
 #include "../plans/plans_hulls.h"
 #include "../strict_dxf.h"
 #include "export/numbertext.h"
@@ -32,9 +33,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// One folder for the program's tests, removed as the program ends.
 fs::path TempDir() {
-  auto dir = fs::temp_directory_path() / ("plankora-panelexports-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  static const testing::ScratchFolder dir("plankora-panelexports");
   return dir;
 }
 

@@ -128,8 +128,7 @@ TEST(NewDesign, RefusalLeavesTheOpenDesignAlone) {
   NewDesignEntries missing2;
   missing2.TwoCockpits = true;
   missing2.Paddler2Weight = "";
-  const std::filesystem::path empty = plankora::testing::ScratchDir("plankora_no_templates");
-  std::filesystem::create_directories(empty);
+  const plankora::testing::ScratchFolder empty("plankora_no_templates");
   for (const Row& r : {Row{"beam equal to the cockpit", narrow, kData, "Cockpit width cannot be greater than kayak width"},
                        Row{"empty weight", blank, kData, "Please enter paddler weight in lbs"},
                        Row{"not a number", letters, kData, "Please enter a number for cockpit length"},
@@ -183,8 +182,7 @@ TEST(NewDesign, WeightsBeyondTheModelsRangeAreRefused) {
 }
 
 TEST(NewDesign, DamagedTemplateIsRefused) {
-  const std::filesystem::path dir = plankora::testing::ScratchDir("plankora_bad_templates");
-  std::filesystem::create_directories(dir);
+  const plankora::testing::ScratchFolder dir("plankora_bad_templates");
   std::ifstream in(kData / "nkpko32", std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(in)), {});
   // Cut the file short, then break a vertex id.

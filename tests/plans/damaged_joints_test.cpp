@@ -178,7 +178,9 @@ TEST(DamagedJoints, AShapeFileRatioFarOffThePanelIsRefusedOrCutWithinBounds) {
     PuzzleJoint withPanel = j;
     const JointShapeResult checked = ApplyJointShape(lines, withPanel, JointReachFor(d, j));
     EXPECT_EQ(checked.Ok, near) << checked.Reason;
-    if (!checked.Ok) EXPECT_NE(checked.Reason.find("line 5"), std::string::npos) << checked.Reason;
+    if (!checked.Ok) {
+      EXPECT_NE(checked.Reason.find("line 5"), std::string::npos) << checked.Reason;
+    }
 
     // Without the panel only what leaves the numbers is refused; the cut
     // leaves out what lies far off the panel.

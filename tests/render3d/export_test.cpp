@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "../decimal_comma_locale.h"
+#include "../scratch_dir.h"
 #include "../strict_dxf.h"
 #include "../wizard/hullgen_fixture.h"
 #include "export/dxf3d.h"
@@ -33,9 +34,9 @@ using testhulls::PointedHull;
 
 constexpr double kL = 200, kB = 24, kH = 12;
 
+// A file in one folder for the program's tests, removed as the program ends.
 std::filesystem::path TempFile(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() / ("plankora-render3d-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  static const testing::ScratchFolder dir("plankora-render3d");
   return dir / name;
 }
 

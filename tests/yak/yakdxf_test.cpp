@@ -15,6 +15,7 @@
 #include "runtime/textfile.h"
 #include "yak/yakfile.h"
 #include "../decimal_comma_locale.h"
+#include "../scratch_dir.h"
 #include "../strict_dxf.h"
 #include "yak_fixtures.h"
 
@@ -149,8 +150,8 @@ TEST(KayakDxf, EveryFaceFacesAwayFromTheHullsAxis) {
 TEST(KayakDxf, SameBytesUnderADecimalCommaLocale) {
   const YakBlock y = SmallKayak();
   const std::string before = KayakDxfText(y, 30, 1, 1).Text;
-  testing::DecimalCommaLocale comma(std::filesystem::temp_directory_path() /
-                                    ("plankora-yakdxf-locale-" + std::to_string(::getpid())));
+  const testing::ScratchFolder folder("plankora-yakdxf-locale");
+  testing::DecimalCommaLocale comma(folder);
   if (!comma.Made()) GTEST_SKIP() << "no decimal-comma locale can be made here";
   ASSERT_TRUE(comma.InForce());
   const std::string after = KayakDxfText(y, 30, 1, 1).Text;
@@ -165,13 +166,11 @@ TEST(KayakDxf, EzdxfReadsTheFacesOfEveryStrip) {
   KayakDxfResult r = KayakDxfText(y, 60, 1, 1);
   ASSERT_TRUE(r.Ok);
   // The faces expected: 2 (nP + nC - 2) per strip, from the same sweep.
-  const auto dir = std::filesystem::temp_directory_path() / ("yakdxf-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const testing::ScratchFolder dir("plankora-yakdxf");
   const auto path = dir / "kayak.dxf";
   ASSERT_TRUE(WriteFileAtomic(path, r.Text));
   const std::string out = testing::ReadDxfStrictly({path}, "print('faces', len(doc.modelspace().query('3DFACE')))", dir);
   EXPECT_EQ(out, testing::CleanAudit(path) + "\nfaces " + std::to_string(Faces(r.Text).size()) + "\n");
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

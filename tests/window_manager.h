@@ -189,8 +189,8 @@ class WindowManager {
     return std::vector<uint32_t>(v, v + xcb_get_property_value_length(r.get()) / 4);
   }
 
-  // A client message about a window to the manager, as the window manager
-  // specification has clients send them: to the root window.
+  // A client message about a window to the manager, sent to the root window
+  // as window managers expect of their clients.
   void Send(xcb_window_t w, xcb_atom_t type, std::initializer_list<uint32_t> data) {
     xcb_client_message_event_t e;
     std::memset(&e, 0, sizeof e);

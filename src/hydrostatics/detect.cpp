@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "hydrostatics/display.h"
-#include "model/entrycheck.h"
+#include "model/storablechange.h"
 
 namespace plankora {
 

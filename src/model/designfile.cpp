@@ -1447,7 +1447,7 @@ bool WriteDesignFile(const std::filesystem::path& path, const Design& d, DesignF
   }
   std::string why;
   if (!WriteFileAtomic(path, text, &why)) {
-    if (reason) *reason = "the file cannot be written: " + why;
+    if (reason) *reason = CannotWriteReason(why);
     return false;
   }
   return true;

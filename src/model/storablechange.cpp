@@ -8,6 +8,16 @@ namespace plankora {
 
 bool Storable(const Design& d) { return CheckStorable(d, SaveFormFor(d)).ok(); }
 
+bool LosesStorability(const Design& before, const Design& after) { return !Storable(after) && Storable(before); }
+
+std::string RefusedEntryMessage(const std::string& boxName, const std::string& typed, const std::string& why) {
+  const char* blanks = " \t\r\n";
+  const size_t first = typed.find_first_not_of(blanks);
+  const std::string shown =
+      first == std::string::npos ? std::string() : typed.substr(first, typed.find_last_not_of(blanks) - first + 1);
+  return boxName + " may not be " + shown + ": " + why;
+}
+
 bool ChangeStorably(Design& d, const std::function<bool()>& change) {
   Design before = d;
   if (!change() || Storable(d) || !Storable(before)) return true;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "model/design.h"
 
@@ -22,5 +23,17 @@ bool ChangeStorably(Design& d, const std::function<bool()>& change);
 
 // Whether Save can store the design as it stands.
 bool Storable(const Design& d);
+
+// Values typed into the windows' boxes: the window makes the change on a copy
+// first and asks whether `after`, what the value makes of `before`, can no
+// longer be stored while `before` could. A design that could not be stored
+// before the change is not held to it.
+bool LosesStorability(const Design& before, const Design& after);
+
+// Why a value typed is refused, for RefusedEntryMessage.
+inline constexpr const char* kDesignCannotBeSaved = "the design could not be saved with it";
+
+// "<box> may not be <text typed>: <why>", the text without the blanks around it.
+std::string RefusedEntryMessage(const std::string& boxName, const std::string& typed, const std::string& why);
 
 }  // namespace plankora

@@ -161,7 +161,7 @@ GeneratorResult RunWizardGenerator(WizardState& s, const Design& design, const s
   // earlier file of that name whole.
   if (!WriteFileAtomic(path, text, &r.Reason)) {
     r.Status = GeneratorStatus::WriteFailed;
-    r.Reason = "the file cannot be written: " + r.Reason;
+    r.Reason = CannotWriteReason(r.Reason);
     return r;
   }
   r.Status = GeneratorStatus::Written;

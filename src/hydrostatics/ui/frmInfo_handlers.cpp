@@ -21,7 +21,7 @@
 #include "hydrostatics/shearclamps.h"
 #include "hydrostatics/ui/calculationview.h"
 #include "hydrostatics/ui/frmInfo.h"
-#include "model/entrycheck.h"
+#include "model/storablechange.h"
 #include "platform/MessageBox.h"
 #include "runtime/numbers.h"
 #include "shell/ui/Form1.h"

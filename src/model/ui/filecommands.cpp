@@ -18,6 +18,7 @@
 #include "platform/MessageBox.h"
 #include "platform/System.h"
 #include "platform/mCommonDialog.h"
+#include "runtime/textfile.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/Program.h"
 
@@ -41,9 +42,7 @@ void EmptyUndoRing(Program& p) {
 
 // The message names the file and, after it, why it was not written.
 void ShowSaveFailure(Program& p, const std::string& path, const std::string& reason) {
-  platform::MsgBox(QStringLiteral("Failed to save to the file: '") + Q(path) + QStringLiteral("' (") + Q(reason) +
-                       QStringLiteral(")"),
-                   platform::MsgButtons::OK, platform::MsgIcon::Exclamation, &p.form1());
+  platform::MsgBox(Q(FailedToSaveText(path, reason)), platform::MsgButtons::OK, platform::MsgIcon::Exclamation, &p.form1());
 }
 
 // Writes the design to `path` in the form that keeps it whole. True when the

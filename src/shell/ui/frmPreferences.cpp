@@ -17,7 +17,7 @@
 #include <cmath>
 #include <optional>
 
-#include "model/entrycheck.h"
+#include "model/storablechange.h"
 #include "platform/MessageBox.h"
 #include "platform/System.h"
 #include "platform/twips.h"

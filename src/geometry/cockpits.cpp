@@ -1,8 +1,11 @@
 #include "geometry/cockpits.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "geometry/floaters.h"
+#include "model/designfile.h"
 
 namespace plankora {
 
@@ -20,8 +23,8 @@ bool UsableRim(const Design& d, const Cockpit& c) {
 
 double& RimX(Design& d, const Cockpit& c, int i) { return d.Vertices[c.RimVertices[i]].Position.X; }
 
-bool CanPosition(const Design& d) {
-  if (!(d.Hydro.Draft > 0)) return false;
+bool CanPosition(const Design& d, bool anyDraft) {
+  if (!anyDraft && !(d.Hydro.Draft > 0)) return false;
   if (d.NumCockpits != 1 && d.NumCockpits != 2) return false;
   if (d.LengthScale == 0) return false;
   for (int c = 1; c <= d.NumCockpits; ++c)
@@ -30,42 +33,85 @@ bool CanPosition(const Design& d) {
   return true;
 }
 
-}  // namespace
+bool Same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
-void PositionCockpits(Design& d) {
-  if (CanPosition(d)) {
-    const double L = d.LengthScale;
-    const int n = d.NumCockpits;
+// Whether a vertex that moved from `before` now lies where a design file cannot hold it.
+bool MovedBeyondAFile(const Design& d, const std::vector<Point3D>& before) {
+  for (size_t i = 1; i < d.Vertices.size() && i < before.size(); ++i) {
+    const Point3D& p = d.Vertices[i].Position;
+    const Point3D& b = before[i];
+    if (Same(p.X, b.X) && Same(p.Y, b.Y) && Same(p.Z, b.Z)) continue;
+    if (!StorableHullCoordinate(p.X) || !StorableHullCoordinate(p.Y) || !StorableHullCoordinate(p.Z)) return true;
+  }
+  return false;
+}
 
-    for (int k = 1; k <= n; ++k) {
-      Cockpit& c = d.Cockpits[k];
-      c.CGX = RimX(d, c, 8) - c.AftToCG / L;
-      c.RimOffsets.assign(c.NumRimVertices + 1, Point3D{});
-      for (int i = 1; i <= c.NumRimVertices; ++i) c.RimOffsets[i].X = c.CGX - RimX(d, c, i);
-    }
+CockpitPlacement Place(Design& d, bool anyDraft) {
+  if (!CanPosition(d, anyDraft)) {
+    PositionFloaters(d);
+    return CockpitPlacement::NotPlaced;
+  }
+  const double L = d.LengthScale;
+  const int n = d.NumCockpits;
 
-    if (n == 1) {
-      d.Cockpits[1].CGX = d.Hydro.LCBPosition / L;
-    } else {
-      const double D = d.Cockpits[1].DistanceBetweenCockpits;
-      const double W1 = d.PaddlerWeights[1], W2 = d.PaddlerWeights[2];
-      d.Cockpits[1].CGX = d.Hydro.LCBPosition / L - (D / L) * W2 / (W1 + W2);
-      d.Cockpits[2].CGX = D / L + d.Cockpits[1].CGX;
-    }
+  // What the placement may have to give back.
+  std::vector<Point3D> before(d.Vertices.size());
+  for (size_t i = 0; i < d.Vertices.size(); ++i) before[i] = d.Vertices[i].Position;
+  Cockpit kept[3];
+  for (int k = 1; k <= n; ++k) {
+    kept[k].CGX = d.Cockpits[k].CGX;
+    kept[k].RimOffsets = d.Cockpits[k].RimOffsets;
+  }
 
-    for (int k = 1; k <= n; ++k) {
-      const Cockpit& c = d.Cockpits[k];
-      for (int i = 1; i <= c.NumRimVertices; ++i) RimX(d, c, i) = c.CGX - c.RimOffsets[i].X;
-    }
+  for (int k = 1; k <= n; ++k) {
+    Cockpit& c = d.Cockpits[k];
+    c.CGX = RimX(d, c, 8) - c.AftToCG / L;
+    c.RimOffsets.assign(c.NumRimVertices + 1, Point3D{});
+    for (int i = 1; i <= c.NumRimVertices; ++i) c.RimOffsets[i].X = c.CGX - RimX(d, c, i);
+  }
 
-    for (int k = 1; k <= n; ++k) {
-      const Cockpit& c = d.Cockpits[k];
-      const double g = RimX(d, c, 2) - RimX(d, c, 3);
-      RimX(d, c, 2) = RimX(d, c, 8) - c.Length / L;
-      RimX(d, c, 3) = RimX(d, c, 2) - g;
-    }
+  if (n == 1) {
+    d.Cockpits[1].CGX = d.Hydro.LCBPosition / L;
+  } else {
+    const double D = d.Cockpits[1].DistanceBetweenCockpits;
+    const double W1 = d.PaddlerWeights[1], W2 = d.PaddlerWeights[2];
+    d.Cockpits[1].CGX = d.Hydro.LCBPosition / L - (D / L) * W2 / (W1 + W2);
+    d.Cockpits[2].CGX = D / L + d.Cockpits[1].CGX;
+  }
+
+  for (int k = 1; k <= n; ++k) {
+    const Cockpit& c = d.Cockpits[k];
+    for (int i = 1; i <= c.NumRimVertices; ++i) RimX(d, c, i) = c.CGX - c.RimOffsets[i].X;
+  }
+
+  for (int k = 1; k <= n; ++k) {
+    const Cockpit& c = d.Cockpits[k];
+    const double g = RimX(d, c, 2) - RimX(d, c, 3);
+    RimX(d, c, 2) = RimX(d, c, 8) - c.Length / L;
+    RimX(d, c, 3) = RimX(d, c, 2) - g;
   }
   PositionFloaters(d);
+  if (!MovedBeyondAFile(d, before)) return CockpitPlacement::Placed;
+
+  // Sizes or weights that carry a rim (or a floater following it) beyond any
+  // hull would leave a design that cannot be saved: the cockpits stay.
+  for (size_t i = 0; i < d.Vertices.size(); ++i) d.Vertices[i].Position = before[i];
+  for (int k = 1; k <= n; ++k) {
+    d.Cockpits[k].CGX = kept[k].CGX;
+    d.Cockpits[k].RimOffsets = std::move(kept[k].RimOffsets);
+  }
+  PositionFloaters(d);
+  return CockpitPlacement::Refused;
+}
+
+}  // namespace
+
+CockpitPlacement PositionCockpits(Design& d) { return Place(d, false); }
+
+bool CockpitPlacementFits(const Design& d) {
+  if (!CanPosition(d, true)) return true;
+  Design trial = d;
+  return Place(trial, true) != CockpitPlacement::Refused;
 }
 
 }  // namespace plankora

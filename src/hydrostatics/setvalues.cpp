@@ -1,6 +1,7 @@
 #include "hydrostatics/setvalues.h"
 
 #include <cmath>
+#include <vector>
 
 #include "geometry/chines.h"
 #include "geometry/cockpits.h"
@@ -433,6 +434,41 @@ std::string FieldBoxName(int fieldId) {
     case kFieldCockpit2AftToCG: return "Cockpit 2 Aft to CG";
     default: return {};
   }
+}
+
+std::string AutoPositionRefusal(const Design& d) {
+  if (CockpitPlacementFits(d)) return {};
+  auto shown = [&d](int id) { return FieldBoxName(id) + " " + FormatGeneral(FieldValue(d, id) * FieldFactor(d, id)); };
+  // The values the placement reads, each with what leaves it out of the
+  // placement; the first whose leaving out lets the cockpits be placed is named.
+  struct Suspect {
+    std::string named;
+    std::function<void(Design&)> leaveOut;
+  };
+  std::vector<Suspect> suspects;
+  if (d.NumCockpits == 2) {
+    suspects.push_back({shown(kFieldPaddlerWeight) + " and " + shown(kFieldPaddler2Weight), [](Design& t) {
+                          t.PaddlerWeights[1] = t.PaddlerWeights[2] = 1;
+                        }});
+    suspects.push_back({shown(kFieldDistanceBetweenCockpits),
+                        [](Design& t) { t.Cockpits[1].DistanceBetweenCockpits = 0; }});
+  }
+  suspects.push_back({shown(kFieldCockpitLength), [](Design& t) { t.Cockpits[1].Length = 0; }});
+  suspects.push_back({shown(kFieldCockpitAftToCG), [](Design& t) { t.Cockpits[1].AftToCG = 0; }});
+  if (d.NumCockpits == 2) {
+    suspects.push_back({shown(kFieldCockpit2Length), [](Design& t) { t.Cockpits[2].Length = 0; }});
+    suspects.push_back({shown(kFieldCockpit2AftToCG), [](Design& t) { t.Cockpits[2].AftToCG = 0; }});
+  }
+  std::string placed = "The cockpits placed over the centre of buoyancy";
+  for (const Suspect& s : suspects) {
+    Design t = d;
+    s.leaveOut(t);
+    if (CockpitPlacementFits(t)) {
+      placed = "The cockpits placed with " + s.named;
+      break;
+    }
+  }
+  return placed + " would lie beyond what a design can hold. Auto Position Cockpits is left unticked.";
 }
 
 bool TrySet(Design& trial, int fieldId, const std::string& box, const CalculationOptions& options,

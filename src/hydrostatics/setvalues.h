@@ -96,6 +96,12 @@ double FieldFactor(const Design& d, int fieldId);
 // "Cockpit 1 Width".
 std::string FieldBoxName(int fieldId);
 
+// Why "Auto Position Cockpits" cannot be ticked: the cockpits placed with the
+// design's sizes and weights would lie beyond what a design can hold
+// (CockpitPlacementFits). Names the value, or the two paddler weights, whose
+// share carries them there, in display units; empty when they can be placed.
+std::string AutoPositionRefusal(const Design& d);
+
 // The Set of `fieldId` and the recompute after it, run on `trial` (a copy of
 // the design) with the core's own procedures: the calculation with
 // `options`, the water-level search when `autoDetect`. The model then holds

@@ -1453,6 +1453,13 @@ bool WriteDesignFile(const std::filesystem::path& path, const Design& d, DesignF
   return true;
 }
 
+bool StorableHullCoordinate(double v) {
+  // Well inside the bound, the written digits cannot reach it.
+  if (std::abs(v) < kHullUnits.Limit - 1) return true;
+  const std::optional<double> read = ParseNumber(FormatFileDouble(v));
+  return read && std::abs(*read) <= kHullUnits.Limit;
+}
+
 DesignFileForm SaveFormFor(const Design& d) {
   return d.FileVersion == "1.5" ? DesignFileForm::V15 : DesignFileForm::V141;
 }

@@ -128,6 +128,10 @@ DesignReadResult CheckStorable(const Design& d, DesignFileForm form);
 bool WriteDesignFile(const std::filesystem::path& path, const Design& d,
                      DesignFileForm form = DesignFileForm::V141, std::string* reason = nullptr);
 
+// Whether a vertex coordinate (hull lengths) is one a design file holds:
+// written as Save writes it and read back within the readers' bound.
+bool StorableHullCoordinate(double v);
+
 // The form that keeps a design whole: "1.5" for a design read from a "1.5"
 // file, "1.4.1" otherwise.
 DesignFileForm SaveFormFor(const Design& d);

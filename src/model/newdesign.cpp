@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "geometry/bezier.h"
+#include "geometry/cockpits.h"
 #include "model/designfile.h"
 #include "hydrostatics/calculations.h"
 #include "runtime/numbers.h"
@@ -405,42 +406,56 @@ std::string Trimmed(const std::string& s) {
   return s.substr(a, s.find_last_not_of(" \t") - a + 1);
 }
 
-using StorableCheck = std::function<DesignReadResult(const NewValues&, Design*)>;
+// A design built on a copy, as Save would store it; when it can be stored,
+// whether its cockpits could also be placed over its centre of buoyancy
+// (Auto Position Cockpits, the cockpit Sets) without going beyond what a
+// design can hold.
+struct TrialBuild {
+  DesignReadResult Stored;
+  bool Placeable = true;
+  bool ok() const { return Stored.ok() && Placeable; }
+};
+using StorableCheck = std::function<TrialBuild(const NewValues&, Design*)>;
 
 // Why a new design of the typed values cannot be stored, in the dialog's
 // words. With the dialog's own entries in every box (at the chosen length and
 // beam) the template is at fault, and the line of it that gives the first
 // value beyond is named. Otherwise the first box whose entry alone, or else
-// added to those of the boxes before it, gives a design that cannot be stored.
+// added to those of the boxes before it, gives a design that cannot be stored
+// or whose cockpits cannot be placed.
 std::string UnstorableEntry(const StorableCheck& storable, const NewValues& typed,
                             const std::vector<EntryBox>& boxes, const std::filesystem::path& templatePath) {
   NewValues standard = typed;
   for (const EntryBox& b : boxes) standard.*b.Value = b.Standard;
   Design built;
-  const DesignReadResult s = storable(standard, &built);
+  const TrialBuild s = storable(standard, &built);
   if (!s.ok()) {
     const std::string name = "The template design '" + templatePath.string() + "'";
+    if (s.Stored.ok()) return name + " gives a design whose cockpits cannot be placed";
     // Built anew, the design is stored as "1.4.1", whose vertices lie as the template's do.
-    const size_t line = s.TextLine != 0 ? TemplateLineOfStoredVertex(built, s.TextLine) : 0;
+    const size_t line = s.Stored.TextLine != 0 ? TemplateLineOfStoredVertex(built, s.Stored.TextLine) : 0;
     const auto lines = ReadLines(templatePath);
     if (line != 0 && lines && line <= lines->size())
       return name + " is damaged (line " + std::to_string(line) + " holds " + Trimmed((*lines)[line - 1]) +
              ": scaled to the chosen length and beam, it gives a design that cannot be saved)";
-    return name + " gives a design that cannot be saved (" + s.Reason + ")";
+    return name + " gives a design that cannot be saved (" + s.Stored.Reason + ")";
   }
-  auto refuse = [](const EntryBox& b) {
+  auto refuse = [](const EntryBox& b, const TrialBuild& t) {
     return "Please enter another number for " + std::string(b.Caption) + ": " + *b.Text +
-           " gives a design that cannot be saved";
+           (t.Stored.ok() ? " places a cockpit beyond what a design can hold"
+                          : " gives a design that cannot be saved");
   };
   for (const EntryBox& b : boxes) {
     NewValues alone = standard;
     alone.*b.Value = typed.*b.Value;
-    if (!storable(alone, nullptr).ok()) return refuse(b);
+    const TrialBuild t = storable(alone, nullptr);
+    if (!t.ok()) return refuse(b, t);
   }
   NewValues together = standard;
   for (const EntryBox& b : boxes) {
     together.*b.Value = typed.*b.Value;
-    if (!storable(together, nullptr).ok()) return refuse(b);
+    const TrialBuild t = storable(together, nullptr);
+    if (!t.ok()) return refuse(b, t);
   }
   return "The new design cannot be saved";  // not reached: the last try holds every entry typed
 }
@@ -493,12 +508,16 @@ NewDesignResult BuildNewDesignFromTemplate(Design& d, const NewDesignEntries& e,
     return result;
   }
 
-  // A design that no Save could store is not built: the build runs first on
-  // a copy of the open design, with the hooks' model steps for that copy.
+  // A design that no Save could store, or whose cockpits could not be placed
+  // over its centre of buoyancy without that, is not built: the build runs
+  // first on a copy of the open design, with the hooks' model steps for that
+  // copy.
   const StorableCheck storable = [&](const NewValues& v, Design* built) {
     Design copy = d;
     Build(copy, t, v, e.TwoCockpits, hooks.OnCopy ? hooks.OnCopy(copy) : NewDesignHooks{});
-    const DesignReadResult r = CheckStorable(copy, SaveFormFor(copy));
+    TrialBuild r;
+    r.Stored = CheckStorable(copy, SaveFormFor(copy));
+    if (r.Stored.ok()) r.Placeable = CockpitPlacementFits(copy);
     if (built) *built = std::move(copy);
     return r;
   };

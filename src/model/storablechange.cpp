@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "geometry/cockpits.h"
 #include "model/designfile.h"
 
 namespace plankora {
@@ -9,6 +10,16 @@ namespace plankora {
 bool Storable(const Design& d) { return CheckStorable(d, SaveFormFor(d)).ok(); }
 
 bool LosesStorability(const Design& before, const Design& after) { return !Storable(after) && Storable(before); }
+
+bool LosesCockpitPlacement(const Design& before, const Design& after) {
+  return !CockpitPlacementFits(after) && CockpitPlacementFits(before);
+}
+
+std::string StoredText(const Design& d) { return WriteDesignText(d, SaveFormFor(d)); }
+
+void MarkIfStoredChanged(Design& d, const std::string& before) {
+  if (d.DesignOpen && !d.DesignModified && StoredText(d) != before) d.DesignModified = -1;
+}
 
 std::string RefusedEntryMessage(const std::string& boxName, const std::string& typed, const std::string& why) {
   const char* blanks = " \t\r\n";

@@ -30,8 +30,24 @@ bool Storable(const Design& d);
 // before the change is not held to it.
 bool LosesStorability(const Design& before, const Design& after);
 
+// Values typed, as above: whether the cockpits can no longer be placed over
+// the centre of buoyancy with `after`'s sizes and weights (the placement
+// would carry them beyond what a design file holds) while with `before`'s
+// they could. The box that did not make the difference is never blamed.
+bool LosesCockpitPlacement(const Design& before, const Design& after);
+
+// What Save would store of the design as it stands, so that a command can
+// tell afterwards whether it changed anything the file keeps.
+std::string StoredText(const Design& d);
+// Sets the modified mark of an open design whose stored text is no longer
+// `before` (StoredText before the command), so that the question before
+// Exit, Open, New and the wizard is asked whenever work would be lost.
+void MarkIfStoredChanged(Design& d, const std::string& before);
+
 // Why a value typed is refused, for RefusedEntryMessage.
 inline constexpr const char* kDesignCannotBeSaved = "the design could not be saved with it";
+inline constexpr const char* kCockpitsCannotBePlaced =
+    "the cockpits placed with it would lie beyond what a design can hold";
 
 // "<box> may not be <text typed>: <why>", the text without the blanks around it.
 std::string RefusedEntryMessage(const std::string& boxName, const std::string& typed, const std::string& why);

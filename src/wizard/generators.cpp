@@ -123,9 +123,12 @@ std::string OpenHullGeneratorFor(int bowIsTransom, int sternIsTransom, int bowIn
   return "DoTransomTransom";
 }
 
-GeneratorResult RunWizardGenerator(WizardState& s, const Design& design, const std::filesystem::path& path) {
+namespace {
+
+// The generator of the deck-style code (and the deck-hull match), and
+// whether its design is loaded afterwards; no name when none applies.
+GeneratorResult ChooseGenerator(const WizardState& s) {
   GeneratorResult r;
-  r.Path = path.string();
   for (const GeneratorDispatchRow& row : GeneratorDispatchTable()) {
     if (row.Code != s.DeckStyleCode) continue;
     r.Generator = row.GeneratorWhenDeckHullMatch && s.Controls.DeckHullMatch != 0
@@ -140,6 +143,21 @@ GeneratorResult RunWizardGenerator(WizardState& s, const Design& design, const s
                                        s.Controls.SternIndex);
     r.OpenAfter = true;
   }
+  return r;
+}
+
+}  // namespace
+
+bool WizardGeneratorLoads(const WizardState& s) {
+  const GeneratorResult r = ChooseGenerator(s);
+  if (r.Generator.empty() || !r.OpenAfter) return false;
+  const WizardGenerator* g = FindGenerator(r.Generator);
+  return g && g->Build;
+}
+
+GeneratorResult RunWizardGenerator(WizardState& s, const Design& design, const std::filesystem::path& path) {
+  GeneratorResult r = ChooseGenerator(s);
+  r.Path = path.string();
   if (r.Generator.empty()) {
     r.Status = GeneratorStatus::NoGenerator;
     return r;

@@ -69,6 +69,11 @@ struct GeneratorResult {
   bool ok() const { return Status == GeneratorStatus::Written; }
 };
 
+// Whether the finish step for this state runs a generator that is built and
+// whose design is then loaded into the main window (OpenAfter), replacing
+// the open design.
+bool WizardGeneratorLoads(const WizardState& s);
+
 // The finish step's dispatch: the row of s.DeckStyleCode, else the open hull
 // when "No Deck" is the deck option; runs the generator and writes its file
 // to `path`.

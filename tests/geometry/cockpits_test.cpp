@@ -6,6 +6,7 @@
 
 #include "feature_hulls.h"
 #include "geometry/floaters.h"
+#include "model/designfile.h"
 
 namespace plankora {
 namespace {
@@ -143,6 +144,63 @@ TEST(PositionCockpits, RimNamingMissingVerticesIsLeftAlone) {
   const double aft = X(d, 1, 8);
   PositionCockpits(d);
   EXPECT_EQ(X(d, 1, 8), aft);
+}
+
+// Sizes and weights that would carry a rim beyond what a design file holds (a
+// coordinate of at most 1000 hull lengths): the placement is refused whole,
+// whatever door asked for it, and the rims stay where they were. Next to the
+// bound, on its storable side, the cockpits are placed.
+TEST(PositionCockpits, APlacementBeyondWhatAFileHoldsIsRefused) {
+  struct Row {
+    const char* what;
+    int cockpits;
+    double aftToCG, length, distance, w1, w2;
+    CockpitPlacement expected;
+  } rows[] = {
+      {"aft to CG 1e6 in", 1, 1e6, 30, 40, 190, 190, CockpitPlacement::Refused},
+      {"aft to CG -1e6 in", 1, -1e6, 30, 40, 190, 190, CockpitPlacement::Refused},
+      // (100 + 201000) / 200 = 1005.5 hull lengths; 199000 gives 995.5.
+      {"aft to CG just beyond", 1, 201000, 30, 40, 190, 190, CockpitPlacement::Refused},
+      {"aft to CG just within", 1, 199000, 30, 40, 190, 190, CockpitPlacement::Placed},
+      {"cockpit length -1e6 in", 1, 12, -1e6, 40, 190, 190, CockpitPlacement::Refused},
+      {"distance between cockpits 1e6 in", 2, 12, 30, 1e6, 190, 190, CockpitPlacement::Refused},
+      {"paddler weights adding up to 0.01 lb", 2, 12, 30, 40, 190, -189.99, CockpitPlacement::Refused},
+      {"ordinary tandem", 2, 12, 30, 40, 190, 150, CockpitPlacement::Placed},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    Design d = Hull(3, 100);
+    for (int k = 0; k < r.cockpits; ++k) AddCockpit(d, 0.3 + 0.3 * k, r.aftToCG, r.length);
+    d.Cockpits[1].DistanceBetweenCockpits = r.distance;
+    d.PaddlerWeights[1] = r.w1;
+    d.PaddlerWeights[2] = r.w2;
+    const Design before = d;
+    EXPECT_EQ(CockpitPlacementFits(d), r.expected == CockpitPlacement::Placed);
+    EXPECT_EQ(PositionCockpits(d), r.expected);
+    bool moved = false;
+    for (size_t i = 1; i < d.Vertices.size(); ++i) {
+      const Point3D& p = d.Vertices[i].Position;
+      EXPECT_TRUE(StorableHullCoordinate(p.X)) << "vertex " << i << " at " << p.X;
+      moved = moved || p.X != before.Vertices[i].Position.X;
+    }
+    EXPECT_EQ(moved, r.expected == CockpitPlacement::Placed);
+    for (int k = 1; k <= r.cockpits && r.expected == CockpitPlacement::Refused; ++k)
+      EXPECT_EQ(d.Cockpits[k].CGX, before.Cockpits[k].CGX);
+  }
+}
+
+// The windows ask before they take a value, whatever the water: with no
+// draft nothing is placed, but the sizes that could not be are told all the same.
+TEST(PositionCockpits, WhetherTheyFitIsToldWithoutADraft) {
+  Design d = Hull(0, 0);
+  AddCockpit(d, 0.3, 1e6, 30);
+  EXPECT_FALSE(CockpitPlacementFits(d));
+  EXPECT_EQ(PositionCockpits(d), CockpitPlacement::NotPlaced);
+  d.Cockpits[1].AftToCG = 12;
+  EXPECT_TRUE(CockpitPlacementFits(d));
+  const double aft = X(d, 1, 8);
+  EXPECT_TRUE(CockpitPlacementFits(d));
+  EXPECT_EQ(X(d, 1, 8), aft) << "asking moves nothing";
 }
 
 }  // namespace

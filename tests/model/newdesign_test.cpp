@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "../scratch_dir.h"
+#include "geometry/cockpits.h"
+#include "hydrostatics/calculations.h"
 #include "model/designfile.h"
 #include "model/newdesign.h"
 #include "model_fixtures.h"
@@ -71,7 +73,11 @@ TEST(NewDesignStorable, EntriesBeyondWhatAFileHoldsAreRefusedByTheirBox) {
     bool two;
     std::string NewDesignEntries::*entry;
     const char* typed;
+    const char* why = " gives a design that cannot be saved";
   };
+  // Values a file holds, but with which the cockpits placed over the centre
+  // of buoyancy (Auto Position Cockpits, the cockpit Sets) would lie beyond.
+  const char* placedBeyond = " places a cockpit beyond what a design can hold";
   const Row rows[] = {
       {"Cockpit Length", false, &NewDesignEntries::CockpitLength, "205000"},
       {"Cockpit Length", false, &NewDesignEntries::CockpitLength, "1e30"},
@@ -88,6 +94,12 @@ TEST(NewDesignStorable, EntriesBeyondWhatAFileHoldsAreRefusedByTheirBox) {
       {"Cockpit 2 Length", true, &NewDesignEntries::Cockpit2Length, "1e9"},
       {"Cockpit 1 Width", true, &NewDesignEntries::Cockpit1Width, "-1e9"},
       {"Cockpit 2 Aft to Paddlers Center of Gravity", true, &NewDesignEntries::Cockpit2AftToCG, "1e300"},
+      {"Cockpit Aft to Paddlers Center of Gravity", false, &NewDesignEntries::CockpitAftToCG, "1000000", placedBeyond},
+      // 205000 in of a 204 in hull: just beyond 1000 hull lengths.
+      {"Cockpit Aft to Paddlers Center of Gravity", false, &NewDesignEntries::CockpitAftToCG, "205000", placedBeyond},
+      {"Distance Between Cockpits", true, &NewDesignEntries::DistanceBetweenCockpits, "1e6", placedBeyond},
+      {"Paddler 2 Weight", true, &NewDesignEntries::Paddler2Weight, "-189.99", placedBeyond},
+      {"Cockpit 2 Aft to Paddlers Center of Gravity", true, &NewDesignEntries::Cockpit2AftToCG, "1e6", placedBeyond},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.box) + " " + r.typed);
@@ -97,8 +109,7 @@ TEST(NewDesignStorable, EntriesBeyondWhatAFileHoldsAreRefusedByTheirBox) {
     const std::string before = WriteDesignText(d);
     const NewDesignResult result = BuildNewDesign(d, e, kData);
     EXPECT_FALSE(result.Built);
-    EXPECT_EQ(result.Message, "Please enter another number for " + std::string(r.box) + ": " + r.typed +
-                                  " gives a design that cannot be saved");
+    EXPECT_EQ(result.Message, "Please enter another number for " + std::string(r.box) + ": " + r.typed + r.why);
     EXPECT_TRUE(WriteDesignText(d) == before) << "the open design changed";
     EXPECT_EQ(d.DesignModified, -1);
     EXPECT_EQ(d.CurrentFileName, "full.pko");
@@ -215,6 +226,8 @@ TEST(NewDesignStorable, OrdinaryEntriesBuildAndStore) {
        [](NewDesignEntries& e) { e.PaddlerWeight = e.Paddler1Weight = e.Paddler2Weight = "100000000"; }},
       {"a cockpit 1000 times the hull's length",
        [](NewDesignEntries& e) { e.CockpitLength = e.Cockpit1Length = e.Cockpit2Length = "200000"; }},
+      {"a paddler 980 hull lengths forward of the rim",
+       [](NewDesignEntries& e) { e.CockpitAftToCG = e.Cockpit1AftToCG = e.Cockpit2AftToCG = "200000"; }},
   };
   for (const Row& r : rows) {
     for (const char* file : {"nkpko22", "nkpko32", "nkpko42", "ntpko"}) {
@@ -228,6 +241,14 @@ TEST(NewDesignStorable, OrdinaryEntriesBuildAndStore) {
       ASSERT_TRUE(result.Built) << result.Message;
       const DesignReadResult stored = CheckStorable(d, SaveFormFor(d));
       EXPECT_TRUE(stored.ok()) << stored.Reason;
+      // Its cockpits can be placed, and placed it can still be stored.
+      EXPECT_TRUE(CockpitPlacementFits(d));
+      CalculationOptions autoPosition;
+      autoPosition.AutoPositionCockpit = true;
+      GetCalculations(d, autoPosition);
+      EXPECT_NE(PositionCockpits(d), CockpitPlacement::Refused);
+      const DesignReadResult placed = CheckStorable(d, SaveFormFor(d));
+      EXPECT_TRUE(placed.ok()) << placed.Reason;
     }
   }
 }

@@ -342,15 +342,19 @@ class frmInfo : public QWidget {
   // The vertex Set of one axis (0 X, 1 Y, 2 Z).
   void SetSelectedVertex(int axis);
   // When `trial`, what the entry typed into `box` makes of the design, could
-  // not be saved while the design can: the box shows `shown` (the value the
-  // design keeps), the message names the box and the text typed, and true.
+  // not be saved while the design can, or when the cockpits could not be
+  // placed from `placedFrom` (the design with the value stored) while they
+  // can from the design: the box shows `shown` (the value the design keeps),
+  // the message names the box and the text typed, and true.
   bool RefuseUnstorableEntry(const Design& trial, QLineEdit* box, const std::string& boxName,
-                             const std::string& typed, const QString& shown);
+                             const std::string& typed, const QString& shown, const Design* placedFrom = nullptr);
   // Whether a command may change or recompute the design now: not while the
   // water-level search runs.
   bool MayChangeDesign() const { return !detecting_; }
   void RedrawSideTopBottom();
   void WaterlineHook();
+  // The calculation, the side, top and bottom views, the water-line hook and Timer1.
+  void Recalculate();
   void ShowSeatFields(int seat);
   void CompartmentClicked(bool bow);
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <cmath>
 
@@ -90,12 +91,20 @@ void frmInfo::RunSet(int fieldId) {
   {
     Design trial = P.design;
     std::string start, end;
+    // The value alone, stored before anything is recomputed or placed: what
+    // the cockpit placement of this Set, or of a later one, starts from.
+    Design stored = P.design;
     if (TrySet(trial, fieldId, typed, DataWindowOptions(*this, start, end), chkAutoDetect->isChecked()) &&
+        ApplySet(stored, fieldId, typed, SetChain{}).Applied &&
         RefuseUnstorableEntry(trial, box, FieldBoxName(fieldId), typed,
-                              Q(FormatGeneral(FieldValue(P.design, fieldId) * FieldFactor(P.design, fieldId)))))
+                              Q(FormatGeneral(FieldValue(P.design, fieldId) * FieldFactor(P.design, fieldId))),
+                              &stored))
       return;
   }
+  // A refused width still places the cockpits, and that moves stored rims.
+  const std::string stored = StoredText(P.design);
   SetResult r = ApplySet(P.design, fieldId, typed, MakeSetChain());
+  MarkIfStoredChanged(P.design, stored);
   if (Q(r.BoxText) != box->text()) box->setText(Q(r.BoxText));
   if (!r.Message.empty()) platform::MsgBox(Q(r.Message), platform::MsgButtons::OK, platform::MsgIcon::None, this);
 }
@@ -198,6 +207,26 @@ void frmInfo::ReplayValue(int fieldId, double value) {
 // --- check boxes -----------------------------------------------------------------
 
 void frmInfo::chkAutoPositionCockpit_Click() {
+  // Sizes or weights that would place a cockpit beyond what a design can
+  // hold (kept in a design opened with them) leave the box unticked.
+  if (chkAutoPositionCockpit->isChecked()) {
+    const std::string refused = AutoPositionRefusal(P.design);
+    if (!refused.empty()) {
+      {
+        const QSignalBlocker quiet(chkAutoPositionCockpit);
+        chkAutoPositionCockpit->setChecked(false);
+      }
+      platform::MsgBox(Q(refused), platform::MsgButtons::OK, platform::MsgIcon::Exclamation, this);
+      return;
+    }
+  }
+  // The cockpits placed by the tick are stored where they now lie.
+  const std::string stored = StoredText(P.design);
+  Recalculate();
+  MarkIfStoredChanged(P.design, stored);
+}
+
+void frmInfo::Recalculate() {
   Form1& f = P.form1();
   f.GetCalculations();
   RedrawSideTopBottom();
@@ -205,8 +234,8 @@ void frmInfo::chkAutoPositionCockpit_Click() {
   f.StartTimer1();
 }
 
-void frmInfo::chkLCBVisible_Click() { chkAutoPositionCockpit_Click(); }
-void frmInfo::chkLCFVisible_Click() { chkAutoPositionCockpit_Click(); }
+void frmInfo::chkLCBVisible_Click() { Recalculate(); }
+void frmInfo::chkLCFVisible_Click() { Recalculate(); }
 
 void frmInfo::chkMidship_Click() {
   Form1& f = P.form1();
@@ -457,11 +486,14 @@ void MoveVertex(Design& d, int v, int axis, double coordinate) {
 }  // namespace
 
 bool frmInfo::RefuseUnstorableEntry(const Design& trial, QLineEdit* box, const std::string& boxName,
-                                    const std::string& typed, const QString& shown) {
-  if (!LosesStorability(P.design, trial)) return false;
+                                    const std::string& typed, const QString& shown, const Design* placedFrom) {
+  const char* why = LosesStorability(P.design, trial) ? kDesignCannotBeSaved
+                    : placedFrom && LosesCockpitPlacement(P.design, *placedFrom) ? kCockpitsCannotBePlaced
+                                                                                : nullptr;
+  if (!why) return false;
   box->setText(shown);
-  platform::MsgBox(Q(RefusedEntryMessage(boxName, typed, kDesignCannotBeSaved)), platform::MsgButtons::OK,
-                   platform::MsgIcon::None, this);
+  platform::MsgBox(Q(RefusedEntryMessage(boxName, typed, why)), platform::MsgButtons::OK, platform::MsgIcon::None,
+                   this);
   return true;
 }
 

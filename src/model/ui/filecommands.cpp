@@ -138,6 +138,8 @@ bool ReadDesignForOpen(const Design& current, const std::string& path, Design& o
 bool OpenDesign(Program& p) {
   Design& d = p.design;
   Form1& f = p.form1();
+  // The design read would replace unsaved work without a word.
+  if (!f.SaveWorkFirst()) return false;
   d.Yak.YakXScale = 1.0;
   if (f.ViewData->isChecked()) {
     f.ViewData->setChecked(false);

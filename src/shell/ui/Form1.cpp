@@ -289,16 +289,19 @@ void Form1::closeEvent(QCloseEvent* e) {
   }
 }
 
+bool Form1::SaveWorkFirst() {
+  // Without a design there is nothing to save, and Save would refuse.
+  if (!P.design.DesignModified || !P.design.DesignOpen) return true;
+  platform::MsgResult r = platform::MsgBox(QStringLiteral("Do you wish to save your work?"),
+                                           platform::MsgButtons::YesNoCancel, platform::MsgIcon::None, this);
+  if (r == platform::MsgResult::Cancel) return false;
+  // The work is set aside only once it is safe: a cancelled or failed save
+  // keeps the design.
+  return r != platform::MsgResult::Yes || SaveClick();
+}
+
 bool Form1::AskToEnd() {
-  if (P.design.DesignModified) {
-    platform::MsgResult r = platform::MsgBox(QStringLiteral("Do you wish to save your work?"),
-                                             platform::MsgButtons::YesNoCancel,
-                                             platform::MsgIcon::None, this);
-    if (r == platform::MsgResult::Cancel) return false;
-    // The program ends only once the work is safe: a cancelled or failed
-    // save keeps it open with the design.
-    if (r == platform::MsgResult::Yes && !SaveClick()) return false;
-  }
+  if (!SaveWorkFirst()) return false;
   EndProgram(P);
   return true;
 }
@@ -326,6 +329,8 @@ void Form1::ResetSelection() {
 }
 
 void Form1::New_Click() {
+  // A new design would replace unsaved work without a word.
+  if (!SaveWorkFirst()) return;
   ResetSelection();
   frmNew& dlg = P.newDialog();
   dlg.show();

@@ -93,6 +93,13 @@ class Form1 : public QMainWindow {
   // box's editing keys) stay with it.
   void ShareShortcutsWith(QWidget& window);
 
+  // "Do you wish to save your work?" (Yes, No, Cancel) when the open design
+  // has unsaved changes, asked before a command sets the design aside (Exit,
+  // Open, New, the wizard's Finish). True when the command may go on: at
+  // once without unsaved changes, after No, and after Yes once the save
+  // wrote the file (through Save As for a design without a file name).
+  // False after Cancel or a cancelled or failed save: the design stays.
+  bool SaveWorkFirst();
   // The ending (File > Exit and closing the window): the save question, then
   // EndProgram. False when the program stays open (Cancel, or a failed save).
   bool AskToEnd();

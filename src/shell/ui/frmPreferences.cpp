@@ -223,6 +223,8 @@ void frmPreferences::Command1_Click() {
   Design& d = P.design;
   Settings& s = d.Prefs;
   Form1& f = P.form1();
+  // The station count and the stitch distance are kept in the design file too.
+  const std::string stored = StoredText(d);
   d.CurrentStation = 0;
   f.Text1->setText(QStringLiteral("0") + QString::fromStdString(s.LengthUnit));
 
@@ -269,6 +271,7 @@ void frmPreferences::Command1_Click() {
   f.drawBOTTOMVIEWSCREEN();
   f.drawSECTIONscreens();
   f.GetCalculations();
+  MarkIfStoredChanged(d, stored);
   hide();
 }
 

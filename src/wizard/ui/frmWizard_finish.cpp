@@ -48,6 +48,9 @@ void frmWizard::FinishWizard() {
   // The front view may have narrowed the sheer since the deck-style page
   // checked the cockpit: a cockpit wider than the boat is refused here too.
   if (!CockpitFits()) return;
+  // The design it generates would replace unsaved work without a word; the
+  // generator that only writes a file leaves the open design alone.
+  if (WizardGeneratorLoads(s) && !P.form1().SaveWorkFirst()) return;
   P.design.CurrentSeat = 0;
   PrepareFinish(s);
   // The generators read the wizard's own kayak, which the hidden import may

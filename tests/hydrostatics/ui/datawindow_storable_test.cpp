@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "hydrostatics/ui/calculationview.h"
 #include "hydrostatics/ui/frmInfo.h"
 #include "model/designfile.h"
+#include "model/storablechange.h"
 #include "program_fixture.h"
 #include "runtime/numbers.h"
 
@@ -66,6 +68,7 @@ struct Entry {
   Box box;
   const char* typed;
   std::string refusedAs;  // the box's name in the refusal; empty for a value that is taken
+  const char* why = kDesignCannotBeSaved;  // the refusal's reason
 };
 
 // Each entry once on the open design. A refused one shows one message that
@@ -93,8 +96,8 @@ void RunEntries(Program& p, const std::vector<Entry>& entries) {
     EXPECT_TRUE(CheckStorable(d, SaveFormFor(d)).ok()) << CheckStorable(d, SaveFormFor(d)).Reason;
     if (!e.refusedAs.empty()) {
       ASSERT_EQ(Script::Messages().size(), 1u);
-      EXPECT_EQ(Script::Messages()[0].Text, Q(e.refusedAs) + " may not be " + QString::fromUtf8(e.typed).trimmed() +
-                                                 ": the design could not be saved with it");
+      EXPECT_EQ(Script::Messages()[0].Text,
+                Q(e.refusedAs) + " may not be " + QString::fromUtf8(e.typed).trimmed() + ": " + e.why);
       EXPECT_EQ(Script::Messages()[0].Buttons, platform::MsgButtons::OK);
       EXPECT_EQ(Stored(d), before);
       EXPECT_EQ(d.DesignModified, modified);
@@ -198,6 +201,123 @@ TEST_F(DataWindowStorable, WaterLevelSearchThatNoDesignFileHoldsIsRefused) {
   }
   ASSERT_TRUE(w.chkAutoDetect->isChecked());
   RunEntries(p, {{cargo, "-9e7", "Cargo Weight"}, {cargo, "0", ""}});
+}
+
+// tandem.pko with values of its own, saved at `path` as an earlier version
+// could save it.
+void KeepTandem(const std::string& path, const std::function<void(Design&)>& change) {
+  Design kept;
+  ASSERT_TRUE(ReadDesign(Fixture("tandem.pko"), kept).ok());
+  change(kept);
+  ASSERT_TRUE(WriteDesignFile(path, kept));
+}
+
+// Values a design file holds, but with which the cockpits placed over the
+// centre of buoyancy would lie beyond any hull: the box that takes one
+// refuses it, whether Auto Position Cockpits is ticked or not, and a box
+// whose value makes no such difference is not refused.
+TEST_F(DataWindowStorable, ValuesThatPlaceACockpitBeyondAreRefusedByTheirBox) {
+  using W = frmInfo;
+  const Box paddler = SetBox(&W::txtPaddlerWeight, &W::SetPaddlerWeight);
+  const Box paddler2 = SetBox(&W::TxtPaddler2Weight, &W::SetPaddler2Weight);
+  const Box aftToCG = SetBox(&W::txtCockpitAftToCG, &W::SetCockpitAftToCG);
+  const Box aftToCG2 = SetBox(&W::txtCockpit2AfttoCG, &W::SetCockpit2AftToCG);
+  const Box distance = SetBox(&W::txtDistanceBetweenCockpits, &W::SetDistanceBetweenCockpits);
+  const Box length = SetBox(&W::txtCockpitLength, &W::SetCockpitLength);
+  const Box hullLength = SetBox(&W::txtKayakLength, &W::SetKayakLength);
+  for (bool autoPosition : {false, true}) {
+    SCOPED_TRACE(autoPosition ? "Auto Position Cockpits ticked" : "Auto Position Cockpits not ticked");
+    Program& p = StartWith("tandem.pko");
+    ASSERT_EQ(p.design.NumCockpits, 2);
+    p.info().chkAutoPositionCockpit->setChecked(autoPosition);
+    const double hull = p.design.LengthScale;
+    const std::string justBeyond = FormatGeneral(std::ceil(1001 * hull));
+    RunEntries(p, {
+                      {aftToCG, "1000000", "Cockpit 1 Aft to CG", kCockpitsCannotBePlaced},
+                      {aftToCG2, "1000000", "Cockpit 2 Aft to CG", kCockpitsCannotBePlaced},
+                      {aftToCG, justBeyond.c_str(), "Cockpit 1 Aft to CG", kCockpitsCannotBePlaced},
+                      {distance, "1e6", "Distance between cockpits", kCockpitsCannotBePlaced},
+                      {length, "-1e6", "Cockpit 1 Length", kCockpitsCannotBePlaced},
+                      {paddler, "189", ""},
+                      {paddler, "190", ""},
+                      {paddler2, "-189.99", "Paddler 2 Weight", kCockpitsCannotBePlaced},
+                      // Ordinary values place as ever.
+                      {aftToCG, "12", ""},
+                      {distance, "66", ""},
+                      {paddler2, "150", ""},
+                  });
+    program_.reset();
+  }
+  // The hull's length divides the sizes: 120000 in forward of the rim is 588
+  // lengths of a 204 in hull, 1200 of a 100 in one.
+  Program& p = Start();
+  const std::string file = Path("far-aft.pko");
+  KeepTandem(file, [](Design& d) { d.Cockpits[1].AftToCG = 120000; });
+  ASSERT_TRUE(Open(file));
+  RunEntries(p, {{hullLength, "100", "Length", kCockpitsCannotBePlaced}, {hullLength, "250", ""}});
+}
+
+// A design saved with such values (an earlier version took them) opens and
+// can be saved, with Auto Position Cockpits ticked or not. Ticking it is
+// refused naming the value, and the box stays unticked; a Set of a box whose
+// value is not at fault is taken.
+TEST_F(DataWindowStorable, ADesignKeptWithSuchValuesOpensAndTheTickIsRefused) {
+  struct Row {
+    const char* what;
+    std::function<void(Design&)> keep;
+    const char* named;
+  };
+  const Row rows[] = {
+      {"aft to CG", [](Design& d) { d.Cockpits[1].AftToCG = 1e6; }, "Cockpit 1 Aft to CG 1000000"},
+      {"distance", [](Design& d) { d.Cockpits[1].DistanceBetweenCockpits = 1e6; }, "Distance between cockpits 1000000"},
+      {"weights",
+       [](Design& d) {
+         d.PaddlerWeights[1] = 190;
+         d.PaddlerWeights[2] = -189.99;
+       },
+       "Paddler 1 Weight 190 and Paddler 2 Weight -189.99"},
+  };
+  for (const Row& r : rows) {
+    for (bool tickedBefore : {false, true}) {
+      SCOPED_TRACE(std::string(r.what) + (tickedBefore ? ", ticked before Open" : ""));
+      Program& p = Start();
+      const std::string file = Path("kept.pko");
+      KeepTandem(file, r.keep);
+      frmInfo& w = p.info();
+      w.chkAutoPositionCockpit->setChecked(tickedBefore);
+      ASSERT_TRUE(Open(file));
+      EXPECT_TRUE(CheckStorable(p.design, SaveFormFor(p.design)).ok());
+      EXPECT_EQ(w.chkAutoPositionCockpit->isChecked(), tickedBefore);
+      w.chkAutoPositionCockpit->setChecked(false);
+      w.Form_Activate();
+
+      // The tick.
+      Script::Reset();
+      const std::string before = Stored(p.design);
+      w.chkAutoPositionCockpit->setChecked(true);
+      ASSERT_EQ(Script::Messages().size(), 1u);
+      EXPECT_EQ(Script::Messages()[0].Text, QStringLiteral("The cockpits placed with ") + r.named +
+                                                " would lie beyond what a design can hold. Auto Position "
+                                                "Cockpits is left unticked.");
+      EXPECT_FALSE(w.chkAutoPositionCockpit->isChecked());
+      EXPECT_EQ(Stored(p.design), before);
+
+      // A box not at fault, set to what it holds, and to another ordinary value.
+      const std::string current = w.txtCockpitLength->text().toStdString();
+      RunEntries(p, {{SetBox(&frmInfo::txtCockpitWidth, &frmInfo::SetCockpitWidth), "17", ""}});
+      Script::Reset();
+      const std::string unchanged = Stored(p.design);
+      w.txtCockpitLength->setText(Q(current));
+      w.SetCockpitLength();
+      EXPECT_TRUE(Script::Messages().empty());
+      EXPECT_EQ(Stored(p.design), unchanged);
+
+      // Saved as it stands.
+      Script::QueueDialogAnswer({true, QString::fromStdString(Path("saved.pko")), 1, false});
+      EXPECT_TRUE(SaveDesignAs(p));
+      program_.reset();
+    }
+  }
 }
 
 // What a Set leaves is what its trial on a copy foretold, so that the check

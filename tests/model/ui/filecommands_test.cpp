@@ -94,9 +94,12 @@ TEST_F(FileCommands, RefusedFileLeavesTheOpenDesignIntact) {
     std::filesystem::remove(path);
     if (!r.contents.empty()) WriteAll(path, r.contents);
     platform::Script::Reset();
+    // The unsaved work is set aside (No), then the file is refused.
+    platform::Script::QueueMessageAnswer(platform::MsgResult::No);
     EXPECT_FALSE(Open(path)) << r.what;
-    ASSERT_EQ(platform::Script::Messages().size(), 1u) << r.what;
-    const std::string shown = platform::Script::Messages()[0].Text.toStdString();
+    ASSERT_EQ(platform::Script::Messages().size(), 2u) << r.what;
+    EXPECT_EQ(platform::Script::Messages()[0].Text, "Do you wish to save your work?");
+    const std::string shown = platform::Script::Messages()[1].Text.toStdString();
     if (r.message == corrupt)
       EXPECT_EQ(shown, corrupt) << r.what;
     else

@@ -144,6 +144,18 @@ TEST_F(NewDialog, RefusalChangesNothing) {
        },
        "Please enter another number for Cockpit 2 Aft to Paddlers Center of Gravity: 1e300 gives a design that "
        "cannot be saved"},
+      // Entries a file holds, with which the cockpits placed over the centre
+      // of buoyancy would lie beyond any hull.
+      {"cockpit placed beyond any hull", [](Program&, frmNew& n) { n.txtCockpitAftToCG->setText("1000000"); },
+       "Please enter another number for Cockpit Aft to Paddlers Center of Gravity: 1000000 places a cockpit beyond "
+       "what a design can hold"},
+      {"second cockpit placed beyond any hull",
+       [](Program&, frmNew& n) {
+         n.SSTab1->setCurrentIndex(1);
+         n.txtDistanceBetweenCockpits->setText("1e6");
+       },
+       "Please enter another number for Distance Between Cockpits: 1e6 places a cockpit beyond what a design can "
+       "hold"},
       {"template breadth scaled beyond any hull",
        [](Program& p, frmNew&) {
          const std::filesystem::path file = p.ProgramFolder() / "nkpko32";
@@ -167,6 +179,7 @@ TEST_F(NewDialog, RefusalChangesNothing) {
     p.UndoHead = 4;
     p.design.DesignModified = -1;
     const Design before = p.design;
+    platform::Script::QueueMessageAnswer(platform::MsgResult::No);  // the unsaved work may go
     f.New_Click();
     frmNew& n = p.newDialog();
     r.prepare(p, n);

@@ -301,7 +301,7 @@ TEST_F(MainWindow, NewAndWizardClearTheSelectionAndHoldTheStrip) {
     i.lblID->setText("2");
     i.txtSelectedVertexY->setText("3.5");
     (wizard ? p.form1().Wizard : p.form1().New)->trigger();
-    EXPECT_TRUE(Script::Messages().empty());  // nothing asked about unsaved work
+    EXPECT_TRUE(Script::Messages().empty());  // no design is open: there is no work to save
     EXPECT_EQ(d.Vertices[1].Position.Flag, 0);
     EXPECT_EQ(d.Vertices[2].Marked, 0);
     EXPECT_EQ(d.SelectedVertex, -1);

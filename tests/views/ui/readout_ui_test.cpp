@@ -128,6 +128,7 @@ TEST(SelectionReadout, BoxesFollowTheSelectionAndTheReadoutTheMouse) {
       {"file new", 1, 100.5, 11.5,
        [](Session& s) {
          s.Nudge(1, kUp);
+         platform::Script::QueueMessageAnswer(platform::MsgResult::No);  // the nudge is not kept
          s.P.form1().New_Click();
        },
        "100.5\"", "11.5\"", "", "", ""},

@@ -1,0 +1,217 @@
+// File > Open, File > New and the wizard's Finish set the open design aside:
+// with unsaved changes they first ask "Do you wish to save your work?", as
+// Exit does, and go on only after No or a save that wrote the file.
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "../../hydrostatics/ui/program_fixture.h"
+#include "hydrostatics/ui/frmInfo.h"
+#include "model/designfile.h"
+#include "model/ui/frmNew.h"
+#include "platform/Script.h"
+#include "shell/ui/Form1.h"
+#include "shell/ui/frmPreferences.h"
+#include "wizard/generators.h"
+#include "wizard/ui/frmWizard.h"
+
+namespace plankora::testing {
+namespace {
+
+using platform::DialogKind;
+using platform::MsgButtons;
+using platform::MsgResult;
+using platform::Script;
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string GeneratedDesign(WizardState&, const Design&) { return ReadAll(Fixture("model/full-1.3.1.pko")); }
+
+class SaveQuestion : public ProgramTest {
+ protected:
+  // The wizard on its deck-style page, ready to finish with a generator that
+  // writes a design and loads it.
+  frmWizard& WizardAtItsFinish(Program& p) {
+    p.form1().Wizard->trigger();
+    frmWizard& w = p.wizard();
+    w.Command6_Click();
+    w.Command2_Click();
+    return w;
+  }
+};
+
+TEST_F(SaveQuestion, OpenNewAndTheWizardAskBeforeTheyReplaceUnsavedWork) {
+  const WizardGeneratorFn kept = SwapGeneratorBuild("DoBothStandardRecessed2Center", &GeneratedDesign);
+  struct Case {
+    const char* what;
+    bool modified;
+    std::optional<MsgResult> answer;
+    enum { Named, Unnamed, Unwritable } file;
+    bool saveAsOk;    // the Save As dialog's answer, for an unnamed design
+    bool asked, goesOn, saved;
+  };
+  const Case cases[] = {
+      {"no unsaved changes", false, std::nullopt, Case::Named, false, false, true, false},
+      {"Cancel", true, MsgResult::Cancel, Case::Named, false, true, false, false},
+      {"No", true, MsgResult::No, Case::Named, false, true, true, false},
+      {"Yes, saved to its file", true, MsgResult::Yes, Case::Named, false, true, true, true},
+      {"Yes, saved through Save As", true, MsgResult::Yes, Case::Unnamed, true, true, true, true},
+      {"Yes, but Save As is cancelled", true, MsgResult::Yes, Case::Unnamed, false, true, false, false},
+      {"Yes, but the save fails", true, MsgResult::Yes, Case::Unwritable, false, true, false, false},
+  };
+  enum Command { Open, New, WizardFinish };
+  for (Command command : {Open, New, WizardFinish}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(command == Open ? "File > Open" : command == New ? "File > New" : "wizard's Finish") +
+                   ", " + c.what);
+      Program& p = StartWith("full.pko");
+      Form1& f = p.form1();
+      std::filesystem::remove(p.ProgramFolder() / "Design 1.pko");  // an earlier case's
+      frmWizard* wizard = command == WizardFinish ? &WizardAtItsFinish(p) : nullptr;
+      Design& d = p.design;
+      // The edit: a load on board.
+      d.CargoWeight += 25;
+      d.DesignModified = c.modified ? -1 : 0;
+      const std::string savedAs = Path("saved-as.pko");
+      std::filesystem::remove(savedAs);
+      if (c.file == Case::Unnamed) d.CurrentFileName.clear();
+      if (c.file == Case::Unwritable) d.CurrentFileName = Path("no such folder/full.pko");
+      const std::string fileBefore = ReadAll(Path("opened.pko"));
+      const std::string before = WriteDesignText(d);
+      Script::Reset();
+      if (c.answer) Script::QueueMessageAnswer(*c.answer);
+      if (c.file == Case::Unnamed)
+        Script::QueueDialogAnswer({c.saveAsOk, QString::fromStdString(savedAs), 1, false});
+      if (command == Open) Script::QueueDialogAnswer({true, QString::fromStdString(Fixture("tandem.pko")), 1, false});
+
+      switch (command) {
+        case Open: f.Open->trigger(); break;
+        case New: f.New->trigger(); break;
+        case WizardFinish: wizard->FinishWizard(); break;
+      }
+
+      ASSERT_EQ(Script::Messages().empty(), !c.asked);
+      if (c.asked) {
+        EXPECT_EQ(Script::Messages()[0].Text, "Do you wish to save your work?");
+        EXPECT_EQ(Script::Messages()[0].Buttons, MsgButtons::YesNoCancel);
+      }
+      // What was saved is the design with its edit; nothing else was written.
+      const std::string written = c.file == Case::Unnamed ? ReadAll(savedAs) : ReadAll(Path("opened.pko"));
+      if (c.saved) {
+        EXPECT_EQ(written, before);
+      } else {
+        EXPECT_EQ(ReadAll(Path("opened.pko")), fileBefore);
+        EXPECT_FALSE(std::filesystem::exists(savedAs));
+      }
+      const bool openDialogShown = !Script::Dialogs().empty() && Script::Dialogs().back().Kind == DialogKind::Open;
+      switch (command) {
+        case Open:
+          EXPECT_EQ(openDialogShown, c.goesOn);
+          EXPECT_EQ(d.CurrentFileName == Fixture("tandem.pko"), c.goesOn);
+          break;
+        case New:
+          EXPECT_EQ(p.newDialog().isVisible(), c.goesOn);
+          EXPECT_EQ(f.isEnabled(), !c.goesOn);
+          break;
+        case WizardFinish:
+          EXPECT_EQ(wizard->isVisible(), !c.goesOn);
+          EXPECT_EQ(d.CurrentFileName == (p.ProgramFolder() / "Design 1.pko").string(), c.goesOn);
+          EXPECT_EQ(std::filesystem::exists(p.ProgramFolder() / "Design 1.pko"), c.goesOn)
+              << "the generator runs only once the work is safe";
+          break;
+      }
+      if (!c.goesOn) {
+        EXPECT_EQ(WriteDesignText(d), before) << "the design stays";
+        EXPECT_EQ(d.DesignModified, -1);
+      }
+      program_.reset();
+    }
+  }
+  SwapGeneratorBuild("DoBothStandardRecessed2Center", kept);
+}
+
+// The generator on an imported kayak writes its file and loads nothing: the
+// open design is not set aside, so nothing is asked.
+TEST_F(SaveQuestion, TheImportedKayakGeneratorAsksNothing) {
+  const WizardGeneratorFn kept = SwapGeneratorBuild(
+      "DoBothStandardRecessedCenterIMPYAK", [](WizardState&, const Design&) { return std::string("1.5\r\n 204 \r\n"); });
+  Program& p = StartWith("full.pko");
+  frmWizard& w = WizardAtItsFinish(p);
+  p.design.DesignModified = -1;
+  p.Wizard.DeckStyleCode = 907;
+  Script::Reset();
+  w.FinishWizard();
+  EXPECT_TRUE(Script::Messages().empty());
+  EXPECT_TRUE(std::filesystem::exists(p.ProgramFolder() / "Design 1.pko"));
+  EXPECT_EQ(p.design.CurrentFileName, Path("opened.pko"));
+  EXPECT_EQ(p.design.DesignModified, -1);
+  SwapGeneratorBuild("DoBothStandardRecessedCenterIMPYAK", kept);
+}
+
+// Every command that changes what the design file keeps leaves the modified
+// mark, so that the question is asked whenever work would be lost; one that
+// changes nothing the file keeps leaves none.
+TEST_F(SaveQuestion, EditsOfWhatTheFileKeepsLeaveTheMark) {
+  struct Row {
+    const char* what;
+    std::function<void(Program&)> edit;
+    bool marks;
+  };
+  // A box of the Preferences window given a text, then OK.
+  auto preference = [](QLineEdit* frmPreferences::*box, const char* text) {
+    return [box, text](Program& p) {
+      frmPreferences& w = p.preferences();
+      w.Form_Activate();
+      (w.*box)->setText(text);
+      w.Command1_Click();
+    };
+  };
+  const Row rows[] = {
+      {"Preferences: another station count", preference(&frmPreferences::txtNumberofSections, "40"), true},
+      {"Preferences: another distance between stitches", preference(&frmPreferences::txtStitchLength, "3"), true},
+      {"ticking Auto Position Cockpits, which places the cockpit",
+       [](Program& p) { p.info().chkAutoPositionCockpit->setChecked(true); }, true},
+      {"a width refused as thinner than the cockpit, which places it all the same",
+       [](Program& p) {
+         frmInfo& w = p.info();
+         w.txtKayakWidth->setText(QString::number(p.design.Cockpits[1].Width));
+         w.SetKayakWidth();
+       },
+       true},
+      {"a distance the half angle is measured from, which the file does not keep",
+       [](Program& p) {
+         frmInfo& w = p.info();
+         w.txtStartMeasuredFrom->setText("30");
+         w.SetStartMeasuredFrom();
+       },
+       false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    Program& p = StartWith("full.pko");
+    ASSERT_EQ(p.design.NumCockpits, 1);
+    p.info().Form_Activate();
+    ASSERT_EQ(p.design.DesignModified, 0);
+    const std::string before = WriteDesignText(p.design);
+    r.edit(p);
+    EXPECT_EQ(WriteDesignText(p.design) != before, r.marks) << "the edit changes what the file keeps";
+    EXPECT_EQ(p.design.DesignModified != 0, r.marks);
+    program_.reset();
+  }
+}
+
+}  // namespace
+}  // namespace plankora::testing

@@ -79,6 +79,19 @@ void RunEntries(Program& p, const std::vector<Entry>& entries) {
   frmInfo& w = p.info();
   w.Form_Activate();
   int pushed = 0;
+  // The window's own undo hooks come back when the entries are done (or a
+  // check ends them early), so that no later Set counts into `pushed`.
+  struct KeptHooks {
+    frmInfo& w;
+    decltype(frmInfo::PushUndoValue) value = w.PushUndoValue;
+    decltype(frmInfo::PushUndoVertex) vertex = w.PushUndoVertex;
+    decltype(frmInfo::PushUndoBulkhead) bulkhead = w.PushUndoBulkhead;
+    ~KeptHooks() {
+      w.PushUndoValue = value;
+      w.PushUndoVertex = vertex;
+      w.PushUndoBulkhead = bulkhead;
+    }
+  } kept{w};
   w.PushUndoValue = [&pushed](int, double, double) { ++pushed; };
   w.PushUndoVertex = [&pushed](int) { ++pushed; };
   w.PushUndoBulkhead = [&pushed](int, double, const Point3D&) { ++pushed; };

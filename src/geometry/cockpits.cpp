@@ -57,11 +57,6 @@ CockpitPlacement Place(Design& d, bool anyDraft) {
   // What the placement may have to give back.
   std::vector<Point3D> before(d.Vertices.size());
   for (size_t i = 0; i < d.Vertices.size(); ++i) before[i] = d.Vertices[i].Position;
-  Cockpit kept[3];
-  for (int k = 1; k <= n; ++k) {
-    kept[k].CGX = d.Cockpits[k].CGX;
-    kept[k].RimOffsets = d.Cockpits[k].RimOffsets;
-  }
 
   for (int k = 1; k <= n; ++k) {
     Cockpit& c = d.Cockpits[k];
@@ -96,10 +91,6 @@ CockpitPlacement Place(Design& d, bool anyDraft) {
   // Sizes or weights that carry a rim (or a floater following it) beyond any
   // hull would leave a design that cannot be saved: the cockpits stay.
   for (size_t i = 0; i < d.Vertices.size(); ++i) d.Vertices[i].Position = before[i];
-  for (int k = 1; k <= n; ++k) {
-    d.Cockpits[k].CGX = kept[k].CGX;
-    d.Cockpits[k].RimOffsets = std::move(kept[k].RimOffsets);
-  }
   PositionFloaters(d);
   return CockpitPlacement::Refused;
 }

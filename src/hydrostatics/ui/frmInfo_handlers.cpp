@@ -91,17 +91,19 @@ void frmInfo::RunSet(int fieldId) {
   {
     Design trial = P.design;
     std::string start, end;
-    // The value alone, stored before anything is recomputed or placed: what
-    // the cockpit placement of this Set, or of a later one, starts from.
-    Design stored = P.design;
-    if (TrySet(trial, fieldId, typed, DataWindowOptions(*this, start, end), chkAutoDetect->isChecked()) &&
-        ApplySet(stored, fieldId, typed, SetChain{}).Applied &&
-        RefuseUnstorableEntry(trial, box, FieldBoxName(fieldId), typed,
-                              Q(FormatGeneral(FieldValue(P.design, fieldId) * FieldFactor(P.design, fieldId))),
-                              &stored))
-      return;
+    if (TrySet(trial, fieldId, typed, DataWindowOptions(*this, start, end), chkAutoDetect->isChecked())) {
+      // The value alone, stored before anything is recomputed or placed: what
+      // the cockpit placement of this Set, or of a later one, starts from.
+      Design valueAlone = P.design;
+      ApplySet(valueAlone, fieldId, typed, SetChain{});
+      if (RefuseUnstorableEntry(trial, box, FieldBoxName(fieldId), typed,
+                                Q(FormatGeneral(FieldValue(P.design, fieldId) * FieldFactor(P.design, fieldId))),
+                                &valueAlone))
+        return;
+    }
   }
-  // A refused width still places the cockpits, and that moves stored rims.
+  // Whatever the Set changes of what the file keeps leaves the mark; a
+  // refused width, for one, still places the cockpits.
   const std::string stored = StoredText(P.design);
   SetResult r = ApplySet(P.design, fieldId, typed, MakeSetChain());
   MarkIfStoredChanged(P.design, stored);

@@ -150,6 +150,17 @@ bool WriteFileAtomic(const std::filesystem::path& requested, std::string_view by
 
 std::string CannotWriteReason(const std::string& why) { return "the file cannot be written: " + why; }
 
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  if (a.empty() || b.empty()) return false;
+  std::error_code ec;
+  if (std::filesystem::equivalent(a, b, ec)) return true;
+  // Two paths that cannot be resolved are not the same file.
+  std::error_code ea, eb;
+  std::filesystem::path ca = std::filesystem::weakly_canonical(a, ea);
+  std::filesystem::path cb = std::filesystem::weakly_canonical(b, eb);
+  return !ea && !eb && ca == cb;
+}
+
 std::string FailedToSaveText(const std::string& path, const std::string& reason) {
   return "Failed to save to the file: '" + path + "' (" + reason + ")";
 }

@@ -38,6 +38,11 @@ std::vector<std::string> SplitLines(std::string_view text);
 // left on device").
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* why = nullptr);
 
+// Whether two paths name one file: the same existing file however reached
+// (links, "." and ".." followed), or, for a file not there yet, the same place
+// once resolved. An empty path names no file.
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);
+
 // The text of a file as `make` builds it, or nullopt when a number printed
 // into it through the runtime's number formats was not finite (a NaN or an
 // infinity, which no reader takes back): such a text is never written.

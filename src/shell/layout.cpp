@@ -82,20 +82,6 @@ std::optional<ViewLayout> ParseLayout(const std::vector<std::string>& lines) {
   return l;
 }
 
-namespace {
-
-bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
-  std::error_code ec;
-  if (std::filesystem::equivalent(a, b, ec)) return true;
-  // Two paths that cannot be resolved (both empty then) are not the same file.
-  std::error_code ea, eb;
-  std::filesystem::path ca = std::filesystem::weakly_canonical(a, ea);
-  std::filesystem::path cb = std::filesystem::weakly_canonical(b, eb);
-  return !ea && !eb && ca == cb;
-}
-
-}  // namespace
-
 LoadedLayout LoadLayoutFile(const std::filesystem::path& folder, std::string& path) {
   std::filesystem::path defaultFile = folder / kDefaultLayoutFileName;
   if (path == "default") path = defaultFile.string();

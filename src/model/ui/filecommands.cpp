@@ -92,11 +92,17 @@ bool SaveDesign(Program& p) {
   return WriteTo(p, path);
 }
 
-bool SaveDesignAs(Program& p) {
+bool SaveDesignAs(Program& p, const std::string& replaced) {
   if (!p.design.DesignOpen) return false;
   DropEditingState(p);
   std::string path = AskForFile(p);
   if (path.empty()) return false;
+  if (!replaced.empty() && SameFile(std::filesystem::u8path(path), std::filesystem::u8path(replaced))) {
+    platform::MsgBox(QStringLiteral("Your work was not saved: '") + Q(path) +
+                         QStringLiteral("' is about to be replaced. Save it under another name."),
+                     platform::MsgButtons::OK, platform::MsgIcon::Exclamation, &p.form1());
+    return false;
+  }
   return WriteTo(p, path);
 }
 

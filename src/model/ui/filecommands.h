@@ -16,8 +16,10 @@ void DropEditingState(Program& p);
 // File > Save: writes to the design's file, asking for one when it has none.
 // True when the file was written. With no design open nothing happens.
 bool SaveDesign(Program& p);
-// File > Save As: always asks for a file.
-bool SaveDesignAs(Program& p);
+// File > Save As: always asks for a file. With `replaced`, the file a command
+// is about to write over, that file is refused with a message and nothing is
+// written: work saved there would be lost at once.
+bool SaveDesignAs(Program& p, const std::string& replaced = {});
 
 // File > Open: asks whether to save unsaved work first (Form1::SaveWorkFirst;
 // nothing more happens after Cancel or a save that did not write), then asks

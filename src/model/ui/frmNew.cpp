@@ -22,6 +22,7 @@
 #include "hydrostatics/ui/calculationview.h"
 #include "hydrostatics/ui/frmInfo.h"
 #include "model/newdesign.h"
+#include "model/storablechange.h"
 #include "model/ui/NewDialogPictures.h"
 #include "platform/MessageBox.h"
 #include "platform/twips.h"
@@ -245,10 +246,23 @@ void frmNew::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
 }
 
+void frmNew::ShowForNew() {
+  storedWhenAsked_ = P.design.DesignOpen ? StoredText(P.design) : std::string();
+  show();
+  raise();
+}
+
 void frmNew::Command1_Click() {
   frmInfo& info = P.info();
   if (info.IsDetecting()) return;
   Form1& f = P.form1();
+  // Work done in the views or the Data window since File > New asked (the
+  // modified mark alone cannot tell: after No it stays) is asked about too.
+  const Design& d = P.design;
+  if (d.DesignOpen && d.DesignModified && StoredText(d) != storedWhenAsked_) {
+    if (!f.SaveWorkFirst()) return;
+    storedWhenAsked_ = StoredText(P.design);
+  }
   NewDesignHooks hooks;
   hooks.GetCalculations = [&f] { f.GetCalculations(); };
   hooks.makesections = [&f] { f.makesections(); };

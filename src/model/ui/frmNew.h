@@ -38,6 +38,12 @@ class frmNew : public QWidget {
   // The entries of the page shown, as the build reads them.
   NewDesignEntries Entries() const;
 
+  // Shows the dialog for File > New once the open design's unsaved work was
+  // asked about (or there was none). The views and the Data window still
+  // edit the design while it is open: OK asks again when the design would
+  // store anything else by then.
+  void ShowForNew();
+
   QLabel* Label1 = nullptr;
   QLabel* LabelFeet = nullptr;
   QSlider* SliderLength = nullptr;
@@ -82,6 +88,9 @@ class frmNew : public QWidget {
 
  private:
   Program& P;
+  // What Save would have stored of the open design when its unsaved work was
+  // last asked about (StoredText).
+  std::string storedWhenAsked_;
 };
 
 }  // namespace plankora

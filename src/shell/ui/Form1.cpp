@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "hydrostatics/ui/frmInfo.h"
+#include "model/ui/filecommands.h"
 #include "model/ui/frmNew.h"
 #include "platform/MessageBox.h"
 #include "platform/System.h"
@@ -289,15 +290,21 @@ void Form1::closeEvent(QCloseEvent* e) {
   }
 }
 
-bool Form1::SaveWorkFirst() {
+bool Form1::SaveWorkFirst(const std::string& replaced) {
   // Without a design there is nothing to save, and Save would refuse.
   if (!P.design.DesignModified || !P.design.DesignOpen) return true;
   platform::MsgResult r = platform::MsgBox(QStringLiteral("Do you wish to save your work?"),
                                            platform::MsgButtons::YesNoCancel, platform::MsgIcon::None, this);
   if (r == platform::MsgResult::Cancel) return false;
+  if (r != platform::MsgResult::Yes) return true;
   // The work is set aside only once it is safe: a cancelled or failed save
-  // keeps the design.
-  return r != platform::MsgResult::Yes || SaveClick();
+  // keeps the design. Saved into the file the command then writes, it would
+  // not be: a design without a file of its own, or whose file that is, goes
+  // through Save As, which refuses that file.
+  const std::string& own = P.design.CurrentFileName;
+  if (replaced.empty() || (!own.empty() && !SameFile(std::filesystem::u8path(own), std::filesystem::u8path(replaced))))
+    return SaveClick();
+  return SaveDesignAs(P, replaced);
 }
 
 bool Form1::AskToEnd() {
@@ -332,9 +339,7 @@ void Form1::New_Click() {
   // A new design would replace unsaved work without a word.
   if (!SaveWorkFirst()) return;
   ResetSelection();
-  frmNew& dlg = P.newDialog();
-  dlg.show();
-  dlg.raise();
+  P.newDialog().ShowForNew();
   setEnabled(false);
 }
 

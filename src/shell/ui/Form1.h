@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <string>
 
 #include "model/records.h"
 
@@ -99,7 +100,10 @@ class Form1 : public QMainWindow {
   // once without unsaved changes, after No, and after Yes once the save
   // wrote the file (through Save As for a design without a file name).
   // False after Cancel or a cancelled or failed save: the design stays.
-  bool SaveWorkFirst();
+  // `replaced` names the file the command is about to write, when it writes
+  // one: a save there would be written over, so Yes saves a design whose own
+  // file that is (or that has none) through Save As, which refuses that file.
+  bool SaveWorkFirst(const std::string& replaced = {});
   // The ending (File > Exit and closing the window): the save question, then
   // EndProgram. False when the program stays open (Cancel, or a failed save).
   bool AskToEnd();

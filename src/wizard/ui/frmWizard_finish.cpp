@@ -49,8 +49,9 @@ void frmWizard::FinishWizard() {
   // checked the cockpit: a cockpit wider than the boat is refused here too.
   if (!CockpitFits()) return;
   // The design it generates would replace unsaved work without a word; the
-  // generator that only writes a file leaves the open design alone.
-  if (WizardGeneratorLoads(s) && !P.form1().SaveWorkFirst()) return;
+  // generator that only writes a file leaves the open design alone. Work
+  // saved into the file the generator writes would be lost all the same.
+  if (WizardGeneratorLoads(s) && !P.form1().SaveWorkFirst(s.WizardOutputPath)) return;
   P.design.CurrentSeat = 0;
   PrepareFinish(s);
   // The generators read the wizard's own kayak, which the hidden import may

@@ -2,9 +2,11 @@
 // with unsaved changes they first ask "Do you wish to save your work?", as
 // Exit does, and go on only after No or a save that wrote the file.
 #include <QAction>
+#include <QLabel>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "../../hydrostatics/ui/program_fixture.h"
 #include "hydrostatics/ui/frmInfo.h"
@@ -20,6 +23,7 @@
 #include "platform/Script.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/frmPreferences.h"
+#include "views/ui/ViewWindowsCommon.h"
 #include "wizard/generators.h"
 #include "wizard/ui/frmWizard.h"
 
@@ -40,13 +44,29 @@ std::string ReadAll(const std::filesystem::path& path) {
 
 std::string GeneratedDesign(WizardState&, const Design&) { return ReadAll(Fixture("model/full-1.3.1.pko")); }
 
+// The Data window's read-out of the selection: its name, kind and the
+// coordinate boxes with whether each may be edited.
+std::vector<QString> SelectionReadout(const frmInfo& w) {
+  std::vector<QString> r{w.lblID->text(), w.lblType->text()};
+  for (const QLineEdit* t : {w.txtSelectedVertexX, w.txtSelectedVertexY, w.txtSelectedVertexZ}) {
+    r.push_back(t->text());
+    r.push_back(t->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"));
+  }
+  return r;
+}
+
 class SaveQuestion : public ProgramTest {
  protected:
   // The wizard on its deck-style page, ready to finish with a generator that
-  // writes a design and loads it.
-  frmWizard& WizardAtItsFinish(Program& p) {
+  // writes a design and loads it; with `name`, the boat's name, whose design
+  // may be replaced.
+  frmWizard& WizardAtItsFinish(Program& p, const char* name = nullptr) {
     p.form1().Wizard->trigger();
     frmWizard& w = p.wizard();
+    if (name) {
+      w.txtFileName->setText(QString::fromLatin1(name));
+      Script::QueueMessageAnswer(MsgResult::Yes);
+    }
     w.Command6_Click();
     w.Command2_Click();
     return w;
@@ -85,6 +105,12 @@ TEST_F(SaveQuestion, OpenNewAndTheWizardAskBeforeTheyReplaceUnsavedWork) {
       // The edit: a load on board.
       d.CargoWeight += 25;
       d.DesignModified = c.modified ? -1 : 0;
+      // A vertex selected, shown in the Data window.
+      if (!f.ViewData->isChecked()) f.ViewData->trigger();
+      ASSERT_TRUE(p.info().isVisible());
+      d.SelectedVertex = 3;
+      ShowVertexReadout(p, 3);
+      const std::vector<QString> readout = SelectionReadout(p.info());
       const std::string savedAs = Path("saved-as.pko");
       std::filesystem::remove(savedAs);
       if (c.file == Case::Unnamed) d.CurrentFileName.clear();
@@ -136,11 +162,155 @@ TEST_F(SaveQuestion, OpenNewAndTheWizardAskBeforeTheyReplaceUnsavedWork) {
       if (!c.goesOn) {
         EXPECT_EQ(WriteDesignText(d), before) << "the design stays";
         EXPECT_EQ(d.DesignModified, -1);
+        EXPECT_TRUE(f.ViewData->isChecked()) << "the Data window stays";
+        EXPECT_TRUE(p.info().isVisible());
       }
+      // Only Cancel at the question keeps the selection: a save drops it,
+      // also one cancelled in its dialog.
+      const bool keepsSelection = c.answer == MsgResult::Cancel;
+      EXPECT_EQ(d.SelectedVertex == 3, keepsSelection);
+      EXPECT_EQ(SelectionReadout(p.info()) == readout, keepsSelection);
       program_.reset();
     }
   }
   SwapGeneratorBuild("DoBothStandardRecessed2Center", kept);
+}
+
+// A design opened from the very file the wizard is about to write (its boat
+// named as the design): Yes keeps the work in another file, through Save As,
+// before the generator writes over that one. Where the work is not kept the
+// wizard stays and writes nothing.
+TEST_F(SaveQuestion, YesAtTheWizardsFinishKeepsTheWorkOutOfTheFileItWrites) {
+  const WizardGeneratorFn kept = SwapGeneratorBuild("DoBothStandardRecessed2Center", &GeneratedDesign);
+  struct Case {
+    const char* what;
+    bool unnamed;                       // the design has no file of its own
+    std::optional<const char*> saveAs;  // the file chosen in Save As, or cancelled
+    bool keptElsewhere;
+  };
+  const Case cases[] = {
+      {"its own file: Save As to another", false, "kept.pko", true},
+      {"its own file: Save As cancelled", false, std::nullopt, false},
+      {"its own file: the same file chosen again in Save As", false, "home/./D3.pko", false},
+      {"no file of its own: the wizard's file chosen in Save As", true, "home/D3.pko", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Script::Reset();  // an earlier case's answers
+    Program& p = Start();
+    // D3.pko of the program folder, opened through a path that names it
+    // another way.
+    const std::filesystem::path d3 = p.ProgramFolder() / "D3.pko";
+    std::filesystem::copy_file(Fixture("full.pko"), d3, std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(Open((p.ProgramFolder() / ".." / p.ProgramFolder().filename() / "D3.pko").string()));
+    frmWizard& wizard = WizardAtItsFinish(p, "D3");
+    ASSERT_EQ(p.Wizard.WizardOutputPath, d3.string());
+    Design& d = p.design;
+    d.CargoWeight += 25;
+    d.DesignModified = -1;
+    if (c.unnamed) d.CurrentFileName.clear();
+    const std::string fileBefore = ReadAll(d3);
+    const std::string before = WriteDesignText(d);
+    const std::string chosen = c.saveAs ? Path(*c.saveAs) : std::string();
+    Script::Reset();
+    Script::QueueMessageAnswer(MsgResult::Yes);
+    Script::QueueDialogAnswer({c.saveAs.has_value(), QString::fromStdString(chosen), 1, false});
+    wizard.FinishWizard();
+
+    ASSERT_FALSE(Script::Messages().empty());
+    EXPECT_EQ(Script::Messages()[0].Text, "Do you wish to save your work?");
+    ASSERT_FALSE(Script::Dialogs().empty()) << "Yes goes through Save As";
+    EXPECT_EQ(Script::Dialogs()[0].Kind, DialogKind::Save);
+    if (c.saveAs && !c.keptElsewhere) {
+      ASSERT_EQ(Script::Messages().size(), 2u);
+      EXPECT_EQ(Script::Messages()[1].Text, QString::fromStdString("Your work was not saved: '" + chosen +
+                                                                   "' is about to be replaced. Save it under another "
+                                                                   "name."));
+    } else {
+      EXPECT_EQ(Script::Messages().size(), 1u);
+    }
+    if (c.keptElsewhere) {
+      EXPECT_EQ(ReadAll(chosen), before) << "the work is kept";
+      EXPECT_EQ(d.CurrentFileName, d3.string()) << "the generated design is written and opened";
+      EXPECT_FALSE(wizard.isVisible());
+    } else {
+      EXPECT_EQ(ReadAll(d3), fileBefore) << "the generator writes only once the work is kept";
+      EXPECT_TRUE(wizard.isVisible());
+      EXPECT_EQ(WriteDesignText(d), before) << "the design stays";
+      EXPECT_EQ(d.DesignModified, -1);
+    }
+    program_.reset();
+  }
+  SwapGeneratorBuild("DoBothStandardRecessed2Center", kept);
+}
+
+// The views and the Data window still edit the design while the New dialog
+// is open: OK asks about work done since File > New asked (or found nothing
+// to ask), and only about that.
+TEST_F(SaveQuestion, OkOfTheNewDialogAsksAboutWorkDoneWhileItWasOpen) {
+  struct Case {
+    const char* what;
+    std::optional<MsgResult> atNew;  // the answer at File > New; none: nothing unsaved then
+    bool editWhileOpen;
+    std::optional<MsgResult> atOk;  // the answer at OK; none: nothing is asked
+    bool builds;
+  };
+  const Case cases[] = {
+      {"nothing unsaved at New, an edit, Cancel at OK", std::nullopt, true, MsgResult::Cancel, false},
+      {"No at New, an edit, Cancel at OK", MsgResult::No, true, MsgResult::Cancel, false},
+      {"No at New, an edit, No at OK", MsgResult::No, true, MsgResult::No, true},
+      {"Yes at New, an edit, Yes at OK", MsgResult::Yes, true, MsgResult::Yes, true},
+      {"No at New, no edit since", MsgResult::No, false, std::nullopt, true},
+      {"nothing unsaved at New, no edit since", std::nullopt, false, std::nullopt, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Program& p = StartWith("full.pko");
+    Form1& f = p.form1();
+    Design& d = p.design;
+    if (c.atNew) {
+      d.CargoWeight += 25;
+      d.DesignModified = -1;
+    }
+    Script::Reset();
+    if (c.atNew) Script::QueueMessageAnswer(*c.atNew);
+    f.New->trigger();
+    ASSERT_EQ(Script::Messages().size(), c.atNew ? 1u : 0u);
+    frmNew& n = p.newDialog();
+    ASSERT_TRUE(n.isVisible());
+    if (c.editWhileOpen) {
+      // A load typed into the Data window and Set.
+      p.info().txtCargoWeight->setText("77");
+      p.info().SetCargoWeight();
+      ASSERT_NE(d.DesignModified, 0);
+    }
+    const std::string edited = WriteDesignText(d);
+    Script::Reset();
+    if (c.atOk) Script::QueueMessageAnswer(*c.atOk);
+    n.Command1->click();
+
+    ASSERT_EQ(Script::Messages().size(), c.atOk ? 1u : 0u);
+    if (c.atOk) {
+      EXPECT_EQ(Script::Messages()[0].Text, "Do you wish to save your work?");
+      EXPECT_EQ(Script::Messages()[0].Buttons, MsgButtons::YesNoCancel);
+    }
+    if (c.atOk == MsgResult::Yes) {
+      EXPECT_EQ(ReadAll(Path("opened.pko")), edited) << "the edit is saved";
+    }
+    EXPECT_EQ(n.isVisible(), !c.builds);
+    EXPECT_EQ(f.isEnabled(), c.builds);
+    if (!c.builds) {
+      EXPECT_EQ(WriteDesignText(d), edited) << "the design keeps its edit";
+      EXPECT_NE(d.DesignModified, 0);
+      // Cancel at OK asks again at the next OK.
+      Script::Reset();
+      n.Command1->click();
+      EXPECT_EQ(Script::Messages().size(), 1u);
+    } else {
+      EXPECT_NE(WriteDesignText(d), edited) << "a new design is built";
+    }
+    program_.reset();
+  }
 }
 
 // The generator on an imported kayak writes its file and loads nothing: the

@@ -4,16 +4,20 @@
 // template, but a design it builds must be one that a Save can store, whose
 // cockpits can be placed over its centre of buoyancy, and that stays
 // storable when they are, also with sizes and weights that would carry them
-// beyond any hull.
+// beyond any hull, and placed a second time, moves nothing.
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "../tests/scratch_dir.h"
 #include "fuzz_checks.h"
 #include "geometry/cockpits.h"
+#include "geometry/floaters.h"
 #include "hydrostatics/calculations.h"
 #include "model/designfile.h"
 #include "model/newdesign.h"
@@ -34,7 +38,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     NewDesignEntries entries;
     entries.TwoCockpits = two;
     Design built;
-    if (!BuildNewDesignFromTemplate(built, entries, path).Built) continue;
+    // The floaters find their places on their chines, as the dialog has them do.
+    NewDesignHooks hooks;
+    hooks.FloaterSegmentIDs = [&built] { FloaterSegmentIDs(built); };
+    hooks.OnCopy = [](Design& copy) {
+      NewDesignHooks h;
+      h.FloaterSegmentIDs = [&copy] { FloaterSegmentIDs(copy); };
+      return h;
+    };
+    if (!BuildNewDesignFromTemplate(built, entries, path, hooks).Built) continue;
     if (!CheckStorable(built, SaveFormFor(built)).ok()) fuzzcheck::Breach("New built a design that cannot be stored");
     if (!CockpitPlacementFits(built)) fuzzcheck::Breach("New built a design whose cockpits cannot be placed");
     // Placed as a ticked "Auto Position Cockpits" and the cockpit Sets place
@@ -52,6 +64,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       for (int pass = 0; pass < 2; ++pass) {
         PositionCockpits(placed);
         GetCalculations(placed, autoPosition);
+      }
+      // Placed again with the hydrostatics it was placed with, nothing moves
+      // (but for the last digits of the arithmetic).
+      Design once = placed;
+      PositionCockpits(once);
+      Design again = once;
+      PositionCockpits(again);
+      for (size_t v = 1; v < again.Vertices.size(); ++v) {
+        const Point3D &a = again.Vertices[v].Position, &p = once.Vertices[v].Position;
+        for (auto [x, y] : {std::pair{a.X, p.X}, std::pair{a.Y, p.Y}, std::pair{a.Z, p.Z}})
+          if (!(std::fabs(x - y) <= 1e-9 * std::max(1.0, std::fabs(y))) && !(std::isnan(x) && std::isnan(y)))
+            fuzzcheck::Breach("a second placement of the cockpits moved a vertex");
       }
       if (storable && !CheckStorable(placed, SaveFormFor(placed)).ok())
         fuzzcheck::Breach("placing the cockpits made a design that cannot be stored");

@@ -64,6 +64,19 @@ void FloaterSegmentID(Design& d, int vertexId) {
   if (k >= 1) DerivePlace(d, d.Floaters[k]);
 }
 
+bool FloaterHeld(const Design& d, const Floater& f) {
+  const Chine* chine = FloaterChine(d, f);
+  if (!chine) return false;
+  const auto named = [&d](int id) { return id >= 1 && id < static_cast<int>(d.Segments.size()); };
+  return named(f.Segment.ProfileSegment) && (chine->Kind != 1 || named(f.Segment.PlanSegment));
+}
+
+bool FloaterSegmentIDOf(Design& d, int k) {
+  if (k < 1 || k > FloaterCount(d)) return false;
+  DerivePlace(d, d.Floaters[k]);
+  return FloaterHeld(d, d.Floaters[k]);
+}
+
 void PositionFloater(Design& d, int k) {
   if (k < 1 || k > FloaterCount(d)) return;
   const Floater& f = d.Floaters[k];
@@ -100,7 +113,8 @@ void PositionFloater(Design& d, int k) {
   const int numChildren = std::min<int>(v.NumChildren, static_cast<int>(v.Children.size()) - 1);
   for (int i = 1; i <= numChildren; ++i) {
     const int c = v.Children[i];
-    if (!ValidVertex(d, c)) continue;
+    // A vertex listed among its own handles has moved already.
+    if (!ValidVertex(d, c) || c == f.VertexId) continue;
     Point3D& p = d.Vertices[c].Position;
     p.X += dx;
     p.Y += dy;

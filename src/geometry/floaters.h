@@ -14,6 +14,15 @@ void FloaterSegmentIDs(Design& d);
 // finds it); nothing when the vertex is no floater.
 void FloaterSegmentID(Design& d, int vertexId);
 
+// Floater k's place found anew at its vertex's X, as FloaterSegmentID does
+// for the last floater of a vertex; whether the floater then has a place on
+// its chine (FloaterHeld). Nothing for an index that names no floater.
+bool FloaterSegmentIDOf(Design& d, int k);
+// Whether the floater has a place on its chine that PositionFloater can put
+// its vertex at (a segment of the profile, and of the plan on a chine with
+// its own plan).
+bool FloaterHeld(const Design& d, const Floater& f);
+
 // Puts every floater vertex back on its chine at its remembered place and
 // moves its handles by the same displacement, floaters 1 to NumFloaters in
 // turn. A floater whose place names no segment (its X lies on no segment of

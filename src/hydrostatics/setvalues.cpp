@@ -437,7 +437,12 @@ std::string FieldBoxName(int fieldId) {
 }
 
 std::string AutoPositionRefusal(const Design& d) {
-  if (CockpitPlacementFits(d)) return {};
+  const CockpitRefusal why = CockpitPlacementRefusal(d);
+  if (why == CockpitRefusal::None) return {};
+  const std::string unticked = " Auto Position Cockpits is left unticked.";
+  if (why == CockpitRefusal::SharedRimVertex)
+    return "Cockpits 1 and 2 share rim vertex " + std::to_string(SharedRimVertex(d)) +
+           ", so they cannot be placed over the centre of buoyancy." + unticked;
   auto shown = [&d](int id) { return FieldBoxName(id) + " " + FormatGeneral(FieldValue(d, id) * FieldFactor(d, id)); };
   // The values the placement reads, each with what leaves it out of the
   // placement; the first whose leaving out lets the cockpits be placed is named.
@@ -468,7 +473,10 @@ std::string AutoPositionRefusal(const Design& d) {
       break;
     }
   }
-  return placed + " would lie beyond what a design can hold. Auto Position Cockpits is left unticked.";
+  return placed +
+         (why == CockpitRefusal::PastAChineEnd ? " would carry a rim point held on a chine past the chine's end."
+                                               : " would lie beyond what a design can hold.") +
+         unticked;
 }
 
 bool TrySet(Design& trial, int fieldId, const std::string& box, const CalculationOptions& options,

@@ -97,9 +97,11 @@ double FieldFactor(const Design& d, int fieldId);
 std::string FieldBoxName(int fieldId);
 
 // Why "Auto Position Cockpits" cannot be ticked: the cockpits placed with the
-// design's sizes and weights would lie beyond what a design can hold
-// (CockpitPlacementFits). Names the value, or the two paddler weights, whose
-// share carries them there, in display units; empty when they can be placed.
+// design's sizes and weights would lie beyond what a design can hold, or
+// carry a rim point held on a chine past the chine's end
+// (CockpitPlacementRefusal). Names the value, or the two paddler weights,
+// whose share carries them there, in display units; or the vertex two rims
+// share. Empty when they can be placed.
 std::string AutoPositionRefusal(const Design& d);
 
 // The Set of `fieldId` and the recompute after it, run on `trial` (a copy of

@@ -412,8 +412,8 @@ std::string Trimmed(const std::string& s) {
 // design can hold.
 struct TrialBuild {
   DesignReadResult Stored;
-  bool Placeable = true;
-  bool ok() const { return Stored.ok() && Placeable; }
+  CockpitRefusal Placement = CockpitRefusal::None;
+  bool ok() const { return Stored.ok() && Placement == CockpitRefusal::None; }
 };
 using StorableCheck = std::function<TrialBuild(const NewValues&, Design*)>;
 
@@ -442,8 +442,9 @@ std::string UnstorableEntry(const StorableCheck& storable, const NewValues& type
   }
   auto refuse = [](const EntryBox& b, const TrialBuild& t) {
     return "Please enter another number for " + std::string(b.Caption) + ": " + *b.Text +
-           (t.Stored.ok() ? " places a cockpit beyond what a design can hold"
-                          : " gives a design that cannot be saved");
+           (!t.Stored.ok() ? " gives a design that cannot be saved"
+            : t.Placement == CockpitRefusal::PastAChineEnd ? " places a cockpit rim point past the end of its chine"
+                                                           : " places a cockpit beyond what a design can hold");
   };
   for (const EntryBox& b : boxes) {
     NewValues alone = standard;
@@ -517,7 +518,7 @@ NewDesignResult BuildNewDesignFromTemplate(Design& d, const NewDesignEntries& e,
     Build(copy, t, v, e.TwoCockpits, hooks.OnCopy ? hooks.OnCopy(copy) : NewDesignHooks{});
     TrialBuild r;
     r.Stored = CheckStorable(copy, SaveFormFor(copy));
-    if (r.Stored.ok()) r.Placeable = CockpitPlacementFits(copy);
+    if (r.Stored.ok()) r.Placement = CockpitPlacementRefusal(copy);
     if (built) *built = std::move(copy);
     return r;
   };

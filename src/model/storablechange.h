@@ -32,9 +32,13 @@ bool LosesStorability(const Design& before, const Design& after);
 
 // Values typed, as above: whether the cockpits can no longer be placed over
 // the centre of buoyancy with `after`'s sizes and weights (the placement
-// would carry them beyond what a design file holds) while with `before`'s
-// they could. The box that did not make the difference is never blamed.
+// would carry them beyond what a design file holds, or a rim point held on a
+// chine past the chine's end) while with `before`'s they could. The box that
+// did not make the difference is never blamed.
 bool LosesCockpitPlacement(const Design& before, const Design& after);
+// The same, as the reason a refusal gives (kCockpitsCannotBePlaced or
+// kCockpitsLeaveTheirChine); null when the placement is not lost.
+const char* CockpitPlacementLoss(const Design& before, const Design& after);
 
 // What Save would store of the design as it stands, so that a command can
 // tell afterwards whether it changed anything the file keeps.
@@ -48,6 +52,8 @@ void MarkIfStoredChanged(Design& d, const std::string& before);
 inline constexpr const char* kDesignCannotBeSaved = "the design could not be saved with it";
 inline constexpr const char* kCockpitsCannotBePlaced =
     "the cockpits placed with it would lie beyond what a design can hold";
+inline constexpr const char* kCockpitsLeaveTheirChine =
+    "the cockpits placed with it would carry a rim point held on a chine past the chine's end";
 
 // "<box> may not be <text typed>: <why>", the text without the blanks around it.
 std::string RefusedEntryMessage(const std::string& boxName, const std::string& typed, const std::string& why);

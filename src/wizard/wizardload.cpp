@@ -1,5 +1,6 @@
 #include "wizard/wizardload.h"
 
+#include "geometry/cockpits.h"
 #include "geometry/floaters.h"
 #include "geometry/transoms.h"
 #include "model/design.h"
@@ -24,8 +25,14 @@ void ApplyWizardLoadFixups(Design& d) {
       Vertex* aft = vertex(k.RimVertices[8]);
       if (!aft) continue;
       const double front = aft->Position.X - k.Length / d.LengthScale;
-      for (int r : {2, 3})
-        if (Vertex* v = vertex(k.RimVertices[static_cast<size_t>(r)])) v->Position.X = front;
+      for (int r : {2, 3}) {
+        const int id = k.RimVertices[static_cast<size_t>(r)];
+        if (Vertex* v = vertex(id)) {
+          v->Position.X = front;
+          // A point held on a chine stays where it was put, on its chine.
+          RimPointMoved(d, id);
+        }
+      }
     }
   }
   RepositionTransomVertices(d);

@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+
+#include <string>
+#include <vector>
 
 #include "feature_hulls.h"
+#include "geometry/chines.h"
 #include "geometry/floaters.h"
+#include "hydrostatics/calculations.h"
 #include "model/designfile.h"
 
 namespace plankora {
@@ -162,6 +169,9 @@ TEST(PositionCockpits, APlacementBeyondWhatAFileHoldsIsRefused) {
       // (100 + 201000) / 200 = 1005.5 hull lengths; 199000 gives 995.5.
       {"aft to CG just beyond", 1, 201000, 30, 40, 190, 190, CockpitPlacement::Refused},
       {"aft to CG just within", 1, 199000, 30, 40, 190, 190, CockpitPlacement::Placed},
+      // The aft point at 1000 hull lengths, what a file holds, and 1000.0001.
+      {"aft point on the bound", 1, 199900, 30, 40, 190, 190, CockpitPlacement::Placed},
+      {"aft point a step past the bound", 1, 199900.02, 30, 40, 190, 190, CockpitPlacement::Refused},
       {"cockpit length -1e6 in", 1, 12, -1e6, 40, 190, 190, CockpitPlacement::Refused},
       {"distance between cockpits 1e6 in", 2, 12, 30, 1e6, 190, 190, CockpitPlacement::Refused},
       {"paddler weights adding up to 0.01 lb", 2, 12, 30, 40, 190, -189.99, CockpitPlacement::Refused},
@@ -195,9 +205,180 @@ TEST(PositionCockpits, WhetherTheyFitIsToldWithoutADraft) {
   EXPECT_FALSE(CockpitPlacementFits(d));
   EXPECT_EQ(PositionCockpits(d), CockpitPlacement::NotPlaced);
   d.Cockpits[1].AftToCG = 12;
-  const double aft = X(d, 1, 8);
   EXPECT_TRUE(CockpitPlacementFits(d));
-  EXPECT_EQ(X(d, 1, 8), aft) << "asking moves nothing";
+  EXPECT_EQ(PositionCockpits(d), CockpitPlacement::NotPlaced) << "with no draft nothing is placed";
+}
+
+// Designs with rim points held on the sheer, as File > Open leaves them and
+// computed once.
+Design Opened(const char* fixture, const std::function<void(Design&)>& change = {}) {
+  Design d;
+  EXPECT_TRUE(ReadDesign(std::string(PLANKORA_FIXTURES) + "/" + fixture, d).ok()) << fixture;
+  if (change) change(d);
+  PlaceOpenedDesign(d);
+  d.DesignOpen = -1;
+  GetCalculations(d);
+  return d;
+}
+
+int Rim(const Design& d, int cockpit, int entry) { return d.Cockpits[cockpit].RimVertices[entry]; }
+
+// Floater k holds vertex v on chine `chine`.
+void Hold(Design& d, int k, int v, int chine) {
+  d.Floaters.resize(std::max<size_t>(d.Floaters.size(), k + 1));
+  d.Floaters[k].VertexId = v;
+  d.Floaters[k].ChineIndex = chine;
+  d.NumFloaters = std::max(d.NumFloaters, k);
+}
+
+std::vector<Point3D> Positions(const Design& d) {
+  std::vector<Point3D> p;
+  for (const Vertex& v : d.Vertices) p.push_back(v.Position);
+  return p;
+}
+
+// A rim whose points are held on the sheer travels whole with the paddlers'
+// centre of gravity to the centre of buoyancy, its held points on the sheer;
+// placed again with the same hydrostatics it stays where it is, however often.
+// full.pko holds its rim's front and aft points on the sheer (chine 1),
+// tandem.pko both rims' front and aft points.
+TEST(PositionCockpits, ARimHeldOnAChineSettlesAtTheFirstPlacement) {
+  struct Row {
+    const char* what;
+    const char* fixture;
+    std::function<void(Design&)> change;
+    bool offRimHandle;  // a handle of rim entry 5 that is no rim point
+  } rows[] = {
+      {"front and aft", "full.pko", {}, false},
+      {"aft only", "full.pko", [](Design& d) { d.Floaters.erase(d.Floaters.begin() + 1), d.NumFloaters = 1; }, false},
+      {"front only", "full.pko", [](Design& d) { d.Floaters.resize(2), d.NumFloaters = 1; }, false},
+      {"middle", "full.pko",
+       [](Design& d) {
+         d.Floaters.resize(1), d.NumFloaters = 0;
+         Hold(d, 1, Rim(d, 1, 5), 1);
+       },
+       false},
+      {"middle, with a handle off the rim", "full.pko",
+       [](Design& d) {
+         d.Floaters.resize(1), d.NumFloaters = 0;
+         Hold(d, 1, Rim(d, 1, 5), 1);
+         Point3D at = d.Vertices[Rim(d, 1, 5)].Position;
+         at.X += 0.02;
+         testing::AddVertex(d, at, Rim(d, 1, 5));
+       },
+       true},
+      {"two cockpits", "tandem.pko", {}, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    Design d = Opened(r.fixture, r.change);
+    const double L = d.LengthScale, lcb = d.Hydro.LCBPosition / L;
+    const std::vector<Point3D> opened = Positions(d);
+    const int handle = r.offRimHandle ? d.NumVertices : 0;
+    std::vector<Point3D> first;
+    for (int pass = 1; pass <= 10; ++pass) {
+      SCOPED_TRACE("placement " + std::to_string(pass));
+      ASSERT_EQ(PositionCockpits(d), CockpitPlacement::Placed);
+      if (pass == 1) first = Positions(d);
+      for (size_t v = 1; v < first.size(); ++v) {
+        EXPECT_NEAR(d.Vertices[v].Position.X, first[v].X, 1e-12) << "vertex " << v;
+        EXPECT_NEAR(d.Vertices[v].Position.Y, first[v].Y, 1e-12) << "vertex " << v;
+        EXPECT_NEAR(d.Vertices[v].Position.Z, first[v].Z, 1e-12) << "vertex " << v;
+      }
+      for (int c = 1; c <= d.NumCockpits; ++c) {
+        // Every rim point but the front (2) and its neighbour (3) moved as far as the aft point.
+        const double shift = X(d, c, 8) - opened[Rim(d, c, 8)].X;
+        for (int i : {1, 4, 5, 6, 7})
+          EXPECT_NEAR(X(d, c, i) - opened[Rim(d, c, i)].X, shift, 1e-12) << "cockpit " << c << " entry " << i;
+        EXPECT_NEAR(X(d, c, 8) - X(d, c, 2), d.Cockpits[c].Length / L, 1e-12) << "cockpit " << c;
+      }
+      if (d.NumCockpits == 1) {
+        EXPECT_NEAR(X(d, 1, 8) - d.Cockpits[1].AftToCG / L, lcb, 1e-12);
+      } else {
+        const double w1 = d.PaddlerWeights[1], w2 = d.PaddlerWeights[2];
+        const double cg1 = X(d, 1, 8) - d.Cockpits[1].AftToCG / L, cg2 = X(d, 2, 8) - d.Cockpits[2].AftToCG / L;
+        EXPECT_NEAR((w1 * cg1 + w2 * cg2) / (w1 + w2), lcb, 1e-12);
+        EXPECT_NEAR(cg2 - cg1, d.Cockpits[1].DistanceBetweenCockpits / L, 1e-12);
+      }
+      for (int k = 1; k <= d.NumFloaters; ++k) {
+        const Point3D& at = d.Vertices[d.Floaters[k].VertexId].Position;
+        const Point3D on = IntersectChineAtX(d, d.Chines[d.Floaters[k].ChineIndex], at.X);
+        EXPECT_NEAR(at.Y, on.Y, 1e-12) << "floater " << k << " is on its chine";
+        EXPECT_NEAR(at.Z, on.Z, 1e-12) << "floater " << k << " is on its chine";
+      }
+      if (handle) {
+        const Point3D &h = d.Vertices[handle].Position, &a = d.Vertices[Rim(d, 1, 5)].Position;
+        const Point3D &h0 = opened[handle], &a0 = opened[Rim(d, 1, 5)];
+        EXPECT_NEAR(h.X - a.X, h0.X - a0.X, 1e-12) << "the handle keeps its offset";
+        EXPECT_NEAR(h.Y - a.Y, h0.Y - a0.Y, 1e-12) << "the handle keeps its offset";
+        EXPECT_NEAR(h.Z - a.Z, h0.Z - a0.Z, 1e-12) << "the handle keeps its offset";
+      }
+    }
+    // Save stores the placed rims, and the design opened again places them where they are.
+    ASSERT_TRUE(CheckStorable(d, SaveFormFor(d)).ok());
+    Design back;
+    ASSERT_TRUE(ReadDesignText(WriteDesignText(d, SaveFormFor(d)), back).ok());
+    PlaceOpenedDesign(back);
+    back.Hydro = d.Hydro;
+    ASSERT_EQ(PositionCockpits(back), CockpitPlacement::Placed);
+    for (size_t v = 1; v < first.size(); ++v) {
+      EXPECT_NEAR(back.Vertices[v].Position.X, first[v].X, 1e-12) << "vertex " << v;
+      EXPECT_NEAR(back.Vertices[v].Position.Y, first[v].Y, 1e-12) << "vertex " << v;
+    }
+  }
+}
+
+// A placement that cannot be carried out whole leaves every vertex and every
+// floater's place on its chine as they were, so that the floaters still
+// follow their chines: sizes beyond what a file holds, a rim point held on
+// the sheer carried past the sheer's ends (a centre of buoyancy at the bow),
+// and two rims sharing a vertex, which would pull it two ways at every
+// placement. With no draft the chine is not judged: nothing is placed.
+TEST(PositionCockpits, APlacementThatCannotBeCarriedOutWholeChangesNothing) {
+  struct Row {
+    const char* what;
+    const char* fixture;
+    std::function<void(Design&)> change;
+    CockpitRefusal why;
+  } rows[] = {
+      {"beyond what a file holds", "full.pko", [](Design& d) { d.Cockpits[1].AftToCG = 1e6; },
+       CockpitRefusal::BeyondAFile},
+      {"past the sheer's bow end", "full.pko", [](Design& d) { d.Hydro.LCBPosition = 0; },
+       CockpitRefusal::PastAChineEnd},
+      {"past the sheer's stern end", "full.pko", [](Design& d) { d.Cockpits[1].AftToCG = 500; },
+       CockpitRefusal::PastAChineEnd},
+      {"two rims past the sheer's ends", "tandem.pko",
+       [](Design& d) { d.Cockpits[1].DistanceBetweenCockpits = 200; }, CockpitRefusal::PastAChineEnd},
+      {"rims sharing a vertex", "tandem.pko",
+       [](Design& d) { d.Cockpits[2].RimVertices[5] = d.Cockpits[1].RimVertices[5]; },
+       CockpitRefusal::SharedRimVertex},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    Design d = Opened(r.fixture);
+    r.change(d);
+    const std::vector<Point3D> before = Positions(d);
+    const std::vector<Floater> places = d.Floaters;
+    EXPECT_EQ(CockpitPlacementRefusal(d), r.why);
+    EXPECT_FALSE(CockpitPlacementFits(d));
+    if (r.why == CockpitRefusal::SharedRimVertex) {
+      EXPECT_EQ(SharedRimVertex(d), d.Cockpits[1].RimVertices[5]);
+    }
+    EXPECT_EQ(PositionCockpits(d), CockpitPlacement::Refused);
+    for (size_t v = 1; v < before.size(); ++v) {
+      EXPECT_EQ(d.Vertices[v].Position.X, before[v].X) << "vertex " << v;
+      EXPECT_EQ(d.Vertices[v].Position.Y, before[v].Y) << "vertex " << v;
+    }
+    for (size_t k = 1; k < places.size(); ++k) {
+      EXPECT_EQ(d.Floaters[k].Segment.ProfileSegment, places[k].Segment.ProfileSegment) << "floater " << k;
+      EXPECT_EQ(d.Floaters[k].Segment.ProfileT, places[k].Segment.ProfileT) << "floater " << k;
+    }
+    if (r.why == CockpitRefusal::PastAChineEnd) {
+      d.Hydro.Draft = 0;
+      EXPECT_EQ(CockpitPlacementRefusal(d), CockpitRefusal::None) << "the chine waits for a draft";
+      EXPECT_EQ(PositionCockpits(d), CockpitPlacement::NotPlaced);
+    }
+  }
 }
 
 }  // namespace

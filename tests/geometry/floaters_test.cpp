@@ -121,6 +121,23 @@ TEST(Floaters, DamagedFloatersAreSkipped) {
   EXPECT_EQ(IsFloater(d, 999), 2);
 }
 
+// A file may list a vertex among its own handles: put on its chine, the
+// vertex lies there, and placed again it stays.
+TEST(Floaters, AVertexListedAsItsOwnHandleLiesOnItsChine) {
+  FloaterHull h = MakeFloaterHull(1, 0.3);
+  Design& d = h.d;
+  FloaterSegmentIDs(d);
+  Vertex& v = d.Vertices[h.vertex];
+  v.Children.push_back(h.vertex);
+  v.NumChildren = static_cast<int>(v.Children.size()) - 1;
+  const Point3D on = v.Position;
+  v.Position.Y += 0.03;
+  for (int pass = 1; pass <= 2; ++pass) {
+    PositionFloaters(d);
+    ExpectNear(d.Vertices[h.vertex].Position, on, 1e-12, pass == 1 ? "placed once" : "placed twice");
+  }
+}
+
 TEST(Floaters, IsFloaterAnswersTheLastMatch) {
   FloaterHull h = MakeFloaterHull();
   Design& d = h.d;

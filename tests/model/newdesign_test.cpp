@@ -13,6 +13,7 @@
 
 #include "../scratch_dir.h"
 #include "geometry/cockpits.h"
+#include "geometry/floaters.h"
 #include "hydrostatics/calculations.h"
 #include "model/designfile.h"
 #include "model/newdesign.h"
@@ -113,6 +114,48 @@ TEST(NewDesignStorable, EntriesBeyondWhatAFileHoldsAreRefusedByTheirBox) {
     EXPECT_TRUE(WriteDesignText(d) == before) << "the open design changed";
     EXPECT_EQ(d.DesignModified, -1);
     EXPECT_EQ(d.CurrentFileName, "full.pko");
+  }
+}
+
+// A template whose rim holds its front and aft points on the sheer, its
+// floaters placed on their chines as the dialog has them: an entry with which
+// the placement would carry those points past the sheer's ends is refused by
+// its box, and ordinary ones build.
+TEST(NewDesignStorable, EntriesThatCarryARimPointPastItsChineAreRefusedByTheirBox) {
+  const std::filesystem::path single = std::filesystem::path(PLANKORA_FIXTURES) / "model" / "template-single";
+  struct Row {
+    const char* box;
+    std::string NewDesignEntries::*entry;
+    const char* typed;
+    bool built;
+  } rows[] = {
+      {"Cockpit Aft to Paddlers Center of Gravity", &NewDesignEntries::CockpitAftToCG, "500", false},
+      {"Cockpit Length", &NewDesignEntries::CockpitLength, "150", false},
+      {"Cockpit Aft to Paddlers Center of Gravity", &NewDesignEntries::CockpitAftToCG, "14", true},
+      {"Cockpit Length", &NewDesignEntries::CockpitLength, "30", true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.box) + " " + r.typed);
+    NewDesignEntries e;
+    e.*r.entry = r.typed;
+    Design d = OpenDesign();
+    const std::string before = WriteDesignText(d);
+    NewDesignHooks hooks;
+    hooks.FloaterSegmentIDs = [&d] { FloaterSegmentIDs(d); };
+    hooks.OnCopy = [](Design& copy) {
+      NewDesignHooks h;
+      h.FloaterSegmentIDs = [&copy] { FloaterSegmentIDs(copy); };
+      return h;
+    };
+    const NewDesignResult result = BuildNewDesignFromTemplate(d, e, single, hooks);
+    EXPECT_EQ(result.Built, r.built) << result.Message;
+    if (r.built) {
+      EXPECT_EQ(CockpitPlacementRefusal(d), CockpitRefusal::None);
+      continue;
+    }
+    EXPECT_EQ(result.Message, "Please enter another number for " + std::string(r.box) + ": " + r.typed +
+                                  " places a cockpit rim point past the end of its chine");
+    EXPECT_TRUE(WriteDesignText(d) == before) << "the open design changed";
   }
 }
 

@@ -490,8 +490,8 @@ void MoveVertex(Design& d, int v, int axis, double coordinate) {
 bool frmInfo::RefuseUnstorableEntry(const Design& trial, QLineEdit* box, const std::string& boxName,
                                     const std::string& typed, const QString& shown, const Design* placedFrom) {
   const char* why = LosesStorability(P.design, trial) ? kDesignCannotBeSaved
-                    : placedFrom && LosesCockpitPlacement(P.design, *placedFrom) ? kCockpitsCannotBePlaced
-                                                                                : nullptr;
+                    : placedFrom ? CockpitPlacementLoss(P.design, *placedFrom)
+                                 : nullptr;
   if (!why) return false;
   box->setText(shown);
   platform::MsgBox(Q(RefusedEntryMessage(boxName, typed, why)), platform::MsgButtons::OK, platform::MsgIcon::None,

@@ -226,7 +226,8 @@ void KeepTandem(const std::string& path, const std::function<void(Design&)>& cha
 }
 
 // Values a design file holds, but with which the cockpits placed over the
-// centre of buoyancy would lie beyond any hull: the box that takes one
+// centre of buoyancy would lie beyond any hull, or carry a rim point held on
+// the sheer past its ends: the box that takes one
 // refuses it, whether Auto Position Cockpits is ticked or not, and a box
 // whose value makes no such difference is not refused.
 TEST_F(DataWindowStorable, ValuesThatPlaceACockpitBeyondAreRefusedByTheirBox) {
@@ -254,6 +255,10 @@ TEST_F(DataWindowStorable, ValuesThatPlaceACockpitBeyondAreRefusedByTheirBox) {
                       {paddler, "189", ""},
                       {paddler, "190", ""},
                       {paddler2, "-189.99", "Paddler 2 Weight", kCockpitsCannotBePlaced},
+                      // Within what a file holds, but the rim points held on the
+                      // sheer would be carried past its ends.
+                      {aftToCG, "500", "Cockpit 1 Aft to CG", kCockpitsLeaveTheirChine},
+                      {distance, "-300", "Distance between cockpits", kCockpitsLeaveTheirChine},
                       // Ordinary values place as ever.
                       {aftToCG, "12", ""},
                       {distance, "66", ""},
@@ -262,10 +267,16 @@ TEST_F(DataWindowStorable, ValuesThatPlaceACockpitBeyondAreRefusedByTheirBox) {
     program_.reset();
   }
   // The hull's length divides the sizes: 120000 in forward of the rim is 588
-  // lengths of a 204 in hull, 1200 of a 100 in one.
+  // lengths of a 204 in hull, 1200 of a 100 in one. The rims hold no point on
+  // a chine here: carried 588 lengths, such a point would leave its chine's
+  // ends whatever the hull's length.
   Program& p = Start();
   const std::string file = Path("far-aft.pko");
-  KeepTandem(file, [](Design& d) { d.Cockpits[1].AftToCG = 120000; });
+  KeepTandem(file, [](Design& d) {
+    d.Cockpits[1].AftToCG = 120000;
+    d.NumFloaters = 0;
+    d.Floaters.resize(1);
+  });
   ASSERT_TRUE(Open(file));
   RunEntries(p, {{hullLength, "100", "Length", kCockpitsCannotBePlaced}, {hullLength, "250", ""}});
 }
@@ -273,13 +284,19 @@ TEST_F(DataWindowStorable, ValuesThatPlaceACockpitBeyondAreRefusedByTheirBox) {
 // A design saved with such values (an earlier version took them) opens and
 // can be saved, with Auto Position Cockpits ticked or not. Ticking it is
 // refused naming the value, and the box stays unticked; a Set of a box whose
-// value is not at fault is taken.
+// value is not at fault is taken. Unticking shows nothing and leaves the
+// design as it is, whether the tick came before Open or was just taken.
 TEST_F(DataWindowStorable, ADesignKeptWithSuchValuesOpensAndTheTickIsRefused) {
   struct Row {
     const char* what;
     std::function<void(Design&)> keep;
-    const char* named;
+    const char* named;  // the value the refusal names; null where the tick is taken
+    const char* why = " would lie beyond what a design can hold.";
+    const char* whole = nullptr;  // a refusal that names no value
   };
+  const char* pastTheChine = " would carry a rim point held on a chine past the chine's end.";
+  // Each named value is the first of the placement's values whose leaving out
+  // lets the cockpits be placed, the others of tandem.pko being ordinary.
   const Row rows[] = {
       {"aft to CG", [](Design& d) { d.Cockpits[1].AftToCG = 1e6; }, "Cockpit 1 Aft to CG 1000000"},
       {"distance", [](Design& d) { d.Cockpits[1].DistanceBetweenCockpits = 1e6; }, "Distance between cockpits 1000000"},
@@ -289,6 +306,18 @@ TEST_F(DataWindowStorable, ADesignKeptWithSuchValuesOpensAndTheTickIsRefused) {
          d.PaddlerWeights[2] = -189.99;
        },
        "Paddler 1 Weight 190 and Paddler 2 Weight -189.99"},
+      {"length", [](Design& d) { d.Cockpits[1].Length = -1e6; }, "Cockpit 1 Length -1000000"},
+      {"second length", [](Design& d) { d.Cockpits[2].Length = -1e6; }, "Cockpit 2 Length -1000000"},
+      {"second aft to CG", [](Design& d) { d.Cockpits[2].AftToCG = 1e6; }, "Cockpit 2 Aft to CG 1000000"},
+      {"ordinary values", [](Design&) {}, nullptr},
+      // Within what a file holds, but the rim points held on the sheer would
+      // leave it; and a vertex on both rims, which would be pulled two ways.
+      {"aft to CG past the sheer", [](Design& d) { d.Cockpits[1].AftToCG = 500; }, "Cockpit 1 Aft to CG 500",
+       pastTheChine},
+      {"rims sharing a vertex", [](Design& d) { d.Cockpits[2].RimVertices[5] = d.Cockpits[1].RimVertices[5]; },
+       nullptr, nullptr,
+       "Cockpits 1 and 2 share rim vertex 11, so they cannot be placed over the centre of buoyancy. Auto Position "
+       "Cockpits is left unticked."},
   };
   for (const Row& r : rows) {
     for (bool tickedBefore : {false, true}) {
@@ -301,21 +330,43 @@ TEST_F(DataWindowStorable, ADesignKeptWithSuchValuesOpensAndTheTickIsRefused) {
       ASSERT_TRUE(Open(file));
       EXPECT_TRUE(CheckStorable(p.design, SaveFormFor(p.design)).ok());
       EXPECT_EQ(w.chkAutoPositionCockpit->isChecked(), tickedBefore);
-      w.chkAutoPositionCockpit->setChecked(false);
+      const auto untick = [&p, &w] {
+        Script::Reset();
+        const std::string ticked = Stored(p.design);
+        const int modified = p.design.DesignModified;
+        w.chkAutoPositionCockpit->setChecked(false);
+        EXPECT_TRUE(Script::Messages().empty()) << Script::Messages()[0].Text.toStdString();
+        EXPECT_FALSE(w.chkAutoPositionCockpit->isChecked());
+        EXPECT_EQ(Stored(p.design), ticked);
+        EXPECT_EQ(p.design.DesignModified, modified);
+      };
+      {
+        SCOPED_TRACE("the untick after Open");
+        untick();
+      }
       w.Form_Activate();
 
       // The tick.
       Script::Reset();
       const std::string before = Stored(p.design);
       w.chkAutoPositionCockpit->setChecked(true);
-      ASSERT_EQ(Script::Messages().size(), 1u);
-      EXPECT_EQ(Script::Messages()[0].Text, QStringLiteral("The cockpits placed with ") + r.named +
-                                                " would lie beyond what a design can hold. Auto Position "
-                                                "Cockpits is left unticked.");
-      EXPECT_FALSE(w.chkAutoPositionCockpit->isChecked());
-      EXPECT_EQ(Stored(p.design), before);
+      if (r.named || r.whole) {
+        ASSERT_EQ(Script::Messages().size(), 1u);
+        EXPECT_EQ(Script::Messages()[0].Text.toStdString(),
+                  r.whole ? std::string(r.whole)
+                          : std::string("The cockpits placed with ") + r.named + r.why +
+                                " Auto Position Cockpits is left unticked.");
+        EXPECT_FALSE(w.chkAutoPositionCockpit->isChecked());
+        EXPECT_EQ(Stored(p.design), before);
+      } else {
+        EXPECT_TRUE(Script::Messages().empty()) << Script::Messages()[0].Text.toStdString();
+        EXPECT_TRUE(w.chkAutoPositionCockpit->isChecked());
+        SCOPED_TRACE("the untick after the tick taken");
+        untick();
+      }
 
-      // A box not at fault, set to what it holds, and to another ordinary value.
+      // A box not at fault set to an ordinary value, and Cockpit 1 Length to
+      // what it holds (at fault in one design, and then still not refused).
       const std::string current = w.txtCockpitLength->text().toStdString();
       RunEntries(p, {{SetBox(&frmInfo::txtCockpitWidth, &frmInfo::SetCockpitWidth), "17", ""}});
       Script::Reset();

@@ -163,6 +163,12 @@ TEST_F(DataWindow, SetButtonsAndTheirUndoReplay) {
     frmInfo& w = p.info();
     w.Form_Activate();
     Design& d = p.design;
+    // The cockpit Sets place the rims over the centre of buoyancy, and so does
+    // their replay; the file's rims lie elsewhere, and their points held on the
+    // sheer take its height where they are placed. Placed first, the replay
+    // puts every vertex back where it was.
+    p.form1().PositionCockpits();
+    p.form1().GetCalculations();
     std::vector<Push> pushed;
     w.PushUndoValue = [&pushed](int id, double now, double before) { pushed.push_back({id, now, before}); };
     const Design before = d;

@@ -267,6 +267,7 @@ TEST(PositionCockpits, ARimHeldOnAChineSettlesAtTheFirstPlacement) {
          testing::AddVertex(d, at, Rim(d, 1, 5));
        },
        true},
+      {"front point held by two floaters", "full.pko", [](Design& d) { Hold(d, 3, Rim(d, 1, 2), 1); }, false},
       {"two cockpits", "tandem.pko", {}, false},
   };
   for (const Row& r : rows) {
@@ -301,10 +302,14 @@ TEST(PositionCockpits, ARimHeldOnAChineSettlesAtTheFirstPlacement) {
         EXPECT_NEAR(cg2 - cg1, d.Cockpits[1].DistanceBetweenCockpits / L, 1e-12);
       }
       for (int k = 1; k <= d.NumFloaters; ++k) {
-        const Point3D& at = d.Vertices[d.Floaters[k].VertexId].Position;
+        const Point3D at = d.Vertices[d.Floaters[k].VertexId].Position;
         const Point3D on = IntersectChineAtX(d, d.Chines[d.Floaters[k].ChineIndex], at.X);
         EXPECT_NEAR(at.Y, on.Y, 1e-12) << "floater " << k << " is on its chine";
         EXPECT_NEAR(at.Z, on.Z, 1e-12) << "floater " << k << " is on its chine";
+        // Each floater of the vertex holds it there, not only the last.
+        Design alone = d;
+        PositionFloater(alone, k);
+        EXPECT_NEAR(alone.Vertices[d.Floaters[k].VertexId].Position.X, at.X, 1e-12) << "floater " << k;
       }
       if (handle) {
         const Point3D &h = d.Vertices[handle].Position, &a = d.Vertices[Rim(d, 1, 5)].Position;
@@ -326,6 +331,33 @@ TEST(PositionCockpits, ARimHeldOnAChineSettlesAtTheFirstPlacement) {
       EXPECT_NEAR(back.Vertices[v].Position.Y, first[v].Y, 1e-12) << "vertex " << v;
     }
   }
+}
+
+// Where the deck's lines meet the rim, the rim points are held on the rim's
+// own pieces (small-kayak-1.5.pko, as the wizard makes them): such a point
+// keeps its place on its piece and follows it when the front moves with a
+// new cockpit length, as floaters follow their chines.
+TEST(PositionCockpits, APointHeldOnAPieceOfTheRimFollowsThatPiece) {
+  Design d = Opened("yak/small-kayak-1.5.pko");
+  ASSERT_EQ(PositionCockpits(d), CockpitPlacement::Placed);
+  d.Cockpits[1].Length -= 4;
+  const std::vector<Floater> places = d.Floaters;
+  ASSERT_EQ(PositionCockpits(d), CockpitPlacement::Placed);
+  int onRim = 0;
+  for (size_t k = 1; k < places.size(); ++k) {
+    const int v = places[k].VertexId;
+    bool rimPoint = false;
+    for (int i = 1; i <= d.Cockpits[1].NumRimVertices; ++i) rimPoint = rimPoint || Rim(d, 1, i) == v;
+    if (!rimPoint) continue;
+    ++onRim;
+    SCOPED_TRACE("floater " + std::to_string(k));
+    EXPECT_EQ(d.Floaters[k].Segment.ProfileSegment, places[k].Segment.ProfileSegment);
+    EXPECT_EQ(d.Floaters[k].Segment.ProfileT, places[k].Segment.ProfileT);
+    const Point3D on = SegmentAt(d, places[k].Segment.ProfileSegment, places[k].Segment.ProfileT);
+    EXPECT_NEAR(d.Vertices[v].Position.X, on.X, 1e-12);
+    EXPECT_NEAR(d.Vertices[v].Position.Z, on.Z, 1e-12);
+  }
+  EXPECT_EQ(onRim, 4);
 }
 
 // A placement that cannot be carried out whole leaves every vertex and every

@@ -90,13 +90,10 @@ bool RimPointFloatersFollow(Design& d, int v) {
   for (int k = 1; k <= d.NumFloaters && k < static_cast<int>(d.Floaters.size()); ++k) {
     const Floater& f = d.Floaters[k];
     if (f.VertexId != v) continue;
-    const Chine* chine = f.ChineIndex >= 1 && f.ChineIndex < static_cast<int>(d.Chines.size())
-                             ? &d.Chines[f.ChineIndex]
-                             : nullptr;
-    if (chine && RimSegment(d, f.Segment.ProfileSegment) &&
-        (chine->Kind != 1 || RimSegment(d, f.Segment.PlanSegment)))
-      continue;
     const bool held = FloaterHeld(d, f);
+    if (held && RimSegment(d, f.Segment.ProfileSegment) &&
+        (d.Chines[f.ChineIndex].Kind != 1 || RimSegment(d, f.Segment.PlanSegment)))
+      continue;
     if (!FloaterSegmentIDOf(d, k) && held) kept = false;
   }
   return kept;

@@ -11,10 +11,6 @@ bool Storable(const Design& d) { return CheckStorable(d, SaveFormFor(d)).ok(); }
 
 bool LosesStorability(const Design& before, const Design& after) { return !Storable(after) && Storable(before); }
 
-bool LosesCockpitPlacement(const Design& before, const Design& after) {
-  return CockpitPlacementLoss(before, after) != nullptr;
-}
-
 const char* CockpitPlacementLoss(const Design& before, const Design& after) {
   const CockpitRefusal why = CockpitPlacementRefusal(after);
   if (why == CockpitRefusal::None || !CockpitPlacementFits(before)) return nullptr;

@@ -30,14 +30,13 @@ bool Storable(const Design& d);
 // before the change is not held to it.
 bool LosesStorability(const Design& before, const Design& after);
 
-// Values typed, as above: whether the cockpits can no longer be placed over
-// the centre of buoyancy with `after`'s sizes and weights (the placement
-// would carry them beyond what a design file holds, or a rim point held on a
-// chine past the chine's end) while with `before`'s they could. The box that
-// did not make the difference is never blamed.
-bool LosesCockpitPlacement(const Design& before, const Design& after);
-// The same, as the reason a refusal gives (kCockpitsCannotBePlaced or
-// kCockpitsLeaveTheirChine); null when the placement is not lost.
+// Values typed, as above: why the cockpits can no longer be placed over the
+// centre of buoyancy with `after`'s sizes and weights while with `before`'s
+// they could, as the reason a refusal gives: kCockpitsCannotBePlaced (the
+// placement would carry them beyond what a design file holds) or
+// kCockpitsLeaveTheirChine (a rim point held on a chine past the chine's
+// end). Null when the placement is not lost: the box that did not make the
+// difference is never blamed.
 const char* CockpitPlacementLoss(const Design& before, const Design& after);
 
 // What Save would store of the design as it stands, so that a command can

@@ -24,7 +24,9 @@ bool UsableRim(const Design& d, const Cockpit& c) {
 double& RimX(Design& d, const Cockpit& c, int i) { return d.Vertices[c.RimVertices[i]].Position.X; }
 
 bool CanPosition(const Design& d, bool anyDraft) {
-  if (!anyDraft && !(d.Hydro.Draft > 0)) return false;
+  // A centre of buoyancy the sweep did not find stands at its reset value 0,
+  // which is no place for the paddlers.
+  if (!anyDraft && !(d.Hydro.Draft > 0 && d.Hydro.LCBFound)) return false;
   if (d.NumCockpits != 1 && d.NumCockpits != 2) return false;
   if (d.LengthScale == 0) return false;
   for (int c = 1; c <= d.NumCockpits; ++c)
@@ -186,11 +188,12 @@ CockpitPlacement Place(Design& d, bool anyDraft, CockpitRefusal* why) {
   // Sizes or weights that carry a rim (or a floater following it) beyond any
   // hull would leave a design that cannot be saved; a rim point that would
   // leave its chine would leave the rim half placed: the cockpits stay. With
-  // no draft nothing is placed, and the water's later rise decides the chine.
+  // no draft, or no centre of buoyancy found, nothing is placed, and the
+  // later water decides the chine.
   CockpitRefusal refusal = CockpitRefusal::None;
   if (MovedBeyondAFile(d, before))
     refusal = CockpitRefusal::BeyondAFile;
-  else if (!onChines && d.Hydro.Draft > 0)
+  else if (!onChines && d.Hydro.Draft > 0 && d.Hydro.LCBFound)
     refusal = CockpitRefusal::PastAChineEnd;
   if (refusal == CockpitRefusal::None) return CockpitPlacement::Placed;
 

@@ -9,7 +9,8 @@ namespace plankora {
 
 // What became of a placement.
 enum class CockpitPlacement {
-  NotPlaced,  // nothing to place: no positive draft, no or three cockpits, weights adding to 0, a damaged rim
+  NotPlaced,  // nothing to place: no positive draft or no centre of buoyancy found, no or three cockpits,
+              // weights adding to 0, a damaged rim
   Placed,     // the rims were moved
   Refused,    // the rims could not be placed whole (CockpitRefusal); they stay where they were
 };
@@ -22,7 +23,8 @@ enum class CockpitRefusal {
   SharedRimVertex,  // a vertex lies on both rims, which would pull it two ways
 };
 
-// With a positive draft and one or two cockpits: each rim moves rigidly in X
+// With a positive draft, a centre of buoyancy found by the last calculation
+// (LCBFound) and one or two cockpits: each rim moves rigidly in X
 // so that its paddler's centre of gravity (AftToCG inches forward of the aft
 // rim point) lies at the LCB (one cockpit) or so that the two paddlers'
 // weighted centre lies there with cockpit 2 DistanceBetweenCockpits inches aft
@@ -42,7 +44,8 @@ CockpitPlacement PositionCockpits(Design& d);
 
 // Why PositionCockpits would refuse with the design's sizes and weights at
 // the LCB of its last calculation, whatever the draft (a rim point's chine
-// is judged only with a draft, when the cockpits are really placed); None
+// is judged only with a draft and a centre of buoyancy found, when the
+// cockpits are really placed); None
 // when it would not. The windows ask it before they take a value or tick
 // Auto Position Cockpits. `d` is not changed.
 CockpitRefusal CockpitPlacementRefusal(const Design& d);

@@ -250,6 +250,7 @@ CalculationOutput GetCalculations(Design& d, const CalculationOptions& options) 
   h.WetVolume = h.WettedSurface = h.TotalSurface = h.TotalVolume = 0;
   h.WaterplaneArea = h.Ax = h.LWL = h.LCB = h.LCBFraction = h.LCF = h.LCFFraction = 0;
   h.LCBPosition = h.VolumeToLCB = h.AreaToLCF = h.HullHeight = 0;
+  h.LCBFound = false;
   h.WaterlineStart = h.WaterlineEnd = h.BWL = 0;
   h.Cb = h.Cm = h.Cp = h.Cwp = 0;
   h.Displacement = h.BoatWeight = 0;
@@ -350,6 +351,7 @@ CalculationOutput GetCalculations(Design& d, const CalculationOptions& options) 
     }
     if (foundB && foundF) break;
   }
+  h.LCBFound = foundB;
 
   // 11. Derived figures.
   h.LWL = h.WaterlineEnd - h.WaterlineStart;

@@ -175,6 +175,9 @@ struct Design {
     double WaterlineStart = 0, WaterlineEnd = 0, LWL = 0, MidshipX = 0, BWL = 0;
     double HullTop = 0, HullBottom = 0, HullHeight = 0;
     double Draft = 0, LCBPosition = 0, LCB = 0, LCBFraction = 0, LCF = 0, LCFFraction = 0;
+    // Whether the last calculation's centre sweep found the centre of
+    // buoyancy; LCBPosition keeps its reset value 0 when it did not.
+    bool LCBFound = false;
     double VolumeToLCB = 0, AreaToLCF = 0;
     double Cb = 0, Cm = 0, Cp = 0, Cwp = 0;
     double LengthToBeamRatio = 0, WSAToVolumeRatio = 0, TheoreticalTopSpeed = 0;

@@ -1464,4 +1464,13 @@ DesignFileForm SaveFormFor(const Design& d) {
   return d.FileVersion == "1.5" ? DesignFileForm::V15 : DesignFileForm::V141;
 }
 
+bool IsOpenDesignFile(const Design& d, const std::string& path) {
+  if (!d.DesignOpen) return false;
+  return SameFile(std::filesystem::u8path(d.CurrentFileName), std::filesystem::u8path(path));
+}
+
+std::string OpenDesignFileText(const std::string& path) {
+  return "Nothing was written: '" + path + "' is the open design's own file. Please choose another name.";
+}
+
 }  // namespace plankora

@@ -136,4 +136,12 @@ bool StorableHullCoordinate(double v);
 // file, "1.4.1" otherwise.
 DesignFileForm SaveFormFor(const Design& d);
 
+// Whether `path` (UTF-8) names the open design's own file, however reached
+// (SameFile: links, "." and ".." followed). No command but Save and Save As
+// writes there: the design would be lost, or written back over what was put
+// there. False with no design open or a design without a file.
+bool IsOpenDesignFile(const Design& d, const std::string& path);
+// Why a writer refused the open design's own file, for its message.
+std::string OpenDesignFileText(const std::string& path);
+
 }  // namespace plankora

@@ -148,12 +148,14 @@ GeneratorResult ChooseGenerator(const WizardState& s) {
 
 }  // namespace
 
-bool WizardGeneratorLoads(const WizardState& s) {
+bool WizardGeneratorWrites(const WizardState& s) {
   const GeneratorResult r = ChooseGenerator(s);
-  if (r.Generator.empty() || !r.OpenAfter) return false;
+  if (r.Generator.empty()) return false;
   const WizardGenerator* g = FindGenerator(r.Generator);
   return g && g->Build;
 }
+
+bool WizardGeneratorLoads(const WizardState& s) { return ChooseGenerator(s).OpenAfter && WizardGeneratorWrites(s); }
 
 GeneratorResult RunWizardGenerator(WizardState& s, const Design& design, const std::filesystem::path& path) {
   GeneratorResult r = ChooseGenerator(s);

@@ -73,6 +73,9 @@ struct GeneratorResult {
 // whose design is then loaded into the main window (OpenAfter), replacing
 // the open design.
 bool WizardGeneratorLoads(const WizardState& s);
+// Whether the finish step for this state runs a generator that is built, and
+// so writes a file, whether it then loads it or not.
+bool WizardGeneratorWrites(const WizardState& s);
 
 // The finish step's dispatch: the row of s.DeckStyleCode, else the open hull
 // when "No Deck" is the deck option; runs the generator and writes its file

@@ -40,6 +40,7 @@ Design Hull(double draft = 3, double lcb = 100) {
   d.LengthScale = L;
   d.Hydro.Draft = draft;
   d.Hydro.LCBPosition = lcb;
+  d.Hydro.LCBFound = true;
   return d;
 }
 
@@ -406,10 +407,58 @@ TEST(PositionCockpits, APlacementThatCannotBeCarriedOutWholeChangesNothing) {
       EXPECT_EQ(d.Floaters[k].Segment.ProfileT, places[k].Segment.ProfileT) << "floater " << k;
     }
     if (r.why == CockpitRefusal::PastAChineEnd) {
+      Design unfound = d;
+      unfound.Hydro.LCBFound = false;
+      EXPECT_EQ(CockpitPlacementRefusal(unfound), CockpitRefusal::None) << "the chine waits for a centre";
+      EXPECT_EQ(PositionCockpits(unfound), CockpitPlacement::NotPlaced);
       d.Hydro.Draft = 0;
       EXPECT_EQ(CockpitPlacementRefusal(d), CockpitRefusal::None) << "the chine waits for a draft";
       EXPECT_EQ(PositionCockpits(d), CockpitPlacement::NotPlaced);
     }
+  }
+}
+
+// The centre sweep finds no centre of buoyancy when the water stands near or
+// over the hull's top (the partly wet stations hold less than half the wet
+// volume): the cockpits wait, as with no draft, instead of going to the
+// reset value 0 at the bow or being refused for a value not at fault. With
+// the water down again the centre is found and they are placed over it.
+TEST(PositionCockpits, NothingIsPlacedOverACentreOfBuoyancyThatWasNotFound) {
+  struct Row {
+    const char* what;
+    const char* fixture;
+    double level;  // NaN: over the hull's top
+  } rows[] = {
+      {"a rim held on the sheer, the water just under the top", "full.pko", 15.5},
+      {"a rim held on the sheer, the water over the top", "full.pko", NAN},
+      {"a rim without floaters, the water over the top", "joints.pko", NAN},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    Design d = Opened(r.fixture);
+    ASSERT_TRUE(d.Hydro.LCBFound);
+    const double level = d.WaterLevel;
+    d.WaterLevel = std::isnan(r.level) ? d.Hydro.HullTop + 2 : r.level;
+    GetCalculations(d);
+    ASSERT_GT(d.Hydro.Draft, 0);
+    ASSERT_FALSE(d.Hydro.LCBFound);
+    const std::vector<Point3D> before = Positions(d);
+    EXPECT_EQ(CockpitPlacementRefusal(d), CockpitRefusal::None);
+    EXPECT_EQ(PositionCockpits(d), CockpitPlacement::NotPlaced);
+    CalculationOptions autoPlaced;
+    autoPlaced.AutoPositionCockpit = true;
+    GetCalculations(d, autoPlaced);
+    for (size_t v = 1; v < before.size(); ++v) {
+      EXPECT_EQ(d.Vertices[v].Position.X, before[v].X) << "vertex " << v;
+      EXPECT_EQ(d.Vertices[v].Position.Y, before[v].Y) << "vertex " << v;
+    }
+
+    d.WaterLevel = level;
+    GetCalculations(d);
+    ASSERT_TRUE(d.Hydro.LCBFound);
+    EXPECT_EQ(PositionCockpits(d), CockpitPlacement::Placed);
+    ASSERT_EQ(d.NumCockpits, 1);
+    EXPECT_NEAR(X(d, 1, 8) - d.Cockpits[1].AftToCG / d.LengthScale, d.Hydro.LCBPosition / d.LengthScale, 1e-12);
   }
 }
 

@@ -72,6 +72,7 @@ TEST(GetCalculations, CentresOfAHullWhoseWaterLineStartsAft) {
   // of the water line (the centroid would lie at two thirds of 0.4).
   EXPECT_NEAR(h.LCBPosition, (0.6 + 0.4 / std::sqrt(2.0)) * kL, 2 * station);
   EXPECT_NEAR(h.LCB, h.LCBPosition - h.WaterlineStart, 1e-9);
+  EXPECT_TRUE(h.LCBFound);
   // The centre of flotation halves the water plane, counted from its start.
   EXPECT_NEAR(h.LCF, 0.2 * kL, 2 * station);
   EXPECT_NEAR(h.LCBFraction, h.LCB / h.LWL, 1e-12);
@@ -104,6 +105,8 @@ TEST(GetCalculations, WaterAboveAndBelowTheHull) {
   EXPECT_EQ(over.Hydro.BWL, 0);
   EXPECT_EQ(over.Hydro.Cb, 0);
   EXPECT_EQ(out.Readouts.txtCb, "0");
+  EXPECT_FALSE(over.Hydro.LCBFound) << "no station is partly wet";
+  EXPECT_EQ(over.Hydro.LCBPosition, 0);
 
   // Under the keel: nothing wet, negative draft, every quotient 0.
   Design under = BoxPrism(kL, kB, kH, -2);
@@ -113,6 +116,7 @@ TEST(GetCalculations, WaterAboveAndBelowTheHull) {
                    h.Cm, h.Cp, h.Cwp, h.LCBPosition, h.LCF, h.LCBFraction, h.LCFFraction})
     EXPECT_EQ(v, 0);
   EXPECT_NEAR(h.Draft, -2, 1e-12);
+  EXPECT_FALSE(h.LCBFound);
   EXPECT_GT(h.TotalVolume, 0);
   EXPECT_EQ(out.Readouts.txtLCBForm, "Fish Form");
   EXPECT_EQ(out.Readouts.txtTheoreticalTopSpeed, "0 Knots");

@@ -229,5 +229,31 @@ TEST_F(SafeSave, WhatIsNoFileIsNotReplaced) {
   EXPECT_FALSE(WriteFileAtomic(Path("missing") / "design.pko", "x"));
 }
 
+// Whether two paths name one file: an existing file however reached, a file
+// not there yet by where it would be, and never an empty path.
+TEST_F(SafeSave, SameFileComparesFilesNotSpellings) {
+  Write(Path("a.pko"), "a");
+  Write(Path("b.pko"), "b");
+  fs::create_hard_link(Path("a.pko"), Path("hard.pko"));
+  struct Row {
+    const char* what;
+    fs::path a, b;
+    bool same;
+  } rows[] = {
+      {"two empty paths", {}, {}, false},
+      {"an empty path and a file", {}, Path("a.pko"), false},
+      {"a file and a hard link to it", Path("a.pko"), Path("hard.pko"), true},
+      {"a file not there yet, and the same path with ./", Path("new.pko"), dir_ / "." / "new.pko", true},
+      {"two files not there yet", Path("new.pko"), Path("other.pko"), false},
+      {"two different files", Path("a.pko"), Path("b.pko"), false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    EXPECT_EQ(SameFile(r.a, r.b), r.same);
+    EXPECT_EQ(SameFile(r.b, r.a), r.same);
+  }
+  EXPECT_FALSE(fs::exists(Path("new.pko"))) << "asking makes no file";
+}
+
 }  // namespace
 }  // namespace plankora

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "export/panelexports.h"
+#include "model/ui/filecommands.h"
 #include "plans/ui/frmPrintPanels.h"
 #include "platform/MessageBox.h"
 #include "platform/mCommonDialog.h"
@@ -133,7 +134,8 @@ void PanelExportWindow::Change_Click() {
   std::string fileName, fileTitle, filter = names_.Filter;
   int filterIndex = 1, flags = 0;
   if (mCommonDialog::ShowSave(fileName, fileTitle, true, filter, filterIndex, StartFolder().string(), "",
-                              names_.DefaultExt, this, flags))
+                              names_.DefaultExt, this, flags) &&
+      !RefuseOpenDesignFile(P, fileName, this))
     FileBox->setText(QString::fromStdString(fileName));
 }
 
@@ -157,6 +159,8 @@ bool PanelExportWindow::ModelExportable() {
 }
 
 bool PanelExportWindow::WriteToBox(const std::function<std::string()>& text) {
+  // The window stays for another name.
+  if (RefuseOpenDesignFile(P, FileBox->text().toStdString(), this)) return false;
   const std::string failed = WriteExportText(FileBox->text().toStdString(), text, names_.NotWritten);
   if (failed.empty()) return true;
   platform::MsgBox(QString::fromStdString(failed), platform::MsgButtons::OK, platform::MsgIcon::None, this);

@@ -15,7 +15,8 @@
 // outside the sheet area, and so are not written, before "Done". A file that cannot be written gives "could not write" and the path
 // (the offsets window its own words) with the system's reason in a message
 // box; the window then stays shown with its path, and nothing of the file is
-// left behind. Tests script the dialog and the message boxes
+// left behind. The open design's own file is refused, at "Change" and at
+// "OK", and the window stays for another name. Tests script the dialog and the message boxes
 // through platform::Script.
 #pragma once
 
@@ -77,8 +78,8 @@ class PanelExportWindow : public QWidget {
   // the offsets table, which writes every part whatever the boxes say.
   virtual std::optional<SheetExportContents> Contents(const Design&) { return std::nullopt; }
   // Makes the text and writes it to the file name box's path; true when
-  // written (a failure, a number in the text that is not finite among them,
-  // has been reported).
+  // written (a failure, a number in the text that is not finite or the open
+  // design's own file among them, has been reported).
   bool WriteToBox(const std::function<std::string()>& text);
   // Where the default path and the save dialog lie: the design file's
   // folder, or the program folder while the design has no file.

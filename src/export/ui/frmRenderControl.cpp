@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "export/plansgif.h"
+#include "model/ui/filecommands.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
 #include "platform/mCommonDialog.h"
@@ -223,7 +224,7 @@ void frmRenderControl::Command1_Click() {
   int filterIndex = 1, flags = 0;
   if (mCommonDialog::ShowSave(fileName, fileTitle, true, filter, filterIndex, StartFolder().string(), "", "GIF", this,
                               flags)) {
-    txtFilename->setText(QString::fromStdString(fileName));
+    if (!RefuseOpenDesignFile(P, fileName, this)) txtFilename->setText(QString::fromStdString(fileName));
   } else {
     platform::MsgBox(QStringLiteral("Error selecting file"), platform::MsgButtons::OK, platform::MsgIcon::None,
                      this);
@@ -298,6 +299,8 @@ void frmRenderControl::EndRun() {
 
 void frmRenderControl::Command3_Click() {
   if (running_) return;
+  // The image never goes over the open design's own file; the window stays.
+  if (RefuseOpenDesignFile(P, txtFilename->text().toStdString(), this)) return;
   const int s = sldrScale->value();
   const PlansSheetFrame first = Sheet();
   const RenderGrid grid = MakeRenderGrid(first.TileAreaCorner1, first.TileAreaCorner2, first.TileWidth,

@@ -106,6 +106,12 @@ bool SaveDesignAs(Program& p, const std::string& replaced) {
   return WriteTo(p, path);
 }
 
+bool RefuseOpenDesignFile(Program& p, const std::string& path, QWidget* owner) {
+  if (!IsOpenDesignFile(p.design, path)) return false;
+  platform::MsgBox(Q(OpenDesignFileText(path)), platform::MsgButtons::OK, platform::MsgIcon::Exclamation, owner);
+  return true;
+}
+
 bool ReadDesignForOpen(const Design& current, const std::string& path, Design& out,
                        const std::vector<std::string>& versions, std::string* damage) {
   out = current;

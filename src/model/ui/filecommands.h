@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
 namespace plankora {
 
 class Program;
@@ -20,6 +22,12 @@ bool SaveDesign(Program& p);
 // is about to write over, that file is refused with a message and nothing is
 // written: work saved there would be lost at once.
 bool SaveDesignAs(Program& p, const std::string& replaced = {});
+
+// Every writer but Save and Save As asks this of the file it is about to
+// write: true, after a message box over `owner` that says so, when `path` is
+// the open design's own file (IsOpenDesignFile); the writer then writes
+// nothing.
+bool RefuseOpenDesignFile(Program& p, const std::string& path, QWidget* owner);
 
 // File > Open: asks whether to save unsaved work first (Form1::SaveWorkFirst;
 // nothing more happens after Cancel or a save that did not write), then asks

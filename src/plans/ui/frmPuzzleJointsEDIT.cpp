@@ -21,6 +21,7 @@
 
 #include "geometry/bezier.h"
 #include "model/storablechange.h"
+#include "model/ui/filecommands.h"
 #include "plans/plates.h"
 #include "plans/sheet.h"
 #include "plans/ui/JointTree.h"
@@ -490,6 +491,7 @@ void frmPuzzleJointsEDIT::SavePuzzleJoint_Click() {
   std::string file, title, filter = kShapeFilter;
   int index = 1, flags = 0;
   if (!mCommonDialog::ShowSave(file, title, true, filter, index, "", "", "TXT", this, flags)) return;
+  if (RefuseOpenDesignFile(P, file, this)) return;
   if (JointShapeResult r = SaveJointShape(*J, file); !r.Ok) {
     Message(r.Reason, this);
     return;

@@ -15,6 +15,7 @@
 #include "export/dxf3d.h"
 #include "export/stl.h"
 #include "hydrostatics/ui/frmInfo.h"
+#include "model/ui/filecommands.h"
 #include "platform/Device3D.h"
 #include "platform/MessageBox.h"
 #include "platform/System.h"
@@ -363,14 +364,16 @@ std::string ExportFolder(const Design& d) { return DesignFileFolder(d.CurrentFil
 // Asks for the file, starting in `folder`, writes `text` into it and says
 // "Done!" (also after Cancel); a file that cannot be written (with the
 // system's reason), or a text in which a number is not finite (nothing is
-// written then), is reported instead. `beforeWriting` and `afterWriting`
-// run around the writing only when a file was chosen.
-void SaveExport(QWidget* owner, const std::string& folder, const char* filter, const char* ext,
+// written then), is reported instead, and the open design's own file is
+// refused. `beforeWriting` and `afterWriting` run around the writing only
+// when a file was chosen.
+void SaveExport(Program& p, QWidget* owner, const std::string& folder, const char* filter, const char* ext,
                 const std::function<std::string()>& text, const std::function<void()>& beforeWriting = {},
                 const std::function<void()>& afterWriting = {}) {
   std::string fileName, fileTitle, filterText = filter;
   int filterIndex = 1, flags = 0;
   if (mCommonDialog::ShowSave(fileName, fileTitle, true, filterText, filterIndex, folder, "", ext, owner, flags)) {
+    if (RefuseOpenDesignFile(p, fileName, owner)) return;
     if (beforeWriting) beforeWriting();
     const std::optional<std::string> made = FiniteText(text);
     std::string why;
@@ -396,7 +399,7 @@ void frmRender::ExportSTL() {
   // neither raise the station count nor change the file.
   P.design.NumStations = P.design.SavedNumStations;
   P.form1().makesectionsWITHVERTICES();
-  SaveExport(this, ExportFolder(P.design), "STL Files (*.STL)|*.STL|All Files (*.*)|*.*", "STL",
+  SaveExport(P, this, ExportFolder(P.design), "STL Files (*.STL)|*.STL|All Files (*.*)|*.*", "STL",
              [this] { return WriteSTLText(P.design, Mesh); });
 }
 
@@ -406,7 +409,7 @@ void frmRender::ExportModelDXF() {
   chkStress->setChecked(false);
   P.design.NumStations = P.design.SavedNumStations;
   P.form1().makesectionsWITHVERTICES();
-  SaveExport(this, ExportFolder(P.design), "DXF Files (*.DXF)|*.DXF|All Files (*.*)|*.*", "DXF",
+  SaveExport(P, this, ExportFolder(P.design), "DXF Files (*.DXF)|*.DXF|All Files (*.*)|*.*", "DXF",
              [this] { return WriteModelDXFText(P.design, Mesh); });
 }
 
@@ -415,7 +418,7 @@ void frmRender::ExportWireFrameDXF() {
   ExportGuard guard(IsExporting, [this](bool on) { SetExportButtonsEnabled(on); });
   if (!guard.entered) return;
   SaveExport(
-      this, ExportFolder(P.design), "DXF Files (*.DXF)|*.DXF|All Files (*.*)|*.*", "DXF",
+      P, this, ExportFolder(P.design), "DXF Files (*.DXF)|*.DXF|All Files (*.*)|*.*", "DXF",
       [this] { return WriteWireFrameDXFText(P.design); },
       [this] {
         P.design.NumStations = 300;

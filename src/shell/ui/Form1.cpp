@@ -438,6 +438,7 @@ void Form1::Save_Current_Layout_Click() {
   if (!mCommonDialog::ShowSave(fileName, fileTitle, true, filter, filterIndex, "", "", "TXT", this,
                                flags))
     return;
+  if (RefuseOpenDesignFile(P, fileName, this)) return;
   if (std::string why; !SaveLayout(P, fileName, &why)) {
     platform::MsgBox(QString::fromStdString(FailedToSaveText(fileName, CannotWriteReason(why))),
                      platform::MsgButtons::OK, platform::MsgIcon::Exclamation, this);

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "geometry/bezier.h"
+#include "model/ui/filecommands.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
 #include "platform/mCommonDialog.h"
@@ -286,6 +287,7 @@ void frmWizard::cmdYakDxf_Click() {
   std::string name, title, filter = "DXF Files (*.DXF)|*.DXF|All Files (*.*)|*.*";
   int index = 1, flags = 0;
   if (!mCommonDialog::ShowSave(name, title, true, filter, index, "", "", "DXF", this, flags)) return;
+  if (RefuseOpenDesignFile(P, name, this)) return;
   const KayakDxfResult r = KayakDxfText(kayak_, kayak_.YakStationCount, sldrDeckPanels->value(),
                                         sldrHullPanels->value(), YakMessages(P));
   if (!r.Ok) {

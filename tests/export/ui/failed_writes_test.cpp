@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "../../hydrostatics/ui/program_fixture.h"
+#include "writer_windows.h"
 #include "export/ui/frmExportPanelSVG.h"
 #include "export/ui/frmOffsets.h"
 #include "export/ui/frmPanelDXF.h"
@@ -79,10 +80,7 @@ class FileSizeLimit {
   bool ok_ = false;
 };
 
-// What a writer needs open: joints.pko with the Panels window and the
-// windows it opens, the program alone, or the wizard on its last page (with
-// a kayak imported).
-enum class Opens { Panels, Nothing, Wizard, Kayak };
+using testing::Opens;
 
 // One writer: what it needs open, the file name it writes (empty: prf in
 // the program folder, which the user does not choose), the write through
@@ -111,38 +109,11 @@ class FailedWrites : public testing::ProgramTest {
   void StartFor(Opens s) {
     program_.reset();
     Script::Reset();
-    if (s == Opens::Panels) {
-      Program& p = StartWith("joints.pko");
-      p.form1().PreviewPanels_Click();
-      ASSERT_TRUE(p.IsPrintPanelsLoaded());
-      frmPrintPanels& w = p.printPanels();
-      for (QCheckBox* c : {w.chkDeckPlates, w.chkHullPlates, w.chkMirrorDeckPlates, w.chkMirrorHullPlates,
-                           w.chkBulkheads, w.chkTransoms, w.chkCenterLineProfile})
-        c->setChecked(true);
-      WholeSheet();
-      w.Command1_Click();  // Render Blueprints
-      w.Command2_Click();  // DXF
-      w.Command3_Click();  // offsets
-      w.cmdSVG_Click();
-      w.Command4_Click();  // the joint editor, on joint 1
-      ASSERT_TRUE(p.IsJointsEDITLoaded());
-    } else if (s == Opens::Nothing) {
+    if (s == Opens::Panels)
+      StartWith("joints.pko");
+    else
       Start();
-    } else {
-      Program& p = Start();
-      p.form1().Wizard->trigger();
-      frmWizard& w = p.wizard();
-      w.Command6_Click();
-      w.Command2_Click();
-      w.Command3_Click();
-      w.Command4_Click();  // on to the last page, where Finish is
-      ASSERT_EQ(w.CurrentPage(), 4);
-      if (s == Opens::Kayak) {
-        Script::QueueDialogAnswer({true, QString::fromStdString(testing::Fixture("yak/small.yak")), 1, false});
-        w.cmdYakImport_Click();
-        ASSERT_EQ(w.Kayak().YakStationCount, 300);
-      }
-    }
+    testing::OpenWriterWindows(P(), s);
     Script::Reset();
   }
   void WholeSheet() {

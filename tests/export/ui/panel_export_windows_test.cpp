@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "../../hydrostatics/ui/program_fixture.h"
+#include "writer_windows.h"
 #include "export/offsets.h"
 #include "export/panelexports.h"
 #include "export/ui/frmExportPanelSVG.h"
@@ -62,9 +63,7 @@ class ExportWindows : public testing::ProgramTest {
     p.form1().PreviewPanels_Click();
     EXPECT_TRUE(p.IsPrintPanelsLoaded());
     frmPrintPanels& w = p.printPanels();
-    for (QCheckBox* c : {w.chkDeckPlates, w.chkHullPlates, w.chkMirrorDeckPlates, w.chkMirrorHullPlates,
-                         w.chkBulkheads, w.chkTransoms, w.chkCenterLineProfile})
-      c->setChecked(true);
+    testing::TickEveryPlate(w);
     p.design.TileAreaCorner1 = {-500, -500, 0};
     p.design.TileAreaCorner2 = {500, 500, 0};
     Script::Reset();

@@ -16,6 +16,7 @@
 #include "model/storablechange.h"
 #include "program_fixture.h"
 #include "runtime/numbers.h"
+#include "shell/ui/Form1.h"
 
 namespace plankora::testing {
 namespace {
@@ -381,6 +382,44 @@ TEST_F(DataWindowStorable, ADesignKeptWithSuchValuesOpensAndTheTickIsRefused) {
       EXPECT_TRUE(SaveDesignAs(p));
       program_.reset();
     }
+  }
+}
+
+// With the water over the hull's top the centre sweep finds no centre of
+// buoyancy: the tick is taken without a word and nothing moves, whether the
+// rim is held on the sheer or has no floaters; once the water is down and a
+// centre is found again, the next calculation places the cockpits over it.
+TEST_F(DataWindowStorable, TheTickWaitsForACentreOfBuoyancyThatWasFound) {
+  for (const char* fixture : {"full.pko", "joints.pko"}) {
+    SCOPED_TRACE(fixture);
+    Program& p = StartWith(fixture);
+    frmInfo& w = p.info();
+    w.Form_Activate();
+    Design& d = p.design;
+    ASSERT_FALSE(w.chkAutoPositionCockpit->isChecked());
+    ASSERT_EQ(d.NumCockpits, 1);
+    const QString level = w.txtWaterLevel->text();
+    w.txtWaterLevel->setText(Q(FormatGeneral(d.Hydro.HullTop + 2)));
+    w.SetWaterLevel();
+    ASSERT_GT(d.Hydro.Draft, 0);
+    ASSERT_FALSE(d.Hydro.LCBFound);
+
+    Script::Reset();
+    const std::string before = Stored(d);
+    w.chkAutoPositionCockpit->setChecked(true);
+    EXPECT_TRUE(Script::Messages().empty()) << Script::Messages()[0].Text.toStdString();
+    EXPECT_TRUE(w.chkAutoPositionCockpit->isChecked());
+    p.form1().GetCalculations();
+    EXPECT_EQ(Stored(d), before) << "nothing moves";
+
+    w.txtWaterLevel->setText(level);
+    w.SetWaterLevel();
+    ASSERT_TRUE(d.Hydro.LCBFound);
+    p.form1().GetCalculations();
+    const double aft = d.Vertices[d.Cockpits[1].RimVertices[8]].Position.X * d.LengthScale;
+    EXPECT_NEAR(aft - d.Cockpits[1].AftToCG, d.Hydro.LCBPosition, 1e-9) << "the paddler over the centre";
+    EXPECT_TRUE(Script::Messages().empty());
+    program_.reset();
   }
 }
 

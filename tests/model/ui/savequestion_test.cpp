@@ -313,6 +313,42 @@ TEST_F(SaveQuestion, OkOfTheNewDialogAsksAboutWorkDoneWhileItWasOpen) {
   }
 }
 
+// No at OK answers for the work done while the dialog was open: a build
+// then refused for a bad entry leaves the work set aside, and OK with a good
+// entry builds without asking a second time.
+TEST_F(SaveQuestion, NoAtOkHoldsThroughABuildRefusedForAnEntry) {
+  Program& p = StartWith("full.pko");
+  Design& d = p.design;
+  d.CargoWeight += 25;
+  d.DesignModified = -1;
+  Script::Reset();
+  Script::QueueMessageAnswer(MsgResult::No);
+  p.form1().New->trigger();
+  frmNew& n = p.newDialog();
+  ASSERT_TRUE(n.isVisible());
+  p.info().txtCargoWeight->setText("77");
+  p.info().SetCargoWeight();
+  const std::string edited = WriteDesignText(d);
+  const QString good = n.txtCockpitWidth->text();
+  n.txtCockpitWidth->setText("23");  // wider than the kayak
+
+  Script::Reset();
+  Script::QueueMessageAnswer(MsgResult::No);
+  n.Command1->click();
+  ASSERT_EQ(Script::Messages().size(), 2u);
+  EXPECT_EQ(Script::Messages()[0].Text, "Do you wish to save your work?");
+  EXPECT_EQ(Script::Messages()[1].Text, "Cockpit width cannot be greater than kayak width");
+  EXPECT_TRUE(n.isVisible());
+  EXPECT_EQ(WriteDesignText(d), edited);
+
+  n.txtCockpitWidth->setText(good);
+  Script::Reset();
+  n.Command1->click();
+  EXPECT_TRUE(Script::Messages().empty()) << Script::Messages()[0].Text.toStdString();
+  EXPECT_FALSE(n.isVisible());
+  EXPECT_NE(WriteDesignText(d), edited) << "a new design is built";
+}
+
 // The generator on an imported kayak writes its file and loads nothing: the
 // open design is not set aside, so nothing is asked.
 TEST_F(SaveQuestion, TheImportedKayakGeneratorAsksNothing) {

@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -351,6 +352,49 @@ TEST_F(RenderWindow, ExportDialogsOpenInTheDesignsFolder) {
       EXPECT_EQ(Script::Dialogs().back().DefaultExt, c.ext);
       EXPECT_EQ(Script::Dialogs().back().InitDir, file.empty() ? QString() : folder);
     }
+  }
+  w.CmdExit->click();
+}
+
+// No export writes over the open design's own file, however the path names
+// it: each says so, writes nothing (no "Done!") and leaves the design's file
+// and its modified mark; another file it still writes.
+TEST_F(RenderWindow, ExportsRefuseTheOpenDesignsOwnFile) {
+  frmRender& w = Open3D();
+  Program& p = *program_;
+  const std::string own = Path("opened.pko");
+  const std::string link = Path("link.pko");
+  std::filesystem::create_symlink(own, link);
+  const std::string dotted =
+      (std::filesystem::path(own).parent_path() / ".." / std::filesystem::path(own).parent_path().filename() /
+       "opened.pko")
+          .string();
+  const std::string bytes = ReadAll(own);
+  struct Case { const char* name; QPushButton* button; const char* other; };
+  const Case cases[] = {
+      {"STL", w.cmdSTL, "other.stl"}, {"model DXF", w.Command3, "other.dxf"}, {"wire frame", w.Command4, "wire.dxf"}};
+  for (const Case& c : cases) {
+    for (const std::string& t : {own, dotted, link}) {
+      SCOPED_TRACE(std::string(c.name) + ", " + t);
+      p.design.DesignModified = -1;
+      Script::Reset();
+      Script::QueueDialogAnswer({true, QString::fromStdString(t), 1, false});
+      c.button->click();
+      ASSERT_EQ(Script::Messages().size(), 1u);
+      EXPECT_EQ(Script::Messages()[0].Text.toStdString(),
+                "Nothing was written: '" + t + "' is the open design's own file. Please choose another name.");
+      EXPECT_EQ(ReadAll(own), bytes);
+      EXPECT_TRUE(std::filesystem::is_symlink(link));
+      EXPECT_EQ(p.design.CurrentFileName, own);
+      EXPECT_EQ(p.design.DesignModified, -1);
+      EXPECT_TRUE(w.RenderRunning);
+    }
+    SCOPED_TRACE(std::string(c.name) + ", another file");
+    Script::Reset();
+    Script::QueueDialogAnswer({true, QString::fromStdString(Path(c.other)), 1, false});
+    c.button->click();
+    EXPECT_TRUE(LastMessageIs("Done!"));
+    EXPECT_FALSE(ReadAll(Path(c.other)).empty());
   }
   w.CmdExit->click();
 }

@@ -23,10 +23,13 @@ bool UsableRim(const Design& d, const Cockpit& c) {
 
 double& RimX(Design& d, const Cockpit& c, int i) { return d.Vertices[c.RimVertices[i]].Position.X; }
 
+// Whether the last calculation gives the cockpits a place: a positive draft
+// and a centre of buoyancy found (one not found stands at its reset value 0,
+// which is no place for the paddlers).
+bool Afloat(const Design& d) { return d.Hydro.Draft > 0 && d.Hydro.LCBFound; }
+
 bool CanPosition(const Design& d, bool anyDraft) {
-  // A centre of buoyancy the sweep did not find stands at its reset value 0,
-  // which is no place for the paddlers.
-  if (!anyDraft && !(d.Hydro.Draft > 0 && d.Hydro.LCBFound)) return false;
+  if (!anyDraft && !Afloat(d)) return false;
   if (d.NumCockpits != 1 && d.NumCockpits != 2) return false;
   if (d.LengthScale == 0) return false;
   for (int c = 1; c <= d.NumCockpits; ++c)
@@ -193,7 +196,7 @@ CockpitPlacement Place(Design& d, bool anyDraft, CockpitRefusal* why) {
   CockpitRefusal refusal = CockpitRefusal::None;
   if (MovedBeyondAFile(d, before))
     refusal = CockpitRefusal::BeyondAFile;
-  else if (!onChines && d.Hydro.Draft > 0 && d.Hydro.LCBFound)
+  else if (!onChines && Afloat(d))
     refusal = CockpitRefusal::PastAChineEnd;
   if (refusal == CockpitRefusal::None) return CockpitPlacement::Placed;
 

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "hydrostatics/ui/frmInfo.h"
+#include "model/designfile.h"
 #include "model/ui/filecommands.h"
 #include "model/ui/frmNew.h"
 #include "platform/MessageBox.h"
@@ -301,8 +302,7 @@ bool Form1::SaveWorkFirst(const std::string& replaced) {
   // keeps the design. Saved into the file the command then writes, it would
   // not be: a design without a file of its own, or whose file that is, goes
   // through Save As, which refuses that file.
-  const std::string& own = P.design.CurrentFileName;
-  if (replaced.empty() || (!own.empty() && !SameFile(std::filesystem::u8path(own), std::filesystem::u8path(replaced))))
+  if (replaced.empty() || (!P.design.CurrentFileName.empty() && !IsOpenDesignFile(P.design, replaced)))
     return SaveClick();
   return SaveDesignAs(P, replaced);
 }

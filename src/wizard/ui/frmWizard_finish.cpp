@@ -51,12 +51,12 @@ void frmWizard::FinishWizard() {
   // The design it generates would replace unsaved work without a word; the
   // generator that only writes a file leaves the open design alone. Work
   // saved into the file the generator writes would be lost all the same.
-  if (WizardGeneratorLoads(s) && !P.form1().SaveWorkFirst(s.WizardOutputPath)) return;
+  const bool loads = WizardGeneratorLoads(s);
+  if (loads && !P.form1().SaveWorkFirst(s.WizardOutputPath)) return;
   // One that writes its file without opening it would leave the open design
   // standing over that file, to be saved back over what it wrote: the wizard
   // stays for another name.
-  if (WizardGeneratorWrites(s) && !WizardGeneratorLoads(s) && RefuseOpenDesignFile(P, s.WizardOutputPath, this))
-    return;
+  if (!loads && WizardGeneratorWrites(s) && RefuseOpenDesignFile(P, s.WizardOutputPath, this)) return;
   P.design.CurrentSeat = 0;
   PrepareFinish(s);
   // The generators read the wizard's own kayak, which the hidden import may

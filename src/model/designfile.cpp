@@ -754,7 +754,9 @@ void ResetForReading(Design& d) {
   d.HasBowCompartment = 0;
   d.HasSternCompartment = 0;
   d.CurrentStation = 0;
+  // The previous design's centre is no centre of this one: nothing is placed over it.
   d.Hydro.LCBPosition = 0;
+  d.Hydro.LCBFound = false;
   d.DesignModified = 0;
 }
 

@@ -219,7 +219,9 @@ void Build(Design& d, Design t, const NewValues& v, bool twoCockpits, const NewD
   d.DesignModified = 0;
   d.CurveStep = 0.1;
   d.CurrentFileName.clear();
+  // The previous design's centre is no centre of this one: nothing is placed over it.
   d.Hydro.LCBPosition = 0;
+  d.Hydro.LCBFound = false;
   d.HasBowTransom = 0;
   d.HasSternTransom = 0;
   d.CurrentStation = 0;

@@ -82,7 +82,8 @@ std::optional<ViewLayout> ParseLayout(const std::vector<std::string>& lines) {
   return l;
 }
 
-LoadedLayout LoadLayoutFile(const std::filesystem::path& folder, std::string& path) {
+LoadedLayout LoadLayoutFile(const std::filesystem::path& folder, std::string& path,
+                            const std::function<bool(const std::string&)>& keep) {
   std::filesystem::path defaultFile = folder / kDefaultLayoutFileName;
   if (path == "default") path = defaultFile.string();
   LoadedLayout out;
@@ -94,7 +95,8 @@ LoadedLayout LoadLayoutFile(const std::filesystem::path& folder, std::string& pa
   }
   out.Layout = BuiltInLayout();
   out.UsedBuiltIn = true;
-  if (SameFile(path, defaultFile)) out.RewroteDefault = SaveLayoutFile(defaultFile, out.Layout);
+  if (SameFile(path, defaultFile) && !(keep && keep(defaultFile.string())))
+    out.RewroteDefault = SaveLayoutFile(defaultFile, out.Layout);
   return out;
 }
 

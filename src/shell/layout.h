@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,13 +49,16 @@ std::optional<ViewLayout> ParseLayout(const std::vector<std::string>& lines);
 // The layout read from `path`. The path "default" names the folder's
 // defaultLayout.txt and is replaced by that full path. When the file cannot
 // be read, the built-in layout is returned; defaultLayout.txt is rewritten
-// with it only when the unreadable file was defaultLayout.txt itself.
+// with it only when the unreadable file was defaultLayout.txt itself, and
+// never when `keep` (when given) says the file must be left alone (the open
+// design saved under that name).
 struct LoadedLayout {
   ViewLayout Layout;
   bool UsedBuiltIn = false;
   bool RewroteDefault = false;
 };
-LoadedLayout LoadLayoutFile(const std::filesystem::path& folder, std::string& path);
+LoadedLayout LoadLayoutFile(const std::filesystem::path& folder, std::string& path,
+                            const std::function<bool(const std::string&)>& keep = {});
 
 // Writes the layout to the file, replacing it; false when it cannot be
 // written (`why`, when given, then gets the system's text, as

@@ -161,10 +161,8 @@ bool OpenDesign(Program& p) {
   int filterIndex = 1, flags = 0;
   bool readOnly = false;
   if (!mCommonDialog::ShowOpen(fileName, fileTitle, true, false, readOnly, false, filter, filterIndex, "", "",
-                               "PKO", &f, flags)) {
-    d.CurrentFileName.clear();
-    return false;
-  }
+                               "PKO", &f, flags))
+    return false;  // the design keeps its file: Save writes it, and no other writer may
 
   Design read;
   std::string damage;

@@ -31,7 +31,8 @@ bool RefuseOpenDesignFile(Program& p, const std::string& path, QWidget* owner);
 
 // File > Open: asks whether to save unsaved work first (Form1::SaveWorkFirst;
 // nothing more happens after Cancel or a save that did not write), then asks
-// for a file and replaces the open design by it. A file
+// for a file and replaces the open design by it; Cancel there changes
+// nothing, the design's file name included. A file
 // that cannot be read, of an unknown version or damaged, is refused with
 // "Error opening file - File is corrupt" (for a damaged file followed by
 // what is wrong and on which line, in parentheses) and the open design stays

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "hydrostatics/ui/frmInfo.h"
+#include "model/designfile.h"
 #include "platform/System.h"
 #include "shell/layout.h"
 #include "shell/ui/Form1.h"
@@ -36,7 +37,9 @@ int Twips(double v) {
 }  // namespace
 
 void LoadLayout(Program& p, std::string& path) {
-  p.Layout = LoadLayoutFile(p.ProgramFolder(), path).Layout;
+  // A design saved as defaultLayout.txt is no layout, and the rewrite leaves it alone.
+  const auto keep = [&p](const std::string& file) { return IsOpenDesignFile(p.design, file); };
+  p.Layout = LoadLayoutFile(p.ProgramFolder(), path, keep).Layout;
 }
 
 bool SaveLayout(Program& p, const std::string& path, std::string* why) { return SaveLayoutFile(path, p.Layout, why); }

@@ -10,7 +10,8 @@ class Program;
 // Reads the layout file into Program::Layout ("default" names the program
 // folder's defaultLayout.txt and is replaced by its full path). An unreadable
 // file gives the built-in layout; defaultLayout.txt is rewritten only when it
-// was itself the unreadable file. Places no window.
+// was itself the unreadable file and is not the open design's own file.
+// Places no window.
 void LoadLayout(Program& p, std::string& path);
 // Writes Program::Layout to the file; false when it cannot be written
 // (`why` then gets the system's text).

@@ -55,24 +55,32 @@ struct Writer {
   // For a writer that only takes the file into its box: whether the box
   // holds `target`. The others write it.
   std::function<bool(const std::string& target)> boxed = {};
+  // Where the open design is saved.
+  const char* own = "work/a.pko";
+  // The path the refusal names, for a writer that builds it from the target.
+  std::function<std::string(const std::string& target)> named = {};
+  // A rewrite that no one asked for refuses without a word.
+  bool silent = false;
 };
 
 class OwnDesignFile : public testing::ProgramTest {
  protected:
   Program& P() { return *program_; }
 
-  // work/a.pko, a copy of joints.pko, open; with the windows `s` needs.
-  void StartFor(Opens s) {
+  // `own`, a copy of joints.pko, open; with the windows `s` needs.
+  void StartFor(Opens s, const char* own) {
     program_.reset();
     Script::Reset();
     Start();
-    fs::create_directories(Path("work"));
-    fs::copy_file(testing::Fixture("joints.pko"), Own(), fs::copy_options::overwrite_existing);
-    ASSERT_TRUE(Open(Own()));
+    own_ = Path(own);
+    fs::create_directories(fs::path(own_).parent_path());
+    fs::copy_file(testing::Fixture("joints.pko"), own_, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(Open(own_));
     testing::OpenWriterWindows(P(), s);
     Script::Reset();
   }
-  std::string Own() const { return Path("work/a.pko"); }
+  std::string Own() const { return own_; }
+  std::string own_;
   void Answer(const std::string& path) { Script::QueueDialogAnswer({true, QString::fromStdString(path), 1, false}); }
   frmRenderControl& Blueprints() { return *P().printPanels().RenderControl; }
   // The path typed into an export window's file name box, then "OK".
@@ -150,13 +158,37 @@ TEST_F(OwnDesignFile, EveryWriterButSaveRefusesTheOpenDesignsOwnFile) {
          P().form1().Save_Current_Layout->trigger();
        },
        [&]() -> QWidget* { return &P().form1(); }},
-      {"the wizard's generator that only writes its file", Opens::Wizard, "K.pko",
+      {"the wizard's generator that only writes its file", Opens::Wizard, "home/other.pko",
        [&](const std::string& t) {
+         // The boat is named after the file, and the program folder gives the path.
+         frmWizard& w = P().wizard();
+         w.Command10_Click();
+         const std::string name = fs::path(t).stem().string();
+         w.txtFileName->setText(QString::fromStdString(name));
+         if (fs::exists(P().ProgramFolder() / (name + ".pko"))) Script::QueueMessageAnswer(platform::MsgResult::Yes);
+         w.Command6_Click();
+         w.Command2_Click();
+         w.Command3_Click();
+         w.Command4_Click();
+         ASSERT_EQ(w.CurrentPage(), 4);
+         // What Finish says is all that counts here; the name page's question is not.
+         Script::Reset();
          P().Wizard.DeckStyleCode = 907;
-         P().Wizard.WizardOutputPath = t;
-         P().wizard().Command8_Click();
+         w.Command8_Click();
        },
-       [&]() -> QWidget* { return &P().wizard(); }},
+       [&]() -> QWidget* { return &P().wizard(); }, {}, "home/K.pko",
+       [&](const std::string& t) { return (P().ProgramFolder() / fs::path(t).filename()).string(); }},
+      {"Restore Default over a damaged defaultLayout.txt", Opens::Nothing, "layout.TXT",
+       [&](const std::string& t) {
+         // defaultLayout.txt names the file through a link; a file not there
+         // yet starts empty, which is no layout.
+         const fs::path def = P().ProgramFolder() / "defaultLayout.txt";
+         if (!fs::exists(t)) std::ofstream(t, std::ios::binary).close();
+         fs::remove(def);
+         fs::create_symlink(t, def);
+         P().form1().Restore_Default->trigger();
+       },
+       [&]() -> QWidget* { return &P().form1(); }, {}, "work/a.pko", {}, true},
       {"YAK to DXF", Opens::Kayak, "kayak.DXF",
        [&](const std::string& t) {
          Answer(t);
@@ -164,12 +196,14 @@ TEST_F(OwnDesignFile, EveryWriterButSaveRefusesTheOpenDesignsOwnFile) {
        },
        [&]() -> QWidget* { return &P().wizard(); }},
   };
-  // A link to the design's file, and a path through "..".
-  const std::string link = Path("link.pko");
-  const std::string dotted = (fs::path(Path("work")) / ".." / "work" / "a.pko").string();
   for (const Writer& w : writers) {
-    StartFor(w.start);
+    StartFor(w.start, w.own);
     if (HasFatalFailure()) break;
+    // A link to the design's file beside it, and a path through "..".
+    const fs::path own(Own());
+    const std::string link = (own.parent_path() / "link.pko").string();
+    const std::string dotted =
+        (own.parent_path() / ".." / own.parent_path().filename() / own.filename()).string();
     fs::remove(link);
     fs::create_symlink(Own(), link);
     const std::string bytes = ReadBytes(Own());
@@ -183,7 +217,8 @@ TEST_F(OwnDesignFile, EveryWriterButSaveRefusesTheOpenDesignsOwnFile) {
       w.write(t);
       std::vector<std::string> shown;
       for (const auto& m : Script::Messages()) shown.push_back(m.Text.toStdString());
-      EXPECT_EQ(shown, std::vector<std::string>{OpenDesignFileText(t)});
+      const std::vector<std::string> refusal{OpenDesignFileText(w.named ? w.named(t) : t)};
+      EXPECT_EQ(shown, w.silent ? std::vector<std::string>{} : refusal);
       EXPECT_EQ(ReadBytes(Own()), bytes) << "the design's file is left as it was";
       EXPECT_TRUE(fs::is_symlink(link));
       EXPECT_EQ(P().design.CurrentFileName, Own());

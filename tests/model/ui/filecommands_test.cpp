@@ -12,7 +12,9 @@
 #include <regex>
 #include <sstream>
 
+#include "../../export/ui/writer_windows.h"
 #include "../../hydrostatics/ui/program_fixture.h"
+#include "export/ui/frmPanelDXF.h"
 #include "geometry/sections.h"
 #include "hydrostatics/ui/frmInfo.h"
 #include "model/designfile.h"
@@ -175,14 +177,39 @@ TEST_F(FileCommands, OpenHidesAShownDataWindow) {
   EXPECT_FALSE(f.ViewData->isChecked());
 }
 
-TEST_F(FileCommands, CancelledOpenChangesNothingButTheFileName) {
-  Program& p = StartWith("full.pko");
-  const int vertices = p.design.NumVertices;
+// Cancel at Open changes nothing, the design's file included: Save writes
+// that file without asking, and the other writers still refuse it.
+TEST_F(FileCommands, CancelledOpenChangesNothing) {
+  Program& p = StartWith("joints.pko");
+  Design& d = p.design;
+  const std::string own = Path("opened.pko");
+  const std::string bytes = ReadAll(own);
+  const std::string design = WriteDesignText(d);
+  const QString caption = p.form1().windowTitle();
   platform::Script::QueueDialogAnswer({false, QString(), 0, false});
   EXPECT_FALSE(OpenDesign(p));
-  EXPECT_NE(p.design.DesignOpen, 0);
-  EXPECT_EQ(p.design.NumVertices, vertices);
-  EXPECT_EQ(p.design.CurrentFileName, "");
+  EXPECT_NE(d.DesignOpen, 0);
+  EXPECT_TRUE(WriteDesignText(d) == design) << "the design is as it was";
+  EXPECT_EQ(d.CurrentFileName, own);
+  EXPECT_EQ(p.form1().windowTitle(), caption);
+
+  OpenWriterWindows(p, Opens::Panels);
+  frmPanelDXF& dxf = p.panelDXF();
+  dxf.show();
+  dxf.FileBox->setText(QString::fromStdString(own));
+  platform::Script::Reset();
+  d.DesignModified = -1;
+  dxf.Command4_Click();
+  ASSERT_EQ(platform::Script::Messages().size(), 1u);
+  EXPECT_EQ(platform::Script::Messages()[0].Text.toStdString(), OpenDesignFileText(own));
+  EXPECT_TRUE(ReadAll(own) == bytes) << "the design's file is left as it was";
+
+  d.CargoWeight += 5;
+  platform::Script::Reset();
+  EXPECT_TRUE(p.form1().SaveClick());
+  EXPECT_TRUE(platform::Script::Dialogs().empty()) << "Save asks for no name";
+  EXPECT_TRUE(ReadAll(own) == WriteDesignText(d)) << "Save wrote the design's file";
+  EXPECT_EQ(d.DesignModified, 0);
 }
 
 TEST_F(FileCommands, SaveWritesAndReadsBackTheSameDesign) {

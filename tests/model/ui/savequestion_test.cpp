@@ -71,6 +71,14 @@ class SaveQuestion : public ProgramTest {
     w.Command2_Click();
     return w;
   }
+  // D3.pko of the program folder, a copy of full.pko, opened through a path
+  // that names it another way; empty when it did not open.
+  std::filesystem::path OpenD3(Program& p) {
+    const std::filesystem::path d3 = p.ProgramFolder() / "D3.pko";
+    std::filesystem::copy_file(Fixture("full.pko"), d3, std::filesystem::copy_options::overwrite_existing);
+    if (!Open((p.ProgramFolder() / ".." / p.ProgramFolder().filename() / "D3.pko").string())) return {};
+    return d3;
+  }
 };
 
 TEST_F(SaveQuestion, OpenNewAndTheWizardAskBeforeTheyReplaceUnsavedWork) {
@@ -198,11 +206,8 @@ TEST_F(SaveQuestion, YesAtTheWizardsFinishKeepsTheWorkOutOfTheFileItWrites) {
     SCOPED_TRACE(c.what);
     Script::Reset();  // an earlier case's answers
     Program& p = Start();
-    // D3.pko of the program folder, opened through a path that names it
-    // another way.
-    const std::filesystem::path d3 = p.ProgramFolder() / "D3.pko";
-    std::filesystem::copy_file(Fixture("full.pko"), d3, std::filesystem::copy_options::overwrite_existing);
-    ASSERT_TRUE(Open((p.ProgramFolder() / ".." / p.ProgramFolder().filename() / "D3.pko").string()));
+    const std::filesystem::path d3 = OpenD3(p);
+    ASSERT_FALSE(d3.empty());
     frmWizard& wizard = WizardAtItsFinish(p, "D3");
     ASSERT_EQ(p.Wizard.WizardOutputPath, d3.string());
     Design& d = p.design;
@@ -241,6 +246,31 @@ TEST_F(SaveQuestion, YesAtTheWizardsFinishKeepsTheWorkOutOfTheFileItWrites) {
     }
     program_.reset();
   }
+  SwapGeneratorBuild("DoBothStandardRecessed2Center", kept);
+}
+
+// With nothing unsaved, a generator that opens what it writes may write over
+// the open design's own file: nothing is asked or refused, and the design it
+// wrote is opened from that file.
+TEST_F(SaveQuestion, WithNothingUnsavedTheWizardWritesAndOpensTheDesignsOwnFile) {
+  const WizardGeneratorFn kept = SwapGeneratorBuild("DoBothStandardRecessed2Center", &GeneratedDesign);
+  Program& p = Start();
+  const std::filesystem::path d3 = OpenD3(p);
+  ASSERT_FALSE(d3.empty());
+  frmWizard& wizard = WizardAtItsFinish(p, "D3");
+  ASSERT_EQ(p.Wizard.WizardOutputPath, d3.string());
+  ASSERT_EQ(p.design.DesignModified, 0);
+  const std::string fileBefore = ReadAll(d3);
+  Script::Reset();
+  wizard.FinishWizard();
+  EXPECT_TRUE(Script::Messages().empty()) << Script::Messages()[0].Text.toStdString();
+  EXPECT_TRUE(Script::Dialogs().empty());
+  // The loader saves the design it opened back into the file.
+  EXPECT_NE(ReadAll(d3), fileBefore) << "the generator wrote the file";
+  EXPECT_EQ(ReadAll(d3), WriteDesignText(p.design));
+  EXPECT_EQ(p.design.CurrentFileName, d3.string()) << "and it is open";
+  EXPECT_EQ(p.design.DesignModified, 0);
+  EXPECT_FALSE(wizard.isVisible());
   SwapGeneratorBuild("DoBothStandardRecessed2Center", kept);
 }
 

@@ -377,9 +377,12 @@ TEST_F(RenderWindow, ExportsRefuseTheOpenDesignsOwnFile) {
     for (const std::string& t : {own, dotted, link}) {
       SCOPED_TRACE(std::string(c.name) + ", " + t);
       p.design.DesignModified = -1;
+      // The wire frame raises the station count only to write its file.
+      const int stations = p.design.NumStations;
       Script::Reset();
       Script::QueueDialogAnswer({true, QString::fromStdString(t), 1, false});
       c.button->click();
+      EXPECT_EQ(p.design.NumStations, stations);
       ASSERT_EQ(Script::Messages().size(), 1u);
       EXPECT_EQ(Script::Messages()[0].Text.toStdString(),
                 "Nothing was written: '" + t + "' is the open design's own file. Please choose another name.");

@@ -2,6 +2,7 @@
 #include <QFile>
 
 #include "hydrostatics/ui/frmInfo.h"
+#include "model/ui/filecommands.h"
 #include "platform/System.h"
 #include "platform/twips.h"
 #include "shell/layout.h"
@@ -175,6 +176,37 @@ TEST_F(Layouts, LoadLayoutAppliesAFileAndFallsBackOnADamagedOne) {
   p.form1().Restore_Default->trigger();
   ExpectPlaced(p, kSideView, mine.Views[kSideView], false);
   EXPECT_EQ(p.Layout.ViewOrder[1], 3);
+}
+
+// A design saved as the program folder's defaultLayout.txt is no layout:
+// Restore Default and Load Layout of that file use the built-in layout and
+// write nothing, so the design keeps its file.
+TEST_F(Layouts, TheDefaultFileHoldingTheOpenDesignIsNotRewritten) {
+  Program& p = Start();
+  QFile fixture(QStringLiteral(PLANKORA_FIXTURES "/full.pko"));
+  ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+  const QByteArray design = fixture.readAll();
+  WriteHomeFile("defaultLayout.txt", design);
+  Script::QueueDialogAnswer({true, HomeFile("defaultLayout.txt"), 1});
+  ASSERT_TRUE(OpenDesign(p));
+  ViewLayout mine = BuiltInLayout();
+  mine.Views[kSideView] = {true, 0.25, 0.25, 0.5, 0.5};
+  for (bool restore : {true, false}) {
+    SCOPED_TRACE(restore ? "Restore Default" : "Load Layout of defaultLayout.txt");
+    p.Layout = mine;
+    Script::Reset();
+    if (restore) {
+      p.form1().Restore_Default->trigger();
+    } else {
+      Script::QueueDialogAnswer({true, HomeFile("defaultLayout.txt"), 1});
+      p.form1().Load_Layout->trigger();
+    }
+    EXPECT_EQ(LayoutText(p.Layout), LayoutText(BuiltInLayout()));
+    ExpectPlaced(p, kSideView, BuiltInLayout().Views[kSideView], false);
+    EXPECT_EQ(ReadHomeFile("defaultLayout.txt"), design);
+    EXPECT_TRUE(Script::Messages().empty());
+    EXPECT_EQ(p.design.CurrentFileName, HomeFile("defaultLayout.txt").toStdString());
+  }
 }
 
 }  // namespace

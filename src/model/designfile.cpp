@@ -746,6 +746,9 @@ void ReadLength(Items& in, Design& d, const std::string& whose) {
 // Everything the reader resets before the items, as every Open does.
 void ResetForReading(Design& d) {
   d.RebuildPlates = -1;
+  // Until the plates are made afresh there are none: a file without plates
+  // keeps no count of the previous design's.
+  d.NumPlates = 0;
   d.CurveStep = 0.1;
   d.NumJoints = 0;
   d.PuzzleJoints.assign(1, PuzzleJoint{});

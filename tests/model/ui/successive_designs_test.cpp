@@ -99,6 +99,7 @@ TEST_F(SuccessiveDesigns, ADesignAfterAnotherSavesAsInAFreshProgram) {
       {"full.pko at 16 opened", [&](Program&) { OpenCopy(full16); }},
       {"joints.pko opened", [&](Program&) { OpenCopy(Fixture("joints.pko")); }},
       {"tandem.pko opened", [&](Program&) { OpenCopy(Fixture("tandem.pko")); }},
+      {"a file of a version without plates opened", [&](Program&) { OpenCopy(Fixture("model/full-1.3.1.pko")); }},
       {"New from the two-cockpit template",
        [](Program& p) {
          p.form1().New->trigger();

@@ -124,9 +124,7 @@ bool frmWizard::OpenWizardFile() {
   d.CurrentStation = 0;
   f.ViewWaterLine->setChecked(false);
   d.ShowWaterline = false;
-  // The previous design's centre is no centre of this one: nothing is placed over it.
   d.Hydro.LCBPosition = 0;
-  d.Hydro.LCBFound = false;
   f.Text1->setText(QStringLiteral("0") + Q(d.Prefs.LengthUnit));
   f.setWindowTitle(QStringLiteral("Plankora - ") + Q(path));
   d.DesignModified = 0;

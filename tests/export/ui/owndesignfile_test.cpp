@@ -158,8 +158,10 @@ TEST_F(OwnDesignFile, EveryWriterButSaveRefusesTheOpenDesignsOwnFile) {
          P().form1().Save_Current_Layout->trigger();
        },
        [&]() -> QWidget* { return &P().form1(); }},
-      {"the wizard's generator that only writes its file", Opens::Wizard, "home/other.pko",
-       [&](const std::string& t) {
+      {.what = "the wizard's generator that only writes its file",
+       .start = Opens::Wizard,
+       .other = "home/other.pko",
+       .write = [&](const std::string& t) {
          // The boat is named after the file, and the program folder gives the path.
          frmWizard& w = P().wizard();
          w.Command10_Click();
@@ -176,10 +178,13 @@ TEST_F(OwnDesignFile, EveryWriterButSaveRefusesTheOpenDesignsOwnFile) {
          P().Wizard.DeckStyleCode = 907;
          w.Command8_Click();
        },
-       [&]() -> QWidget* { return &P().wizard(); }, {}, "home/K.pko",
-       [&](const std::string& t) { return (P().ProgramFolder() / fs::path(t).filename()).string(); }},
-      {"Restore Default over a damaged defaultLayout.txt", Opens::Nothing, "layout.TXT",
-       [&](const std::string& t) {
+       .window = [&]() -> QWidget* { return &P().wizard(); },
+       .own = "home/K.pko",
+       .named = [&](const std::string& t) { return (P().ProgramFolder() / fs::path(t).filename()).string(); }},
+      {.what = "Restore Default over a damaged defaultLayout.txt",
+       .start = Opens::Nothing,
+       .other = "layout.TXT",
+       .write = [&](const std::string& t) {
          // defaultLayout.txt names the file through a link; a file not there
          // yet starts empty, which is no layout.
          const fs::path def = P().ProgramFolder() / "defaultLayout.txt";
@@ -188,7 +193,8 @@ TEST_F(OwnDesignFile, EveryWriterButSaveRefusesTheOpenDesignsOwnFile) {
          fs::create_symlink(t, def);
          P().form1().Restore_Default->trigger();
        },
-       [&]() -> QWidget* { return &P().form1(); }, {}, "work/a.pko", {}, true},
+       .window = [&]() -> QWidget* { return &P().form1(); },
+       .silent = true},
       {"YAK to DXF", Opens::Kayak, "kayak.DXF",
        [&](const std::string& t) {
          Answer(t);
